@@ -1,0 +1,6 @@
+#include "editor/editor_screen.h"
+
+int edytor()
+{
+    return -1;
+}

@@ -1,0 +1,24 @@
+#include "library/handoff_file.h"
+
+#include "library/library_paths.h"
+
+#include <fstream>
+
+std::string parseHandoffPath(std::istream& in)
+{
+    std::string path;
+    std::string word;
+    while (in >> word)
+        path += word + " ";
+    if (!path.empty())
+        path.pop_back();
+    return path;
+}
+
+std::optional<std::string> readHandoffFile()
+{
+    std::ifstream file(handoffFilePath);
+    if (!file.is_open())
+        return std::nullopt;
+    return parseHandoffPath(file);
+}

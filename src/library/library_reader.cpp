@@ -1,0 +1,51 @@
+#include "library/library_reader.h"
+
+#include "app/globals.h"
+#include "library/catalogue.h"
+#include "library/library_paths.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+int validMapIndex(int savedIndex, std::size_t mapCount)
+{
+    return static_cast<unsigned>(savedIndex) < mapCount ? savedIndex : 0;
+}
+
+}  // namespace
+
+std::optional<LibraryForRun> readLibraryForRun()
+{
+    std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
+    if (!catalogue) {
+        std::cout << "unable to open txt file mapnames.txt";
+        return std::nullopt;
+    }
+    LibraryForRun library;
+    library.mapNames = keepSafeMapNames(*catalogue);
+
+    std::optional<Settings> settings = readSettingsFile();
+    if (!settings) {
+        std::cout << "unable to open txt file Settings.txt";
+        return std::nullopt;
+    }
+    library.settings = *settings;
+
+    ktora_mapka = validMapIndex(library.settings.ktoraMapka, library.mapNames.size());
+    if (library.mapNames.empty()) {
+        std::cout << "mapnames.txt lists no maps\n";
+        return library;
+    }
+    library.currentMap = library.mapNames[ktora_mapka];
+
+    std::ifstream pointsFile(pointsFilePath(library.currentMap));
+    if (!pointsFile.is_open()) {
+        std::cout << "unable to open txt file " << library.currentMap << ".txt";
+        return std::nullopt;
+    }
+    library.points = parsePoints(pointsFile);
+    std::cout << describeDroppedPoints(library.points, library.currentMap + ".txt");
+    return library;
+}

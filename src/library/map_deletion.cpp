@@ -1,0 +1,49 @@
+#include "library/map_deletion.h"
+
+#include "app/settings.h"
+#include "library/catalogue.h"
+#include "library/library_paths.h"
+#include "platform/atomic_file.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+void removeReporting(const std::string& path)
+{
+    if (std::remove(path.c_str()) != 0)
+        std::cout << "didn't remove\n" << path << "\n";
+}
+
+std::vector<std::string> withoutName(const std::vector<std::string>& names, const std::string& mapName)
+{
+    std::vector<std::string> kept;
+    for (const std::string& name : names)
+        if (name != mapName)
+            kept.push_back(name);
+    return kept;
+}
+
+}  // namespace
+
+void deleteMap(const std::string& mapName)
+{
+    if (!isSafeMapName(mapName)) {
+        std::cout << "refusing to delete the map " << mapName << ", its name may not contain / or \\ or be . or ..\n";
+        return;
+    }
+    removeReporting(pointsFilePath(mapName));
+    removeReporting(mapImagePath(mapName));
+
+    const std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
+    if (!catalogue) {
+        std::cout << "unable to open mapnames.txt";
+        return;
+    }
+    if (!writeFileAtomically(catalogueFilePath, formatCatalogue(withoutName(*catalogue, mapName)))) {
+        std::cout << "unable to open mapnames.txt";
+        return;
+    }
+    zapisz();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <string>
+
+// Loads the map's image. When it cannot be loaded (missing, not a PNG, empty) the console says so
+// and a plain light grey picture stands in, so the quiz screen and its menu stay usable.
+sf::Image loadMapImageOrPlaceholder(const std::string& mapName);

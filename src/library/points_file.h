@@ -1,0 +1,22 @@
+#pragma once
+// A map's points file Files/Names/<map>.txt: "name x y" triplets of whitespace-separated tokens.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+struct MapPoints {
+    std::vector<std::string> names;
+    std::vector<int> xs;
+    std::vector<int> ys;
+    int skippedPoints = 0;     // triplets dropped because a coordinate is not a number
+    int leftoverTokens = 0;    // tokens after the last whole triplet (1 or 2), dropped
+};
+
+// A coordinate token is read as an int from its start ("12abc" gives 12). A triplet whose x or y does
+// not start with a number that fits an int is dropped as a whole, so every kept point has both
+// coordinates and the tokens after it keep their places.
+MapPoints parsePoints(std::istream& in);
+
+// Console lines describing what parsePoints had to drop; empty when the file was clean.
+std::string describeDroppedPoints(const MapPoints& points, const std::string& fileName);

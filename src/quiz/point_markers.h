@@ -1,0 +1,10 @@
+#pragma once
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <vector>
+
+// The 7 x 7 marker of a quiz point, covering pixels x - 3 to x + 3, with its translucent blue outline.
+sf::RectangleShape makePointMarker(int x, int y);
+
+std::vector<sf::RectangleShape> makePointMarkers(const std::vector<int>& xs, const std::vector<int>& ys);

@@ -1,0 +1,50 @@
+#pragma once
+// A throw-away working directory with the library's folder layout, made current for one test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+class TempLibrary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = std::filesystem::current_path();
+        root_ = std::filesystem::temp_directory_path() /
+                ("mapownik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "Files" / "Names");
+        std::filesystem::create_directories(root_ / "Files" / "Maps");
+        std::filesystem::current_path(root_);
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(root_);
+    }
+
+    static void writeFile(const std::string& path, const std::string& content)
+    {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static std::string readFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+    static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path root_;
+    static inline int counter_ = 0;
+};
