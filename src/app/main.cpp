@@ -3,8 +3,12 @@
 #include "editor/editor_screen.h"
 #include "quiz/quiz_screen.h"
 
+#include <iostream>
+
 int main()
 {
+    // Messages are few and the user should see each at once, even when the console is a file or a pipe.
+    std::cout.setf(std::ios::unitbuf);
     font.loadFromFile("Files/consola.ttf");
     return runScreenLoop(mainmain, edytor);
 }

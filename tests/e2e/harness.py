@@ -1,0 +1,279 @@
+"""End-to-end harness: builds throw-away data directories, runs the real mapownik binary in them
+under the test command's X server and drives it with xdotool like a user would."""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+BINARY = os.environ.get("MAPOWNIK_BIN", "")
+SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
+SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
+BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
+
+WAIT_SECONDS = 20.0
+
+
+# ---------------------------------------------------------------- fixture files
+
+def write_png(path, width, height, pixel):
+    """Writes an 8-bit RGB PNG; pixel(x, y) gives an (r, g, b) tuple, or pass one tuple for a plain image."""
+    colour = pixel if isinstance(pixel, tuple) else None
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        if colour:
+            rows.extend(bytes(colour) * width)
+        else:
+            for x in range(width):
+                rows.extend(bytes(pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 6)))
+        out.write(chunk(b"IEND", b""))
+
+
+def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0, screen_x1=400, screen_y1=1000):
+    return "\n".join(str(v) for v in (tryb, screen_x, screen_y, map_index, shown, menu_page, screen_x1, screen_y1)) + "\n"
+
+
+class DataDir:
+    """A working directory with a Files/ library: the bundled font and icons plus the given maps."""
+
+    def __init__(self, root):
+        self.root = root
+        self.files = os.path.join(root, "Files")
+        os.makedirs(os.path.join(self.files, "Names"))
+        os.makedirs(os.path.join(self.files, "Maps"))
+        for name in ("consola.ttf", "glob.png", "sett.png", "kosz.png", "edit.png"):
+            shutil.copy(os.path.join(BUNDLED_FILES, name), self.files)
+
+    def path(self, relative):
+        return os.path.join(self.root, relative)
+
+    def add_map(self, name, width, height, points, colour=(200, 220, 240)):
+        """points: list of (name, x, y). The image is plain `colour` unless colour is a function."""
+        write_png(os.path.join(self.files, "Maps", name + ".png"), width, height, colour)
+        self.write("Files/Names/%s.txt" % name, "".join("%s %d %d\n" % p for p in points))
+
+    def write(self, relative, content):
+        mode = "wb" if isinstance(content, bytes) else "w"
+        with open(self.path(relative), mode) as out:
+            out.write(content)
+
+    def read(self, relative):
+        with open(self.path(relative)) as f:
+            return f.read()
+
+    def exists(self, relative):
+        return os.path.exists(self.path(relative))
+
+    def settings_numbers(self):
+        return [float(v) for v in self.read("Files/Settings.txt").split()]
+
+
+# ---------------------------------------------------------------- X helpers
+
+def xdotool(*args, check=True):
+    result = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True, timeout=15)
+    if check and result.returncode != 0:
+        raise RuntimeError("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr))
+    return result.stdout
+
+
+def wait_until(condition, timeout=WAIT_SECONDS, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Screenshot:
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.rgb[offset:offset + 3])
+
+    def save(self, path):
+        subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8", "rgb:-", path],
+                       input=self.rgb, check=True, timeout=30)
+
+
+class Window:
+    def __init__(self, wid):
+        self.wid = wid
+
+    def geometry(self):
+        """(x, y, width, height) of the window on the screen."""
+        values = {}
+        for line in xdotool("getwindowgeometry", "--shell", self.wid).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value)
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def size(self):
+        return self.geometry()[2:]
+
+    def is_viewable(self):
+        result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
+        return "IsViewable" in result.stdout
+
+    def focus(self):
+        xdotool("windowfocus", "--sync", self.wid)
+
+    def move_mouse(self, x, y):
+        xdotool("mousemove", "--window", self.wid, int(x), int(y))
+
+    def click(self, x, y, button=1):
+        """A press and release at (x, y) in the window's own pixels."""
+        self.move_mouse(x, y)
+        time.sleep(0.05)
+        xdotool("click", button)
+
+    def press(self, x, y, button=1):
+        self.move_mouse(x, y)
+        time.sleep(0.05)
+        xdotool("mousedown", button)
+
+    def release(self, button=1):
+        xdotool("mouseup", button)
+
+    def key(self, *keys):
+        """Types keys (xdotool key names such as a, shift+a, Return) into the focused window."""
+        self.focus()
+        for k in keys:
+            xdotool("key", "--delay", 30, k)
+            time.sleep(0.03)
+
+    def hold_key(self, key, seconds=0.3):
+        self.focus()
+        xdotool("keydown", key)
+        time.sleep(seconds)
+        xdotool("keyup", key)
+
+    def close_button(self):
+        """What a window manager sends when the user presses the window's close button."""
+        subprocess.run([SEND_WM_DELETE, str(self.wid)], check=True, timeout=15)
+
+    def screenshot(self):
+        _, _, width, height = self.geometry()
+        rgb = subprocess.run(["import", "-window", str(self.wid), "-depth", "8", "rgb:-"],
+                             capture_output=True, check=True, timeout=30).stdout
+        return Screenshot(width, height, rgb)
+
+
+def find_windows(title, pid=None):
+    args = ["search", "--onlyvisible"]
+    if pid is not None:
+        args += ["--pid", pid]
+    args += ["--name", "^%s$" % title]
+    output = xdotool(*args, check=False)
+    return [Window(int(w)) for w in output.split()]
+
+
+# ---------------------------------------------------------------- the program under test
+
+class Program:
+    """The real binary running in a data directory, with its console output kept in a file."""
+
+    def __init__(self, data, stdin_text=None):
+        self.data = data
+        self.output_path = os.path.join(data.root, "console.out")
+        self.errors_path = os.path.join(data.root, "console.err")
+        stdin = subprocess.PIPE if stdin_text is not None else subprocess.DEVNULL
+        with open(self.output_path, "wb") as out, open(self.errors_path, "wb") as err:
+            self.process = subprocess.Popen([BINARY], cwd=data.root, stdin=stdin, stdout=out, stderr=err,
+                                            start_new_session=True)
+        if stdin_text is not None:
+            self.process.stdin.write(stdin_text.encode())
+            self.process.stdin.close()
+
+    def window(self, title="Mapownik", timeout=WAIT_SECONDS):
+        def found():
+            if self.process.poll() is not None:
+                raise AssertionError("the program ended while waiting for window %r; output: %r"
+                                     % (title, self.output()))
+            windows = find_windows(title, self.process.pid)
+            return windows[0] if windows else None
+        window = wait_until(found, timeout, what="window " + title)
+        time.sleep(0.3)  # let the first frames be drawn
+        return window
+
+    def has_window(self, title):
+        return bool(find_windows(title, self.process.pid))
+
+    def output(self):
+        with open(self.output_path, "rb") as f:
+            return f.read().decode("latin-1")
+
+    def errors(self):
+        with open(self.errors_path, "rb") as f:
+            return f.read().decode("latin-1")
+
+    def wait_exit(self, timeout=WAIT_SECONDS):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end; output: %r" % self.output())
+
+    def running(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait(10)
+
+
+class EndToEndTest(unittest.TestCase):
+    """Gives each test a fresh data directory and ends every program it started."""
+
+    def setUp(self):
+        if not BINARY:
+            self.skipTest("MAPOWNIK_BIN is not set")
+        self._roots = []
+        self._programs = []
+        self.data = self.fresh_data()
+
+    def tearDown(self):
+        self.end_programs()
+        for root in self._roots:
+            shutil.rmtree(root, ignore_errors=True)
+
+    def fresh_data(self):
+        """A new, separate data directory; it becomes self.data."""
+        root = tempfile.mkdtemp(prefix="mapownik-e2e-")
+        self._roots.append(root)
+        self.data = DataDir(root)
+        return self.data
+
+    def end_programs(self):
+        for program in self._programs:
+            program.kill()
+        self._programs = []
+
+    def start(self, stdin_text=None):
+        program = Program(self.data, stdin_text)
+        self._programs.append(program)
+        return program
+
+    def assert_colour(self, actual, expected, tolerance=3, where=""):
+        self.assertTrue(all(abs(a - e) <= tolerance for a, e in zip(actual, expected)),
+                        "colour %s is not %s %s" % (actual, expected, where))
