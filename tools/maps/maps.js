@@ -1,14 +1,17 @@
 // The maps of the starter library, in catalogue order.
-import { geoAzimuthalEqualArea, geoNaturalEarth1, geoTransverseMercator } from 'd3-geo';
+import { geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1, geoTransverseMercator } from 'd3-geo';
 import polska from './places/polska.js';
 import europa from './places/europa.js';
 import swiat from './places/swiat.js';
+import europaSrodkowa from './places/europa_srodkowa.js';
 
 const EUROPE = [
   'AD', 'AL', 'AT', 'BA', 'BE', 'BG', 'BY', 'CH', 'CY', 'CZ', 'DE', 'DK', 'EE', 'ES', 'FI', 'FO', 'FR', 'GB',
   'GG', 'GI', 'GR', 'HR', 'HU', 'IE', 'IM', 'IS', 'IT', 'JE', 'LI', 'LT', 'LU', 'LV', 'MC', 'MD', 'ME', 'MK',
   'MT', 'NL', 'NO', 'PL', 'PT', 'RO', 'RS', 'RU', 'SE', 'SI', 'SK', 'SM', 'TR', 'UA', 'VA', 'XK', 'AX',
 ];
+
+const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
 
 // Every map draws one layer of regions (countries or voivodeships) over the
 // countries of the world. A point belongs to the region named by its city's
@@ -56,5 +59,19 @@ export default [
     cityRegion: (city) => city.country,
     isFocusCountry: () => true,
     places: swiat,
+  },
+  {
+    name: 'Europa_Srodkowa',
+    width: 1200,
+    height: 1000,
+    // Lambert conformal conic, standard parallels 47 and 54 deg N, centred on 15 deg E.
+    projection: () => geoConicConformal().parallels([47, 54]).rotate([-15, 0]),
+    // Geneva, the Oder mouth, the Baltic coast, Poland's east, Slovenia's south, Hungary's south.
+    frame: [[5.9, 46.2], [8.6, 55.1], [14.2, 54.9], [24.2, 54.4], [24.2, 49.0], [15.4, 45.4], [18.8, 45.7]],
+    regions: 'countries',
+    regionKey: (feature) => feature.properties.iso_a2,
+    cityRegion: (city) => city.country,
+    isFocusCountry: (code) => CENTRAL_EUROPE.includes(code),
+    places: europaSrodkowa,
   },
 ];
