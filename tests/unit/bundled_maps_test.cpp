@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -165,11 +166,14 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
     EXPECT_EQ(image.getSize(), bundledImageSize(GetParam()));
 }
 
+// Test names allow letters and digits only; a map name that had other characters keeps its index so
+// that two such names cannot collide.
 std::string mapTestName(const ::testing::TestParamInfo<std::string>& info)
 {
-    const bool usable = std::all_of(info.param.begin(), info.param.end(),
-                                    [](unsigned char c) { return std::isalnum(c) != 0; });
-    return usable ? info.param : "map" + std::to_string(info.index);
+    std::string name;
+    std::copy_if(info.param.begin(), info.param.end(), std::back_inserter(name),
+                 [](unsigned char c) { return std::isalnum(c) != 0; });
+    return name.size() == info.param.size() ? name : name + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BundledMap, ::testing::ValuesIn(bundledCatalogue()), mapTestName);
