@@ -1,0 +1,182 @@
+// Checks the maps shipped in the repository's Files/ folder: every catalogue entry has its files, every
+// point can be typed and clicked, and the program's own reader loads each map as it is.
+#include "library/catalogue.h"
+#include "library/library_reader.h"
+#include "library/map_image.h"
+#include "library/points_file.h"
+#include "temp_library.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path bundledFiles = std::filesystem::path(MAPOWNIK_SOURCE_DIR) / "Files";
+
+constexpr int edgeMargin = 3;
+constexpr double minPointDistance = 20.0;
+constexpr unsigned maxWidth = 1600;
+constexpr unsigned maxHeight = 1000;
+constexpr unsigned minLongSide = 900;
+
+std::filesystem::path pointsFileOf(const std::string& map) { return bundledFiles / "Names" / (map + ".txt"); }
+std::filesystem::path imageOf(const std::string& map) { return bundledFiles / "Maps" / (map + ".png"); }
+
+std::vector<std::string> bundledCatalogue()
+{
+    std::ifstream in(bundledFiles / "mapnames.txt");
+    return parseCatalogue(in);
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+MapPoints bundledPoints(const std::string& map)
+{
+    std::ifstream in(pointsFileOf(map));
+    return parsePoints(in);
+}
+
+sf::Vector2u bundledImageSize(const std::string& map)
+{
+    sf::Image image;
+    return image.loadFromFile(imageOf(map).string()) ? image.getSize() : sf::Vector2u(0, 0);
+}
+
+// The PNG header's bit depth: the byte after the width and height of the IHDR chunk.
+int pngBitDepth(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char header[25] = {};
+    in.read(header, sizeof header);
+    const bool isPng = in && std::string(header + 1, 3) == "PNG" && std::string(header + 12, 4) == "IHDR";
+    return isPng ? static_cast<unsigned char>(header[24]) : -1;
+}
+
+std::string pointLabel(const MapPoints& points, std::size_t i)
+{
+    return points.names[i] + " (" + std::to_string(points.xs[i]) + ", " + std::to_string(points.ys[i]) + ")";
+}
+
+TEST(BundledCatalogue, StartsWithPolskaEuropaSwiat)
+{
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    ASSERT_GE(catalogue.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(catalogue.begin(), catalogue.begin() + 3),
+              (std::vector<std::string>{"Polska", "Europa", "Swiat"}));
+    EXPECT_EQ(std::set<std::string>(catalogue.begin(), catalogue.end()).size(), catalogue.size());
+}
+
+class BundledMap : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BundledMap, HasItsPointsFileAndImage)
+{
+    EXPECT_TRUE(std::filesystem::is_regular_file(pointsFileOf(GetParam())));
+    EXPECT_TRUE(std::filesystem::is_regular_file(imageOf(GetParam())));
+}
+
+TEST_P(BundledMap, EveryLineIsATypableNameAndTwoCoordinates)
+{
+    static const std::regex pointLine("[A-Za-z_-]+ [0-9]+ [0-9]+");
+    const std::vector<std::string> lines = linesOf(pointsFileOf(GetParam()));
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_match(line, pointLine)) << "line: " << line;
+}
+
+TEST_P(BundledMap, NamesAreUnique)
+{
+    const MapPoints points = bundledPoints(GetParam());
+    std::set<std::string> seen;
+    for (const std::string& name : points.names)
+        EXPECT_TRUE(seen.insert(name).second) << name << " appears twice";
+}
+
+TEST_P(BundledMap, ImageIsAnEightBitPngOfAllowedSize)
+{
+    EXPECT_EQ(pngBitDepth(imageOf(GetParam())), 8);
+    const sf::Vector2u size = bundledImageSize(GetParam());
+    EXPECT_LE(size.x, maxWidth);
+    EXPECT_LE(size.y, maxHeight);
+    EXPECT_GE(std::max(size.x, size.y), minLongSide);
+}
+
+TEST_P(BundledMap, PointsLieInsideTheImageAwayFromItsEdges)
+{
+    const sf::Vector2u size = bundledImageSize(GetParam());
+    ASSERT_GT(size.x, 0u);
+    const MapPoints points = bundledPoints(GetParam());
+    const int lastX = static_cast<int>(size.x) - 1 - edgeMargin;
+    const int lastY = static_cast<int>(size.y) - 1 - edgeMargin;
+    for (std::size_t i = 0; i < points.names.size(); ++i) {
+        EXPECT_TRUE(points.xs[i] >= edgeMargin && points.xs[i] <= lastX) << pointLabel(points, i);
+        EXPECT_TRUE(points.ys[i] >= edgeMargin && points.ys[i] <= lastY) << pointLabel(points, i);
+    }
+}
+
+TEST_P(BundledMap, PointsAreFarEnoughApartToClick)
+{
+    const MapPoints points = bundledPoints(GetParam());
+    for (std::size_t i = 0; i < points.names.size(); ++i)
+        for (std::size_t j = i + 1; j < points.names.size(); ++j) {
+            const double distance = std::hypot(points.xs[i] - points.xs[j], points.ys[i] - points.ys[j]);
+            EXPECT_GE(distance, minPointDistance) << pointLabel(points, i) << " and " << pointLabel(points, j);
+        }
+}
+
+// The map copied into a scratch library, made current in its settings, and read as a quiz run reads it.
+class BundledMapInProgram : public TempLibrary, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
+{
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    const auto index = std::find(catalogue.begin(), catalogue.end(), GetParam()) - catalogue.begin();
+    std::filesystem::copy_file(bundledFiles / "mapnames.txt", "Files/mapnames.txt");
+    std::filesystem::copy_file(pointsFileOf(GetParam()), "Files/Names/" + GetParam() + ".txt");
+    std::filesystem::copy_file(imageOf(GetParam()), "Files/Maps/" + GetParam() + ".png");
+    writeFile("Files/Settings.txt", "1 0 0 " + std::to_string(index) + " 0 0 400 1000\n");
+
+    ::testing::internal::CaptureStdout();
+    const std::optional<LibraryForRun> library = readLibraryForRun();
+    const sf::Image image = loadMapImageOrPlaceholder(GetParam());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->currentMap, GetParam());
+    EXPECT_EQ(library->points.names.size(), linesOf(pointsFileOf(GetParam())).size());
+    EXPECT_EQ(library->points.skippedPoints, 0);
+    EXPECT_EQ(library->points.leftoverTokens, 0);
+    EXPECT_EQ(image.getSize(), bundledImageSize(GetParam()));
+}
+
+// Test names allow letters and digits only; a map name that had other characters keeps its index so
+// that two such names cannot collide.
+std::string mapTestName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name;
+    std::copy_if(info.param.begin(), info.param.end(), std::back_inserter(name),
+                 [](unsigned char c) { return std::isalnum(c) != 0; });
+    return name.size() == info.param.size() ? name : name + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BundledMap, ::testing::ValuesIn(bundledCatalogue()), mapTestName);
+INSTANTIATE_TEST_SUITE_P(Files, BundledMapInProgram, ::testing::ValuesIn(bundledCatalogue()), mapTestName);
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Checks each point against a flat-colour picture of the regions and moves a
+// point that fell just off its region's coast onto its land.
+import { pixelAt } from './raster.js';
+
+const NUDGE_RADIUS = 8;
+const NO_REGION = -1;
+
+export const regionColour = (index) => `#${(index + 1).toString(16).padStart(6, '0')}`;
+
+function regionIndexAt(image, x, y) {
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return NO_REGION;
+  const [r, g, b] = pixelAt(image, x, y);
+  return ((r << 16) | (g << 8) | b) - 1;
+}
+
+// Inland: the pixel and its eight neighbours all belong to the region, so the
+// marker's centre sits visibly on the land.
+function isInland(image, x, y, region) {
+  for (let dy = -1; dy <= 1; dy += 1) {
+    for (let dx = -1; dx <= 1; dx += 1) {
+      if (regionIndexAt(image, x + dx, y + dy) !== region) return false;
+    }
+  }
+  return true;
+}
+
+const isOnRegion = (image, x, y, region) => regionIndexAt(image, x, y) === region;
+
+function nearestWhere(image, point, accepts) {
+  let best = null;
+  for (let dy = -NUDGE_RADIUS; dy <= NUDGE_RADIUS; dy += 1) {
+    for (let dx = -NUDGE_RADIUS; dx <= NUDGE_RADIUS; dx += 1) {
+      const distance2 = dx * dx + dy * dy;
+      const closer = !best || distance2 < best.distance2;
+      if (closer && distance2 <= NUDGE_RADIUS ** 2 && accepts(image, point.x + dx, point.y + dy, point.region)) {
+        best = { x: point.x + dx, y: point.y + dy, distance2 };
+      }
+    }
+  }
+  return best;
+}
+
+// point: { x, y, region } with x, y the pixel under the projected position.
+// Returns the point with its final position and how it was placed.
+export function checkRegion(image, point) {
+  if (isOnRegion(image, point.x, point.y, point.region)) return { ...point, placement: 'on' };
+  // A country too small to have an inland pixel still gets its point on its land.
+  const inland = nearestWhere(image, point, isInland) || nearestWhere(image, point, isOnRegion);
+  if (!inland) return { ...point, placement: 'off' };
+  return {
+    ...point, x: inland.x, y: inland.y, placement: 'nudged', shift: Math.sqrt(inland.distance2),
+  };
+}
