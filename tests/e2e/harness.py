@@ -69,6 +69,13 @@ class DataDir:
         write_png(os.path.join(self.files, "Maps", name + ".png"), width, height, colour)
         self.write("Files/Names/%s.txt" % name, "".join("%s %d %d\n" % p for p in points))
 
+    def add_bundled_map(self, name):
+        """Copies one of the maps shipped in Files/ (image and points) and returns its points."""
+        shutil.copy(os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(self.files, "Maps"))
+        shutil.copy(os.path.join(BUNDLED_FILES, "Names", name + ".txt"), os.path.join(self.files, "Names"))
+        tokens = self.read("Files/Names/%s.txt" % name).split()
+        return [(tokens[i], int(tokens[i + 1]), int(tokens[i + 2])) for i in range(0, len(tokens) - 2, 3)]
+
     def write(self, relative, content):
         mode = "wb" if isinstance(content, bytes) else "w"
         with open(self.path(relative), mode) as out:
