@@ -4,7 +4,7 @@ switching modes with its buttons, docking beside the map window, and Escape endi
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until, xdotool
-from quiz_screen import EMPTY_CONTROLS_SPOT, MENU_BUTTONS, menu_toggle
+from quiz_screen import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, RED, menu_toggle
 
 MAP_WIDTH, MAP_HEIGHT = 500, 360
 
@@ -55,12 +55,20 @@ class MenuWindow(EndToEndTest):
         self.program.window("Menu")
 
     def test_mode_buttons_switch_the_mode_that_is_saved(self):
-        cases = [("Tryb nauki", 1, 2), ("Quiz trudny", 1, 3), ("Quiz latwy", 3, 1), ("Zrestartuj", 2, 2)]
+        cases = [("Tryb nauki", 1, 2), ("Quiz trudny", 1, 3), ("Quiz latwy", 3, 1)]
         for button, before, after in cases:
             with self.subTest(button=button):
                 map_window = self.start_with(tryb=before, shown=1)
                 self.program.window("Menu").click(*MENU_BUTTONS[button])
                 self.assertEqual(self.end_with_escape(map_window)[0], after)
+
+    def test_restart_in_the_learning_mode_turns_the_shown_point_red_again(self):
+        map_window = self.start_with(tryb=2, shown=1)
+        map_window.click(100, 150)
+        wait_until(lambda: map_window.screenshot().pixel(100, 150) == GREEN, what="Alfa shown")
+        self.program.window("Menu").click(*MENU_BUTTONS["Zrestartuj"])
+        wait_until(lambda: map_window.screenshot().pixel(100, 150) == RED, what="Alfa red after the restart")
+        self.assertEqual(self.end_with_escape(map_window)[0], 2)
 
     def test_menu_docks_beside_the_map_window_and_follows_it(self):
         map_window = self.start_with(shown=1)
