@@ -164,6 +164,14 @@ class Window:
         result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
         return "IsViewable" in result.stdout
 
+    def icon_size(self):
+        """(width, height) of the icon the window gave the window manager, or None without one."""
+        result = subprocess.run(["xprop", "-id", str(self.wid), "32c", "_NET_WM_ICON"], capture_output=True,
+                                text=True, timeout=15)
+        _, _, values = result.stdout.partition("=")
+        numbers = [v.strip() for v in values.split(",")[:2]]
+        return tuple(int(v) for v in numbers) if len(numbers) == 2 and all(v.isdigit() for v in numbers) else None
+
     def focus(self):
         xdotool("windowfocus", "--sync", self.wid)
 
