@@ -1,29 +1,45 @@
 #include "quiz/quiz_screen.h"
 
 #include "app/globals.h"
-#include "app/settings.h"
-#include "app/window_icon.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
+#include "menu/menu_visibility.h"
+#include "menu/palette.h"
 #include "platform/console_window.h"
-#include "quiz/point_markers.h"
+#include "quiz/quiz_frame.h"
 
 #include <SFML/Graphics.hpp>
 
 #include <clocale>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
-sf::Vector2u windowSizeOrImageSize(int width, int height)
+sf::Image loadIcon(const char* path)
 {
-    return {static_cast<unsigned>(width > 0 ? width : imgsizex), static_cast<unsigned>(height > 0 ? height : imgsizey)};
+    sf::Image icon;
+    icon.loadFromFile(path);
+    return icon;
 }
 
-bool endsTheProgram(const sf::Event& event)
+void loadChooserTexture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
-    const bool escapePressed = event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape;
-    return event.type == sf::Event::Closed || escapePressed || sf::Keyboard::isKeyPressed(sf::Keyboard::Escape);
+    if (!texture.loadFromFile(path))
+        std::cout << failureMessage;
+}
+
+// The mode, the window sizes and the menu window's visibility and page of the previous run.
+void applySettings(const Settings& settings, QuizRun& run, QuizWindows& windows)
+{
+    tryb = settings.tryb;
+    SCREENX = settings.screenX;
+    SCREENY = settings.screenY;
+    SCREENX1 = settings.screenX1;
+    SCREENY1 = settings.screenY1;
+    if (settings.shown)
+        windows.apply({showMenu(run)});
+    tryb_menu = settings.trybMenu;
 }
 
 }  // namespace
@@ -36,48 +52,33 @@ int mainmain()
     std::optional<LibraryForRun> library = readLibraryForRun();
     if (!library)
         return -1;
-    const std::vector<sf::RectangleShape> pointMarkers = makePointMarkers(library->points.xs, library->points.ys);
+    QuizRun run = makeQuizRun(std::move(library->points));
 
-    sf::Texture mapTexture;
-    mapTexture.loadFromImage(loadMapImageOrPlaceholder(library->currentMap));
-    const sf::Sprite mapSprite(mapTexture);
-    imgsizex = static_cast<int>(mapTexture.getSize().x);
-    imgsizey = static_cast<int>(mapTexture.getSize().y);
+    const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap);
+    imgsizex = static_cast<int>(mapImage.getSize().x);
+    imgsizey = static_cast<int>(mapImage.getSize().y);
+    const sf::Image mapIcon = loadIcon("Files/glob.png");
+    const sf::Image menuIcon = loadIcon("Files/sett.png");
+    QuizWindows windows(mapIcon, menuIcon);
 
-    sf::Image mapIcon;
-    mapIcon.loadFromFile("Files/glob.png");
-
-    sf::RenderWindow mapWindow(sf::VideoMode(imgsizex, imgsizey, 32), "Mapownik", sf::Style::Default);
-    mapWindow.setActive(true);
-    mapWindow.setFramerateLimit(60);
-    mapWindow.setPosition({0, 0});
-    setWindowIcon(mapWindow, mapIcon);
+    MapWindowWidgets map(mapImage, run);
+    shown = false;
     hideConsoleWindow();
+    MenuWindowWidgets menu(static_cast<float>(windows.menuWindow.getSize().y));
+    tryb = 1;
+    const QuizLayout layout = measureQuizLayout(map, menu);
+    sf::Clock blinkClock;
 
-    tryb = library->settings.tryb;
-    SCREENX = library->settings.screenX;
-    SCREENY = library->settings.screenY;
-    SCREENX1 = library->settings.screenX1;
-    SCREENY1 = library->settings.screenY1;
-    shown = library->settings.shown;
-    tryb_menu = library->settings.trybMenu;
-    mapWindow.setSize(windowSizeOrImageSize(SCREENX, SCREENY));
+    applySettings(library->settings, run, windows);
 
-    while (mapWindow.isOpen()) {
-        SCREENX = static_cast<int>(mapWindow.getSize().x);
-        SCREENY = static_cast<int>(mapWindow.getSize().y);
-        sf::Event event;
-        while (mapWindow.pollEvent(event))
-            if (endsTheProgram(event))
-                mapWindow.close();
-        mapWindow.clear(sf::Color::White);
-        mapWindow.draw(mapSprite);
-        for (sf::RectangleShape marker : pointMarkers) {
-            marker.setFillColor(sf::Color::Red);
-            mapWindow.draw(marker);
-        }
-        mapWindow.display();
-    }
-    zapisz();
-    return -1;
+    const std::vector<sf::Color> mapPalette = buildMapPalette();
+    loadChooserTexture(texture_kosz, "Files/kosz.png", "Couldn't load kosz.png");
+    sf::Texture editTexture;
+    loadChooserTexture(editTexture, "Files/edit.png", "Couldn't load edit.png");
+    // The chooser page's widgets (map labels in mapLabelColours(mapPalette, ...), bin buttons, edit icons
+    // and "Dodaj mapke") are built here, in catalogue order.
+
+    windows.restoreSavedSizes();
+    QuizScreen screen{run, windows, map, menu, layout, blinkClock};
+    return runFrameLoop(screen);
 }

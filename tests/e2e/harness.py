@@ -1,6 +1,7 @@
 """End-to-end harness: builds throw-away data directories, runs the real mapownik binary in them
 under the test command's X server and drives it with xdotool like a user would."""
 
+import atexit
 import os
 import shutil
 import signal
@@ -14,6 +15,7 @@ import zlib
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
+RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
 BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 
 WAIT_SECONDS = 20.0
@@ -67,6 +69,13 @@ class DataDir:
         write_png(os.path.join(self.files, "Maps", name + ".png"), width, height, colour)
         self.write("Files/Names/%s.txt" % name, "".join("%s %d %d\n" % p for p in points))
 
+    def add_bundled_map(self, name):
+        """Copies one of the maps shipped in Files/ (image and points) and returns its points."""
+        shutil.copy(os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(self.files, "Maps"))
+        shutil.copy(os.path.join(BUNDLED_FILES, "Names", name + ".txt"), os.path.join(self.files, "Names"))
+        tokens = self.read("Files/Names/%s.txt" % name).split()
+        return [(tokens[i], int(tokens[i + 1]), int(tokens[i + 2])) for i in range(0, len(tokens) - 2, 3)]
+
     def write(self, relative, content):
         mode = "wb" if isinstance(content, bytes) else "w"
         with open(self.path(relative), mode) as out:
@@ -81,6 +90,26 @@ class DataDir:
 
     def settings_numbers(self):
         return [float(v) for v in self.read("Files/Settings.txt").split()]
+
+
+def rand_values(count):
+    """The C library's first `count` rand() values after srand(0), as every quiz-screen run draws them."""
+    output = subprocess.run([RAND_SEQUENCE, str(count)], capture_output=True, text=True, check=True, timeout=15)
+    return [int(v) for v in output.stdout.split()]
+
+
+def easy_quiz_order(point_count, rand_count=1000):
+    """The order in which a run asks for the points when each is found at once and nothing else draws:
+    the first target is rand() % N; after a point is found, draws repeat until a point not found comes up."""
+    values = iter(rand_values(rand_count))
+    target = next(values) % point_count
+    order, found = [target], {target}
+    while len(found) < point_count:
+        while target in found:
+            target = next(values) % point_count
+        order.append(target)
+        found.add(target)
+    return order
 
 
 # ---------------------------------------------------------------- X helpers
@@ -135,6 +164,14 @@ class Window:
         result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
         return "IsViewable" in result.stdout
 
+    def icon_size(self):
+        """(width, height) of the icon the window gave the window manager, or None without one."""
+        result = subprocess.run(["xprop", "-id", str(self.wid), "32c", "_NET_WM_ICON"], capture_output=True,
+                                text=True, timeout=15)
+        _, _, values = result.stdout.partition("=")
+        numbers = [v.strip() for v in values.split(",")[:2]]
+        return tuple(int(v) for v in numbers) if len(numbers) == 2 and all(v.isdigit() for v in numbers) else None
+
     def focus(self):
         xdotool("windowfocus", "--sync", self.wid)
 
@@ -162,6 +199,25 @@ class Window:
             xdotool("key", "--delay", 30, k)
             time.sleep(0.03)
 
+    def key_with(self, modifiers, *keys):
+        """Types keys while the modifier keys (xdotool names such as Shift_L or Control_L, one name or a
+        list) are held down, so the program sees them held whenever it handles the keys."""
+        modifiers = [modifiers] if isinstance(modifiers, str) else list(modifiers)
+        self.focus()
+        for modifier in modifiers:
+            xdotool("keydown", modifier)
+        try:
+            for k in keys:
+                xdotool("key", "--delay", 30, k)
+                time.sleep(0.03)
+        finally:
+            for modifier in reversed(modifiers):
+                xdotool("keyup", modifier)
+
+    def move(self, x, y):
+        """Moves the window to (x, y) on the screen, as dragging its title bar would."""
+        xdotool("windowmove", "--sync", self.wid, int(x), int(y))
+
     def hold_key(self, key, seconds=0.3):
         self.focus()
         xdotool("keydown", key)
@@ -179,6 +235,13 @@ class Window:
         return Screenshot(width, height, rgb)
 
 
+def screen_region(x, y, width, height):
+    """A screenshot of part of the screen, whatever windows lie there."""
+    rgb = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                          "-depth", "8", "rgb:-"], capture_output=True, check=True, timeout=30).stdout
+    return Screenshot(width, height, rgb)
+
+
 def find_windows(title, pid=None):
     args = ["search", "--onlyvisible"]
     if pid is not None:
@@ -186,6 +249,20 @@ def find_windows(title, pid=None):
     args += ["--name", "^%s$" % title]
     output = xdotool(*args, check=False)
     return [Window(int(w)) for w in output.split()]
+
+
+_display_keeper = None
+
+
+def keep_display_open():
+    """Holds one connection to the X server for the rest of the test run. An X server resets itself when
+    its last client leaves, and a program started during that reset cannot open the display; between two
+    scenarios the program under test is often the last client."""
+    global _display_keeper
+    if _display_keeper is None or _display_keeper.poll() is not None:
+        _display_keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+        atexit.register(_display_keeper.kill)
 
 
 # ---------------------------------------------------------------- the program under test
@@ -208,8 +285,8 @@ class Program:
     def window(self, title="Mapownik", timeout=WAIT_SECONDS):
         def found():
             if self.process.poll() is not None:
-                raise AssertionError("the program ended while waiting for window %r; output: %r"
-                                     % (title, self.output()))
+                raise AssertionError("the program ended (exit code %s) while waiting for window %r; output: %r; errors: %r"
+                                     % (self.process.returncode, title, self.output(), self.errors()))
             windows = find_windows(title, self.process.pid)
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
@@ -248,6 +325,7 @@ class EndToEndTest(unittest.TestCase):
     def setUp(self):
         if not BINARY:
             self.skipTest("MAPOWNIK_BIN is not set")
+        keep_display_open()
         self._roots = []
         self._programs = []
         self.data = self.fresh_data()

@@ -34,7 +34,8 @@ class MissingFiles(EndToEndTest):
 class StartAndEnd(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", 300, 200, [("A", 50, 50), ("B", 150, 100)], MAP_COLOUR)
+        # Clear of the score line (top left), the menu toggle (top right) and the prompt (bottom left).
+        self.data.add_map("Plain", 300, 200, [("A", 260, 80), ("B", 150, 178)], MAP_COLOUR)
         self.data.write("Files/mapnames.txt", "Plain\n")
 
     def test_map_is_shown_with_red_markers_at_the_points(self):
@@ -43,7 +44,7 @@ class StartAndEnd(EndToEndTest):
         window = program.window()
         self.assertEqual(window.size(), (300, 200))
         shot = window.screenshot()
-        for x, y in ((50, 50), (150, 100)):
+        for x, y in ((260, 80), (150, 178)):
             self.assert_colour(shot.pixel(x, y), (255, 0, 0), where="at the point %d,%d" % (x, y))
             self.assert_colour(shot.pixel(x + 3, y + 3), (255, 0, 0), where="at the marker's corner")
             self.assert_colour(shot.pixel(x - 4, y), OUTLINE_OVER_MAP, where="on the outline")

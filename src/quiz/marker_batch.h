@@ -1,0 +1,32 @@
+#pragma once
+// The point markers of the map window drawn with one draw call. Each marker is its outline's outer square
+// in the outline colour with its fill square drawn over it, in marker order. For the opaque fill colours the
+// markers use, every pixel ends up exactly as when the sf::RectangleShape markers are drawn one by one
+// (fill, then outline ring), overlaps included, at a third of the triangles.
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <cstddef>
+#include <vector>
+
+class MarkerBatch : public sf::Drawable {
+public:
+    // Takes each marker's position, size, outline and colours (markers are neither rotated nor scaled).
+    explicit MarkerBatch(const std::vector<sf::RectangleShape>& markers);
+
+    std::size_t size() const { return m_vertices.getVertexCount() / verticesPerMarker; }
+    sf::Color fillColour(std::size_t marker) const;
+    // `colour` must be opaque.
+    void setFillColour(std::size_t marker, sf::Color colour);
+
+private:
+    static constexpr std::size_t verticesPerSquare = 6;
+    static constexpr std::size_t verticesPerMarker = 2 * verticesPerSquare;
+
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+    void appendSquare(sf::FloatRect square, const sf::Transform& transform, sf::Color colour);
+
+    sf::VertexArray m_vertices;
+};

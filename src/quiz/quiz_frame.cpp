@@ -1,0 +1,213 @@
+#include "quiz/quiz_frame.h"
+
+#include "app/globals.h"
+#include "app/screen_loop.h"
+#include "app/settings.h"
+#include "menu/menu_events.h"
+#include "menu/menu_visibility.h"
+#include "quiz/map_window_events.h"
+#include "quiz/marker_colour.h"
+#include "quiz/quiz_texts.h"
+#include "quiz/scoring.h"
+#include "quiz/target_draw.h"
+
+#include <string>
+
+namespace {
+
+constexpr int blinkPeriodMilliseconds = 1000;
+constexpr int caretShownAfterMilliseconds = 499;
+
+// Gives an sf::Text the string the logic holds, re-laying it out only when the string changed.
+class TextBinding {
+public:
+    explicit TextBinding(sf::Text& text) : m_text(text), m_shown(text.getString().toAnsiString()) {}
+
+    bool show(const std::string& string)
+    {
+        if (string == m_shown)
+            return false;
+        m_shown = string;
+        m_text.setString(string);
+        return true;
+    }
+
+private:
+    sf::Text& m_text;
+    std::string m_shown;
+};
+
+class FrameLoop {
+public:
+    explicit FrameLoop(QuizScreen& screen)
+        : m_screen(screen),
+          m_run(screen.run),
+          m_windows(screen.windows),
+          m_prompt(screen.map.promptText),
+          m_score(screen.map.scoreText),
+          m_hint(screen.map.hintText),
+          m_menuToggle(screen.map.menuToggleText),
+          m_modeTitle(screen.menu.modeTitle)
+    {
+    }
+
+    int run()
+    {
+        while (m_windows.mapWindow.isOpen())
+            frame();
+        zapisz();
+        return screenResultEndProgram;
+    }
+
+private:
+    void frame()
+    {
+        m_windows.refreshMapGeometry();
+        // The scale rows' labels take the new scales here.
+        drawTarget(m_run);
+        handleMenuWindowEvents();
+        handleMapWindowEvents();
+        if (menuDocks(m_run))
+            m_windows.dockMenu();
+        tickClickCooldown(m_run);
+        drawWindows();
+        if (m_screen.blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
+            m_screen.blinkClock.restart();
+        checkQuizEnd(m_run);
+        if (m_run.chooserCooldown > 0)
+            m_run.chooserCooldown -= 1;
+        // The chooser page runs here while tryb_menu is 1: it draws over the menu window and may end the run.
+        if (tryb_menu != controlsPage)
+            m_windows.menuWindow.draw(m_screen.menu.backLink);
+        m_run.menuToggledThisFrame = false;
+        m_windows.menuWindow.display();
+        m_windows.mapWindow.display();
+    }
+
+    void handleMenuWindowEvents()
+    {
+        sf::Event event;
+        while (m_windows.menuWindow.pollEvent(event)) {
+            m_windows.refreshMenuGeometry();
+            const InputSnapshot input = QuizWindows::snapshot(m_windows.menuWindow);
+            m_windows.apply(handleMenuWindowEvent(m_run, m_screen.layout, event, input));
+        }
+    }
+
+    void handleMapWindowEvents()
+    {
+        sf::Event event;
+        while (m_windows.mapWindow.pollEvent(event)) {
+            const InputSnapshot input = QuizWindows::snapshot(m_windows.mapWindow);
+            m_windows.apply(handleMapWindowEvent(m_run, m_screen.layout, event, input));
+        }
+    }
+
+    void drawWindows()
+    {
+        sf::RenderWindow& mapWindow = m_windows.mapWindow;
+        sf::RenderWindow& menuWindow = m_windows.menuWindow;
+        MapWindowWidgets& map = m_screen.map;
+        const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
+
+        menuWindow.clear(sf::Color::White);
+        mapWindow.clear(sf::Color::White);
+        m_score.show(m_run.scoreText);
+        m_hint.show(m_run.hintText);
+        mapWindow.draw(map.mapSprite);
+        mapWindow.draw(map.scoreText);
+        mapWindow.draw(map.hintText);
+        if (shown)
+            drawControlsPage();
+        m_menuToggle.show(menuToggleLabel(shown));
+        mapWindow.draw(map.menuToggleText);
+        if (m_run.crossFrames > 0) {
+            mapWindow.draw(map.crossBar1);
+            mapWindow.draw(map.crossBar2);
+            m_run.crossFrames -= 1;
+        }
+        colourMarkers(blink);
+        mapWindow.draw(map.pointMarkers);
+        m_prompt.show(m_run.promptText);
+        const bool caretTime = blink > caretShownAfterMilliseconds;
+        const bool answerCaret = m_run.entryField == answerEntryField && caretTime && mapWindow.hasFocus() &&
+                                 m_run.foundCount != m_run.pointCount;
+        drawWithCaret(mapWindow, map.promptText, answerCaret);
+        if (shown)
+            drawScaleEntries(caretTime);
+    }
+
+    void drawControlsPage()
+    {
+        sf::RenderWindow& menuWindow = m_windows.menuWindow;
+        MenuWindowWidgets& menu = m_screen.menu;
+        if (m_modeTitle.show(m_run.modeTitle))
+            centreInMenu(menu.modeTitle, 0.f);
+        for (const sf::Text* button : {&menu.modeTitle, &menu.easyButton, &menu.learnButton, &menu.hardButton,
+                                       &menu.skipButton, &menu.restartButton})
+            menuWindow.draw(*button);
+        for (const ScaleRow* row : {&menu.widthRow, &menu.heightRow, &menu.bothRow})
+            drawScaleRow(*row);
+        menuWindow.draw(menu.chooserLink);
+    }
+
+    void drawScaleRow(const ScaleRow& row)
+    {
+        sf::RenderWindow& menuWindow = m_windows.menuWindow;
+        menuWindow.draw(row.label);
+        menuWindow.draw(row.plusH);
+        menuWindow.draw(row.plusV);
+        menuWindow.draw(row.minus);
+        menuWindow.draw(row.reset);
+        menuWindow.draw(row.box);
+        menuWindow.draw(row.percent);
+    }
+
+    void drawScaleEntries(bool caretTime)
+    {
+        MenuWindowWidgets& menu = m_screen.menu;
+        ScaleRow* rows[] = {&menu.widthRow, &menu.heightRow, &menu.bothRow};
+        for (int field = 1; field <= 3; ++field)
+            drawWithCaret(m_windows.menuWindow, rows[field - 1]->entry, caretTime && m_run.entryField == field);
+    }
+
+    void colourMarkers(int blink)
+    {
+        MarkerBatch& markers = m_screen.map.pointMarkers;
+        for (std::size_t k = 0; k < markers.size(); ++k) {
+            const sf::Color colour = markerColour(m_run.pointStatus[k], blink, markers.fillColour(k));
+            if (colour != markers.fillColour(k))
+                markers.setFillColour(k, colour);
+        }
+    }
+
+    // The caret is appended for this one draw only; the text keeps its own string.
+    void drawWithCaret(sf::RenderWindow& window, sf::Text& text, bool caret)
+    {
+        if (!caret) {
+            window.draw(text);
+            return;
+        }
+        m_caretBackup = text.getString();
+        text.setString(m_caretBackup + "|");
+        window.draw(text);
+        text.setString(m_caretBackup);
+    }
+
+    QuizScreen& m_screen;
+    QuizRun& m_run;
+    QuizWindows& m_windows;
+    TextBinding m_prompt;
+    TextBinding m_score;
+    TextBinding m_hint;
+    TextBinding m_menuToggle;
+    TextBinding m_modeTitle;
+    sf::String m_caretBackup;
+};
+
+}  // namespace
+
+int runFrameLoop(QuizScreen& screen)
+{
+    return FrameLoop(screen).run();
+}

@@ -1,0 +1,35 @@
+#include "quiz/quiz_state.h"
+
+#include "quiz/quiz_texts.h"
+#include "quiz/target_draw.h"
+
+#include <utility>
+
+QuizRun makeQuizRun(MapPoints points)
+{
+    QuizRun run;
+    run.pointNames = std::move(points.names);
+    run.pointXs = std::move(points.xs);
+    run.pointYs = std::move(points.ys);
+    run.pointCount = static_cast<int>(run.pointNames.size());
+    run.pointStatus.assign(run.pointNames.size(), pointOpen);
+    run.targetIndex = randomPointIndex(run.pointCount);
+    run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
+    run.modeTitle = modeLabel(1);
+    return run;
+}
+
+bool hasTarget(const QuizRun& run)
+{
+    return run.targetIndex >= 0 && run.targetIndex < run.pointCount;
+}
+
+bool quizComplete(const QuizRun& run)
+{
+    return run.pointCount > 0 && run.foundCount == run.pointCount;
+}
+
+bool targetAsked(const QuizRun& run)
+{
+    return hasTarget(run) && !quizComplete(run) && run.pointStatus[run.targetIndex] != pointFound;
+}

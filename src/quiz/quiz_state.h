@@ -1,0 +1,57 @@
+#pragma once
+// The state of one quiz-screen run: the current map's points, the quiz progress and the strings of the
+// texts that the modes change. The window layer shows these strings; the logic never touches SFML objects.
+
+#include "library/points_file.h"
+
+#include <string>
+#include <vector>
+
+// Values of pointStatus.
+inline constexpr int pointOpen = 0;
+inline constexpr int pointFound = 1;   // in the learning mode: the point whose name is shown
+inline constexpr int pointMarked = 2;  // the hard quiz's point to name, or the easy quiz's hint
+
+inline constexpr int noPoint = -1;
+inline constexpr int noEntryField = -1;
+inline constexpr int answerEntryField = 0;
+
+inline const char* const easyPromptPrefix = "Nacisnij ";
+inline const char* const hardPromptPrefix = "Podpisz zaznaczone\n";
+
+struct QuizRun {
+    std::vector<std::string> pointNames;
+    std::vector<int> pointXs;
+    std::vector<int> pointYs;
+    int pointCount = 0;
+    std::vector<int> pointStatus;
+
+    int targetIndex = noPoint;  // noPoint only on a map without points
+    int foundCount = 0;
+    double score = 0.0;
+    int missCount = 0;
+    int clickCooldown = 0;      // frames during which mode starts, restarts and the menu toggle do not act
+    int shownPoint = noPoint;   // learning mode
+    std::string typedAnswer;    // hard quiz
+    std::string promptPrefix = easyPromptPrefix;
+    int crossFrames = 0;        // frames left to draw the wrong-answer cross
+    int entryField = noEntryField;  // -1 none, 0 the typed answer, 1 to 3 the scale entries
+    bool menuButtonHit = false;     // the last controls-page press hit a mode, skip or restart button
+    int chooserCooldown = 0;
+    bool menuToggledThisFrame = false;
+
+    std::string promptText;
+    std::string scoreText;
+    std::string hintText;
+    std::string modeTitle;
+};
+
+// The run as the set-up leaves it: all points open, the first target drawn, the zero score line and the
+// easy quiz's mode label.
+QuizRun makeQuizRun(MapPoints points);
+
+bool hasTarget(const QuizRun& run);
+bool quizComplete(const QuizRun& run);
+// A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
+// answer or a miss count, so no point is ever counted twice.
+bool targetAsked(const QuizRun& run);

@@ -1,0 +1,114 @@
+"""The menu window of the quiz screen: shown and hidden from the map window and by its close button,
+switching modes with its buttons, docking beside the map window, and Escape ending the program."""
+
+import unittest
+
+from harness import EndToEndTest, settings_text, wait_until, xdotool
+from quiz_screen import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, RED, menu_toggle
+
+MAP_WIDTH, MAP_HEIGHT = 500, 360
+
+
+class MenuWindow(EndToEndTest):
+    def setUp(self):
+        super().setUp()
+        self.data.add_map("Plain", MAP_WIDTH, MAP_HEIGHT, [("Alfa", 100, 150), ("Beta", 300, 150)])
+        self.data.write("Files/mapnames.txt", "Plain\n")
+
+    def start_with(self, **settings):
+        self.data.write("Files/Settings.txt", settings_text(**settings))
+        self.program = self.start()
+        return self.program.window()
+
+    def menu_shown(self):
+        return self.program.has_window("Menu")
+
+    def end_with_escape(self, map_window):
+        map_window.key("Escape")
+        self.assertEqual(self.program.wait_exit(), 0)
+        return self.data.settings_numbers()
+
+    def test_toggle_in_the_map_window_shows_and_hides_the_menu(self):
+        map_window = self.start_with(shown=0)
+        self.assertFalse(self.menu_shown())
+        map_window.click(*menu_toggle(MAP_WIDTH))
+        wait_until(self.menu_shown, what="the menu window to show")
+        map_window.click(*menu_toggle(MAP_WIDTH))
+        wait_until(lambda: not self.menu_shown(), what="the menu window to hide")
+        self.assertTrue(self.program.running())
+        self.assertEqual(self.end_with_escape(map_window)[4], 0)
+
+    def test_close_button_only_hides_the_menu_and_the_choice_is_saved(self):
+        map_window = self.start_with(shown=1)
+        menu = self.program.window("Menu")
+        menu.close_button()
+        wait_until(lambda: not self.menu_shown(), what="the menu window to hide")
+        self.assertTrue(self.program.running())
+        self.assertEqual(self.end_with_escape(map_window)[4], 0)
+
+    def test_menu_shown_at_the_end_opens_again_at_the_next_start(self):
+        map_window = self.start_with(shown=0)
+        map_window.click(*menu_toggle(MAP_WIDTH))
+        wait_until(self.menu_shown, what="the menu window to show")
+        self.assertEqual(self.end_with_escape(map_window)[4], 1)
+        self.program = self.start()
+        self.program.window("Menu")
+
+    def test_mode_buttons_switch_the_mode_that_is_saved(self):
+        cases = [("Tryb nauki", 1, 2), ("Quiz trudny", 1, 3), ("Quiz latwy", 3, 1)]
+        for button, before, after in cases:
+            with self.subTest(button=button):
+                map_window = self.start_with(tryb=before, shown=1)
+                self.program.window("Menu").click(*MENU_BUTTONS[button])
+                self.assertEqual(self.end_with_escape(map_window)[0], after)
+
+    def test_restart_in_the_learning_mode_turns_the_shown_point_red_again(self):
+        map_window = self.start_with(tryb=2, shown=1)
+        map_window.click(100, 150)
+        wait_until(lambda: map_window.screenshot().pixel(100, 150) == GREEN, what="Alfa shown")
+        self.program.window("Menu").click(*MENU_BUTTONS["Zrestartuj"])
+        wait_until(lambda: map_window.screenshot().pixel(100, 150) == RED, what="Alfa red after the restart")
+        self.assertEqual(self.end_with_escape(map_window)[0], 2)
+
+    def test_menu_docks_beside_the_map_window_and_follows_it(self):
+        map_window = self.start_with(shown=1)
+        menu = self.program.window("Menu")
+        wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
+        map_window.move(120, 80)
+        wait_until(lambda: menu.geometry()[:2] == (120 + MAP_WIDTH, 80), what="the menu to follow")
+
+    def test_skip_suspends_docking_until_a_press_on_no_button(self):
+        map_window = self.start_with(shown=1)
+        menu = self.program.window("Menu")
+        wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
+        menu.click(*MENU_BUTTONS["Pomin"])
+        map_window.move(60, 40)
+        wait_until(lambda: map_window.geometry()[:2] == (60, 40), what="the map window to move")
+        self.assertEqual(menu.geometry()[:2], (MAP_WIDTH, 0))
+        menu.click(*EMPTY_CONTROLS_SPOT)
+        wait_until(lambda: menu.geometry()[:2] == (60 + MAP_WIDTH, 40), what="docking to resume")
+
+    def test_left_control_shift_return_restores_the_menus_design_size(self):
+        map_window = self.start_with(shown=1, screen_x1=300, screen_y1=700)
+        menu = self.program.window("Menu")
+        self.assertEqual(menu.size(), (300, 700))
+        menu.key_with(["Control_L", "Shift_L"], "Return")
+        wait_until(lambda: menu.size() == (400, 1000), what="the menu window at 400 x 1000")
+        self.assertEqual(self.end_with_escape(map_window)[6:8], [400, 1000])
+
+    def test_escape_held_while_the_mouse_moves_over_the_map_ends_the_program(self):
+        map_window = self.start_with(tryb=2, shown=1)
+        menu = self.program.window("Menu")
+        menu.focus()
+        xdotool("keydown", "Escape")  # the key press goes to the menu window, which ignores it
+        try:
+            menu.move_mouse(200, 600)
+            self.assertTrue(self.program.running())
+            map_window.move_mouse(200, 200)
+            self.assertEqual(self.program.wait_exit(), 0)
+        finally:
+            xdotool("keyup", "Escape")
+        self.assertEqual(self.data.settings_numbers(), [2, MAP_WIDTH, MAP_HEIGHT, 0, 1, 0, 400, 1000])
+
+if __name__ == "__main__":
+    unittest.main()

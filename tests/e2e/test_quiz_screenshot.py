@@ -1,0 +1,40 @@
+"""The quiz screen on the bundled Polska map with the menu shown, a few points found in the easy quiz.
+With MAPOWNIK_SCREENSHOT set to a file name, the picture of both windows is saved there (the README's
+screenshot is made this way)."""
+
+import os
+import unittest
+
+from harness import EndToEndTest, easy_quiz_order, screen_region, settings_text, wait_until
+from quiz_screen import GREEN, RED
+
+FOUND = 3
+
+
+class BundledMap(EndToEndTest):
+    def test_polska_in_the_easy_quiz_with_the_menu_shown(self):
+        points = self.data.add_bundled_map("Polska")
+        self.data.write("Files/mapnames.txt", "Polska\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=1, shown=1))
+        program = self.start()
+        map_window = program.window()
+        menu = program.window("Menu")
+        width, height = map_window.size()
+        wait_until(lambda: menu.geometry()[:2] == (width, 0), what="the menu beside the map window")
+
+        order = easy_quiz_order(len(points))
+        for point in order[:FOUND]:
+            _, x, y = points[point]
+            map_window.click(x, y)
+            wait_until(lambda: map_window.screenshot().pixel(x, y) == GREEN, what="%s found" % points[point][0])
+        map_window.move_mouse(width // 2, 40)
+
+        shot = screen_region(0, 0, width + menu.size()[0], max(height, menu.size()[1]))
+        for point, (name, x, y) in enumerate(points):
+            self.assert_colour(shot.pixel(x, y), GREEN if point in order[:FOUND] else RED, where="at " + name)
+        if os.environ.get("MAPOWNIK_SCREENSHOT"):
+            shot.save(os.environ["MAPOWNIK_SCREENSHOT"])
+
+
+if __name__ == "__main__":
+    unittest.main()

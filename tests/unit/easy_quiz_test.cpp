@@ -1,0 +1,191 @@
+#include "quiz_test_support.h"
+
+#include "quiz/quiz_texts.h"
+
+namespace {
+
+class EasyQuiz : public QuizTest {
+protected:
+    // Finds every point in the order asked, after `missesPerPoint[i]` wrong clicks on the i-th asked point.
+    static void playToTheEnd(QuizRun& run, const std::vector<int>& missesPerPoint)
+    {
+        for (int misses : missesPerPoint) {
+            for (int m = 0; m < misses; ++m)
+                clickPoint(run, otherThanTarget(run));
+            clickPoint(run, run.targetIndex);
+            nextFrame(run);
+        }
+    }
+};
+
+TEST_F(EasyQuiz, ScoresLessForPointsFoundAfterMisses)
+{
+    struct Case {
+        std::vector<int> misses;
+        const char* scoreText;
+        const char* endText;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, "Punkty: 3/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 100%"},
+        {{1, 0, 0}, "Punkty: 2.5/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 83.3333%"},
+        {{2, 0, 0}, "Punkty: 2.33333/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 77.7778%"},
+        {{1, 1, 2}, "Punkty: 1.33333/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 44.4444%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        std::srand(0);
+        QuizRun run = threePointQuiz();
+        playToTheEnd(run, c.misses);
+        EXPECT_EQ(run.scoreText, c.scoreText);
+        EXPECT_EQ(run.promptText, c.endText);
+        EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound, pointFound}));
+    }
+}
+
+TEST_F(EasyQuiz, FirstPointFoundAfterTwoMissesShowsOneThird)
+{
+    QuizRun run = threePointQuiz();
+    clickPoint(run, otherThanTarget(run));
+    clickPoint(run, otherThanTarget(run));
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(run.scoreText, "Punkty: 0.333333/3\nPozostalo: 2");
+}
+
+TEST_F(EasyQuiz, PromptNamesTheTargetOnEveryEventAndTheEndMessageReplacesIt)
+{
+    QuizRun run = threePointQuiz();
+    onMap(run, mouseMove());
+    EXPECT_EQ(run.promptText, "Nacisnij " + run.pointNames[run.targetIndex]);
+    playToTheEnd(run, {0, 0, 0});
+    onMap(run, mouseMove());
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+}
+
+TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
+{
+    QuizRun run = threePointQuiz();
+    const int target = run.targetIndex;
+    for (int miss = 1; miss <= 5; ++miss) {
+        clickPoint(run, otherThanTarget(run));
+        EXPECT_EQ(run.missCount, miss);
+        EXPECT_EQ(run.pointStatus[target], miss >= 4 ? pointMarked : pointOpen) << "after miss " << miss;
+    }
+    clickPoint(run, target);
+    EXPECT_EQ(run.score, 1.0 / 6);
+    EXPECT_EQ(run.pointStatus[target], pointFound);
+}
+
+TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
+{
+    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}, {"Gamma", 700, 300}});
+    run.targetIndex = 2;
+    clickMapAt(run, 405, 300);
+    EXPECT_EQ(run.missCount, 2);
+    clickMapAt(run, 550, 500);
+    EXPECT_EQ(run.missCount, 2);
+}
+
+TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
+{
+    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
+    run.targetIndex = 1;
+    clickMapAt(run, 405, 300);
+    EXPECT_EQ(run.missCount, 0);
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.score, 1.0);
+}
+
+TEST_F(EasyQuiz, PressThatToggledTheMenuCountsNoMiss)
+{
+    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 710, 20}});
+    run.targetIndex = 0;
+    clickMapAt(run, 710, 20);  // on Beta and on "Pokaz menu"
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(run.missCount, 0);
+}
+
+TEST_F(EasyQuiz, RestartAreaRestartsAfterTheCooldownAndCountsMissesBeforeIt)
+{
+    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
+    ASSERT_TRUE(layout().restartButton.contains(130, 200)) << "Beta lies in the restart area";
+    run.targetIndex = 2;
+    clickPoint(run, 2);
+    nextFrame(run);
+    run.targetIndex = 0;
+    run.clickCooldown = 5;
+    clickPoint(run, 1);
+    EXPECT_EQ(run.missCount, 1);
+    EXPECT_EQ(run.foundCount, 1);
+
+    waitOutCooldown(run);
+    clickPoint(run, 1);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.score, 0.0);
+    EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointOpen}));
+    EXPECT_EQ(run.scoreText, "Punkty: 0/3\nPozostalo: 3");
+    EXPECT_EQ(run.clickCooldown, 19) << "20, less the tick of the event that restarted";
+    EXPECT_EQ(run.missCount, 0);
+}
+
+TEST_F(EasyQuiz, EveryEventWearsTheCooldownDown)
+{
+    QuizRun run = threePointQuiz();
+    run.clickCooldown = 3;
+    onMap(run, mouseMove());
+    onMap(run, mouseMove());
+    EXPECT_EQ(run.clickCooldown, 1);
+}
+
+TEST_F(EasyQuiz, TargetFoundTwiceInOneFrameCountsOnce)
+{
+    QuizRun run = threePointQuiz();
+    const int target = run.targetIndex;
+    clickPoint(run, target);
+    clickPoint(run, target);
+    clickPoint(run, target);
+    clickPoint(run, target);
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.score, 1.0);
+    EXPECT_EQ(run.missCount, 0);
+    EXPECT_EQ(run.pointStatus[target], pointFound);
+}
+
+TEST_F(EasyQuiz, PressesAfterTheEndCountNothing)
+{
+    QuizRun run = threePointQuiz();
+    playToTheEnd(run, {0, 0, 0});
+    for (int point = 0; point < 3; ++point)
+        for (int again = 0; again < 5; ++again)
+            clickPoint(run, point);
+    nextFrame(run);
+    EXPECT_EQ(run.foundCount, 3);
+    EXPECT_EQ(run.score, 3.0);
+    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound, pointFound}));
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+}
+
+TEST_F(EasyQuiz, MapWithoutPointsAsksNothingAndNeverEnds)
+{
+    QuizRun run = quizOn({});
+    EXPECT_EQ(run.targetIndex, noPoint);
+    EXPECT_EQ(run.scoreText, "Punkty: 0/0\nPozostalo: 0");
+    onMap(run, mouseMove());
+    clickMapAt(run, 100, 100);
+    clickMapAt(run, 130, 200);  // restart area
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "");
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.targetIndex, noPoint);
+    EXPECT_FALSE(quizComplete(run));
+}
+
+TEST_F(EasyQuiz, OnePointMapEndsAfterItsOnlyPoint)
+{
+    QuizRun run = quizOn({{"Solo", 400, 300}});
+    EXPECT_EQ(run.targetIndex, 0);
+    clickPoint(run, 0);
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+}
+
+}  // namespace

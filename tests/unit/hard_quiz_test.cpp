@@ -1,0 +1,197 @@
+#include "quiz_test_support.h"
+
+#include "quiz/hard_quiz.h"
+#include "quiz/mode_start.h"
+
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+class HardQuiz : public QuizTest {
+protected:
+    void SetUp() override
+    {
+        QuizTest::SetUp();
+        tryb = 3;
+    }
+
+    // Types `text` (letters, "-" and "_") as key presses, holding Shift for capitals.
+    static void type(QuizRun& run, const std::string& text)
+    {
+        for (char c : text) {
+            InputSnapshot input;
+            Key code = Key::Space;
+            if (c >= 'a' && c <= 'z') {
+                code = static_cast<Key>(Key::A + (c - 'a'));
+            } else if (c >= 'A' && c <= 'Z') {
+                code = static_cast<Key>(Key::A + (c - 'A'));
+                input.leftShift = true;
+            } else if (c == '-') {
+                code = Key::Dash;
+            }
+            onMap(run, key(code), input);
+        }
+    }
+
+    static void enter(QuizRun& run) { onMap(run, key(Key::Return)); }
+
+    static void answer(QuizRun& run, const std::string& text)
+    {
+        type(run, text);
+        enter(run);
+    }
+};
+
+TEST_F(HardQuiz, FirstEventMarksTheTargetAndShowsTheInstruction)
+{
+    QuizRun run = threePointQuiz();
+    onMap(run, mouseMove());
+    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
+    EXPECT_EQ(run.entryField, answerEntryField);
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
+    EXPECT_EQ(run.modeTitle, "Aktualny tryb: Quiz trudny");
+}
+
+TEST_F(HardQuiz, RightNameWithShiftForTheCapitalFindsThePointAndTheNextIsMarked)
+{
+    QuizRun run = threePointQuiz();
+    const int first = run.targetIndex;
+    type(run, run.pointNames[first]);
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n" + run.pointNames[first]);
+    enter(run);
+    EXPECT_EQ(run.pointStatus[first], pointFound);
+    EXPECT_EQ(run.typedAnswer, "");
+    EXPECT_EQ(run.scoreText, "Punkty: 1/3\nPozostalo: 2");
+    nextFrame(run);
+    onMap(run, mouseMove());
+    EXPECT_NE(run.targetIndex, first);
+    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
+}
+
+TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
+{
+    QuizRun run = threePointQuiz();
+    std::string lower = run.pointNames[run.targetIndex];
+    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    answer(run, lower);
+    EXPECT_EQ(run.missCount, 1);
+    EXPECT_EQ(run.foundCount, 0);
+}
+
+TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
+{
+    QuizRun run = threePointQuiz();
+    const std::string name = run.pointNames[run.targetIndex];
+    answer(run, "Zeta");
+    EXPECT_EQ(run.crossFrames, 30);
+    EXPECT_EQ(run.typedAnswer, "Zeta");
+    EXPECT_EQ(run.hintText, "");
+    run.crossFrames = 3;
+    enter(run);
+    EXPECT_EQ(run.crossFrames, 30);
+    EXPECT_EQ(run.hintText, name);
+    enter(run);
+    EXPECT_EQ(run.hintText, name);
+
+    onMap(run, key(Key::BackSpace), [] {
+        InputSnapshot input;
+        input.leftControl = true;
+        return input;
+    }());
+    EXPECT_EQ(run.typedAnswer, "");
+    answer(run, name);
+    EXPECT_DOUBLE_EQ(run.score, 0.25);
+}
+
+TEST_F(HardQuiz, RightAnswerAfterTwoMissesIsWorthOneThird)
+{
+    QuizRun run = threePointQuiz();
+    const std::string name = run.pointNames[run.targetIndex];
+    answer(run, "x");
+    enter(run);
+    onMap(run, key(Key::BackSpace));
+    answer(run, name);
+    EXPECT_EQ(run.scoreText, "Punkty: 0.333333/3\nPozostalo: 2");
+}
+
+TEST_F(HardQuiz, KeysGoToTheAnswerOnlyWhileItHoldsTheEntry)
+{
+    QuizRun run = threePointQuiz();
+    run.entryField = 2;  // a scale entry of the menu window
+    type(run, "abc");
+    EXPECT_EQ(run.typedAnswer, "");
+    run.entryField = noEntryField;
+    onMap(run, mouseMove());
+    type(run, "abc");
+    EXPECT_EQ(run.typedAnswer, "abc");
+}
+
+TEST_F(HardQuiz, PressesOutsideTheRestartAreaDoNothing)
+{
+    QuizRun run = threePointQuiz();
+    onMap(run, mouseMove());
+    const QuizRun before = run;
+    clickPoint(run, otherThanTarget(run));
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(run.pointStatus, before.pointStatus);
+    EXPECT_EQ(run.missCount, 0);
+}
+
+TEST_F(HardQuiz, RestartMarksANewTargetAtOnceAndKeepsTheTypedText)
+{
+    QuizRun run = threePointQuiz();
+    answer(run, run.pointNames[run.targetIndex]);
+    type(run, "ab");
+    nextFrame(run);
+    run.shownPoint = 1;
+    clickMapAt(run, 200, 200);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.shownPoint, noPoint);
+    EXPECT_EQ(run.clickCooldown, 20) << "no tick per event in the hard quiz";
+    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
+    EXPECT_EQ(run.typedAnswer, "ab");
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nab");
+}
+
+TEST_F(HardQuiz, NameEnteredAgainAfterTheEndCountsNothing)
+{
+    QuizRun run = threePointQuiz();
+    std::string last;
+    for (int point = 0; point < 3; ++point) {
+        last = run.pointNames[run.targetIndex];
+        answer(run, last);
+        nextFrame(run);
+    }
+    ASSERT_TRUE(quizComplete(run));
+    answer(run, last);
+    answer(run, "Zeta");
+    nextFrame(run);
+    EXPECT_EQ(run.foundCount, 3);
+    EXPECT_EQ(run.score, 3.0);
+    EXPECT_EQ(run.crossFrames, 0);
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+}
+
+TEST_F(HardQuiz, TwoReturnsInOneFrameCountTheAnswerOnce)
+{
+    QuizRun run = threePointQuiz();
+    const std::string name = run.pointNames[run.targetIndex];
+    answer(run, name);
+    answer(run, name);
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.missCount, 0);
+    EXPECT_EQ(run.crossFrames, 0);
+}
+
+TEST_F(HardQuiz, ModeSwitchesKeepTheTypedText)
+{
+    QuizRun run = threePointQuiz();
+    type(run, "Ab");
+    startMode(run, 1);
+    startMode(run, 3);
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
+    onMap(run, mouseMove());
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nAb");
+}
+
+}  // namespace

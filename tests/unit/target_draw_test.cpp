@@ -1,0 +1,128 @@
+#include "quiz_test_support.h"
+
+#include "quiz/mode_start.h"
+
+#include <set>
+
+namespace {
+
+class TargetDraw : public QuizTest {};
+
+std::vector<TestPoint> pointsInARow(int count)
+{
+    std::vector<TestPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({"P" + std::to_string(i), 400 + 40 * i, 300});
+    return points;
+}
+
+TEST_F(TargetDraw, EveryRunAsksTheSameFirstPoint)
+{
+    std::srand(0);
+    const int first = quizOn(pointsInARow(7)).targetIndex;
+    std::srand(0);
+    EXPECT_EQ(quizOn(pointsInARow(7)).targetIndex, first);
+}
+
+TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
+{
+    QuizRun run = quizOn(pointsInARow(6));
+    for (int found = 1; found < 6; ++found) {
+        clickPoint(run, run.targetIndex);
+        run.missCount = 3;
+        run.hintText = "hint";
+        drawTarget(run);
+        EXPECT_NE(run.pointStatus[run.targetIndex], pointFound);
+        EXPECT_EQ(run.missCount, 0);
+        EXPECT_EQ(run.hintText, "");
+    }
+}
+
+TEST_F(TargetDraw, CompleteQuizClearsMissesAndHintEveryFrame)
+{
+    QuizRun run = quizOn(pointsInARow(2));
+    clickPoint(run, run.targetIndex);
+    nextFrame(run);
+    clickPoint(run, run.targetIndex);
+    run.hintText = "hint";
+    run.missCount = 2;
+    drawTarget(run);
+    EXPECT_EQ(run.hintText, "");
+    EXPECT_EQ(run.missCount, 0);
+}
+
+TEST_F(TargetDraw, StopsWhenNoPointIsLeftThatIsNotFound)
+{
+    QuizRun run = quizOn(pointsInARow(4));
+    std::fill(run.pointStatus.begin(), run.pointStatus.end(), pointFound);
+    run.foundCount = 0;  // as in the learning mode, where shown points are not counted
+    drawTarget(run);
+    EXPECT_EQ(run.pointStatus[run.targetIndex], pointFound);
+}
+
+TEST_F(TargetDraw, SkipNeverAsksTheSamePointAndReachesEveryOther)
+{
+    for (int count : {2, 3, 5, 8}) {
+        SCOPED_TRACE(count);
+        QuizRun run = quizOn(pointsInARow(count));
+        std::set<int> asked;
+        for (int skip = 0; skip < 200; ++skip) {
+            const int before = run.targetIndex;
+            skipTarget(run);
+            EXPECT_NE(run.targetIndex, before);
+            asked.insert(run.targetIndex);
+        }
+        EXPECT_EQ(static_cast<int>(asked.size()), count);
+    }
+}
+
+TEST_F(TargetDraw, SkipUnmarksTheTargetClearsTheHintAndSuspendsDocking)
+{
+    QuizRun run = quizOn(pointsInARow(3));
+    const int skipped = run.targetIndex;
+    run.pointStatus[skipped] = pointMarked;
+    run.missCount = 4;
+    run.hintText = "hint";
+    skipTarget(run);
+    EXPECT_EQ(run.pointStatus[skipped], pointOpen);
+    EXPECT_EQ(run.missCount, 0);
+    EXPECT_EQ(run.hintText, "");
+    EXPECT_TRUE(run.menuButtonHit);
+}
+
+TEST_F(TargetDraw, SkipOnAOnePointMapKeepsItsOnlyPoint)
+{
+    QuizRun run = quizOn(pointsInARow(1));
+    run.pointStatus[0] = pointMarked;
+    run.hintText = "hint";
+    skipTarget(run);
+    EXPECT_EQ(run.targetIndex, 0);
+    EXPECT_EQ(run.pointStatus[0], pointOpen);
+    EXPECT_EQ(run.hintText, "");
+}
+
+TEST_F(TargetDraw, SkipAfterTheEndReopensNothing)
+{
+    QuizRun run = quizOn(pointsInARow(2));
+    clickPoint(run, run.targetIndex);
+    nextFrame(run);
+    clickPoint(run, run.targetIndex);
+    nextFrame(run);
+    const int target = run.targetIndex;
+    skipTarget(run);
+    nextFrame(run);
+    EXPECT_EQ(run.targetIndex, target);
+    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound}));
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_TRUE(run.menuButtonHit);
+}
+
+TEST_F(TargetDraw, SkipOnAMapWithoutPointsDoesNothing)
+{
+    QuizRun run = quizOn({});
+    skipTarget(run);
+    drawTarget(run);
+    EXPECT_EQ(run.targetIndex, noPoint);
+}
+
+}  // namespace
