@@ -1,0 +1,24 @@
+#pragma once
+// New map window sizes asked for by the scale controls of the menu window. The map window stretches the
+// map image to its size, so a size is a scale: the window size divided by the image size.
+
+#include <SFML/System/Vector2.hpp>
+
+#include <array>
+
+enum class ScaleRow { Width, Height, Both };
+enum class ScaleButton { Plus, Minus, Reset };
+
+// The rows in the order they stand on the controls page.
+inline constexpr std::array<ScaleRow, 3> scaleRows{ScaleRow::Width, ScaleRow::Height, ScaleRow::Both};
+
+// Window systems keep a window side in 16 bits; a side outside 1..largestWindowSide cannot be asked for.
+inline constexpr long long largestWindowSide = 32767;
+
+// The size after a press on `button` of `row`: plus and minus step by a hundredth of the image (integer
+// division, so an image under 100 pixels does not step), reset gives the image's own side.
+sf::Vector2u sizeAfterScaleButton(ScaleRow row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize);
+
+// The size after a typed percentage: the row's sides become image side * percent / 100, truncated, worked
+// out in 64 bits so that no int percentage can overflow.
+sf::Vector2u sizeAfterTypedPercent(ScaleRow row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize);
