@@ -12,8 +12,10 @@ enum class ScaleButton { Plus, Minus, Reset };
 // The rows in the order they stand on the controls page.
 inline constexpr std::array<ScaleRow, 3> scaleRows{ScaleRow::Width, ScaleRow::Height, ScaleRow::Both};
 
-// Window systems keep a window side in 16 bits; a side outside 1..largestWindowSide cannot be asked for.
-inline constexpr long long largestWindowSide = 32767;
+// A side outside 1..largestWindowSide is never asked for. The window system keeps a side in 16 bits, and
+// a window of about 2^30 pixels already brings the X client library down; 16384 is also the largest
+// viewport common OpenGL drivers draw. It is still far larger than any screen.
+inline constexpr long long largestWindowSide = 16384;
 
 // The size after a press on `button` of `row`: plus and minus step by a hundredth of the image (integer
 // division, so an image under 100 pixels does not step), reset gives the image's own side.

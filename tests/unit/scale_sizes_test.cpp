@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{R::Height, B::Minus, {800, 6}, {800, 600}, {800, 6}},
         ButtonCase{R::Both, B::Minus, {500, 6}, {1000, 600}, {490, 6}},
         // The window system's largest side is the end of the plus steps.
-        ButtonCase{R::Width, B::Plus, {32760, 600}, {1000, 600}, {32760, 600}},
-        ButtonCase{R::Width, B::Plus, {32757, 600}, {1000, 600}, {32767, 600}}));
+        ButtonCase{R::Width, B::Plus, {16380, 600}, {1000, 600}, {16380, 600}},
+        ButtonCase{R::Both, B::Plus, {16374, 16379}, {1000, 600}, {16384, 16379}}));
 
 struct PercentCase {
     ScaleRow row;
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // image * percent beyond 32 bits: worked out without overflow, then beyond the limit.
                       PercentCase{R::Width, 2147483647, {300, 200}, {1063, 1190}, {300, 200}},
                       PercentCase{R::Height, 4294968, {300, 200}, {1000, 1000}, {300, 200}},  // wraps to 704 in 32 bits
-                      // 3000 % of 1063 is 31890: larger than any screen but within the window system's range.
-                      PercentCase{R::Width, 3000, {300, 200}, {1063, 1190}, {31890, 200}}));
+                      // Larger than any screen but within range; just beyond the range.
+                      PercentCase{R::Width, 1500, {300, 200}, {1063, 1190}, {15945, 200}},
+                      PercentCase{R::Both, 1377, {300, 200}, {1190, 1063}, {300, 14637}}));
 
 }  // namespace
