@@ -6,9 +6,9 @@ namespace {
 
 constexpr int noEntryField = -1;
 
-std::optional<ScaleRow> rowOfEntryField(int entryField)
+std::optional<ScaledSides> rowOfEntryField(int entryField)
 {
-    for (const ScaleRow row : scaleRows)
+    for (const ScaledSides row : scaleRowsInOrder)
         if (entryFieldOfRow(row) == entryField)
             return row;
     return std::nullopt;
@@ -31,24 +31,24 @@ void endTyping(int& entryField, std::string& typedDigits)
 
 }  // namespace
 
-int entryFieldOfRow(ScaleRow row)
+int entryFieldOfRow(ScaledSides row)
 {
     switch (row) {
-    case ScaleRow::Width: return 1;
-    case ScaleRow::Height: return 2;
-    case ScaleRow::Both: return 3;
+    case ScaledSides::Width: return 1;
+    case ScaledSides::Height: return 2;
+    case ScaledSides::Both: return 3;
     }
     return noEntryField;
 }
 
-ScaleEntryLook scaleEntryLook(ScaleRow row, int entryField, const std::string& typedDigits)
+ScaleEntryLook scaleEntryLook(ScaledSides row, int entryField, const std::string& typedDigits)
 {
     if (entryField == entryFieldOfRow(row))
         return {typedDigits, false};
     return {scaleEntryPlaceholder, true};
 }
 
-void pressScaleEntries(std::optional<ScaleRow> boxHit, int& entryField, std::string& typedDigits)
+void pressScaleEntries(std::optional<ScaledSides> boxHit, int& entryField, std::string& typedDigits)
 {
     endTyping(entryField, typedDigits);
     if (boxHit)
@@ -58,7 +58,7 @@ void pressScaleEntries(std::optional<ScaleRow> boxHit, int& entryField, std::str
 std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, int& entryField, std::string& typedDigits,
                                                sf::Vector2i windowSize, sf::Vector2i imageSize)
 {
-    const std::optional<ScaleRow> row = rowOfEntryField(entryField);
+    const std::optional<ScaledSides> row = rowOfEntryField(entryField);
     if (!row)
         return std::nullopt;
     if (const std::optional<char> digit = digitOfKey(key)) {

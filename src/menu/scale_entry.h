@@ -12,18 +12,18 @@
 
 inline const char* const scaleEntryPlaceholder = "Podaj skale";
 
-int entryFieldOfRow(ScaleRow row);
+int entryFieldOfRow(ScaledSides row);
 
 struct ScaleEntryLook {
     std::string text;
     bool placeholder = true;  // drawn faint (alpha 102) rather than opaque black
 };
 
-ScaleEntryLook scaleEntryLook(ScaleRow row, int entryField, const std::string& typedDigits);
+ScaleEntryLook scaleEntryLook(ScaledSides row, int entryField, const std::string& typedDigits);
 
 // A press on the controls page: the entry box it lies in takes the field with nothing typed; a press
 // anywhere else ends typing, whoever had the field.
-void pressScaleEntries(std::optional<ScaleRow> boxHit, int& entryField, std::string& typedDigits);
+void pressScaleEntries(std::optional<ScaledSides> boxHit, int& entryField, std::string& typedDigits);
 
 // A key pressed in the menu window while it shows the controls page. Digits of the number row and the
 // keypad are appended, BackSpace removes the last one, Return ends the entry. Returns the map window's

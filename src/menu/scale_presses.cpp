@@ -21,9 +21,9 @@ std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBo
                                            sf::Vector2i imageSize, int& entryField, std::string& typedDigits)
 {
     std::optional<sf::Vector2u> newSize;
-    std::optional<ScaleRow> boxHit;
+    std::optional<ScaledSides> boxHit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScaleRow row = scaleRows[i];
+        const ScaledSides row = scaleRowsInOrder[i];
         if (const std::optional<ScaleButton> button = buttonAt(point, rows[i]))
             newSize = sizeAfterScaleButton(row, *button, windowSize, imageSize);
         if (!boxHit && rows[i].box.contains(point))

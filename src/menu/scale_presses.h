@@ -19,7 +19,7 @@ struct ScaleRowBounds {
 };
 
 // Width, height and both rows, in that order.
-using ScaleRowsBounds = std::array<ScaleRowBounds, scaleRows.size()>;
+using ScaleRowsBounds = std::array<ScaleRowBounds, scaleRowsInOrder.size()>;
 
 // Applies a press at `point`: returns the map window's new size when a plus, minus or reset button was
 // hit, and moves the entry field (an entry box takes it, anything else ends typing).

@@ -2,8 +2,8 @@
 
 namespace {
 
-bool changesWidth(ScaleRow row) { return row != ScaleRow::Height; }
-bool changesHeight(ScaleRow row) { return row != ScaleRow::Width; }
+bool changesWidth(ScaledSides row) { return row != ScaledSides::Height; }
+bool changesHeight(ScaledSides row) { return row != ScaledSides::Width; }
 
 long long sideAfterButton(ScaleButton button, long long side, long long imageSide)
 {
@@ -23,7 +23,7 @@ unsigned sideWithinLimits(long long wanted, int current)
 }
 
 template <typename NewSide>
-sf::Vector2u sizeChangingRowSides(ScaleRow row, sf::Vector2i windowSize, sf::Vector2i imageSize, NewSide newSide)
+sf::Vector2u sizeChangingRowSides(ScaledSides row, sf::Vector2i windowSize, sf::Vector2i imageSize, NewSide newSide)
 {
     const long long width = changesWidth(row) ? newSide(windowSize.x, imageSize.x) : windowSize.x;
     const long long height = changesHeight(row) ? newSide(windowSize.y, imageSize.y) : windowSize.y;
@@ -32,14 +32,14 @@ sf::Vector2u sizeChangingRowSides(ScaleRow row, sf::Vector2i windowSize, sf::Vec
 
 }  // namespace
 
-sf::Vector2u sizeAfterScaleButton(ScaleRow row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize)
+sf::Vector2u sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize)
 {
     return sizeChangingRowSides(row, windowSize, imageSize, [button](long long side, long long imageSide) {
         return sideAfterButton(button, side, imageSide);
     });
 }
 
-sf::Vector2u sizeAfterTypedPercent(ScaleRow row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize)
+sf::Vector2u sizeAfterTypedPercent(ScaledSides row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize)
 {
     return sizeChangingRowSides(row, windowSize, imageSize, [percent](long long, long long imageSide) {
         return imageSide * percent / 100;

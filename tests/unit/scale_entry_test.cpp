@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"the hard quiz's answer has the field", 0, {Key::Num5, Key::Return}, "", 0, std::nullopt}));
 
 struct LookCase {
-    ScaleRow row;
+    ScaledSides row;
     int entryField;
     const char* text;
     bool placeholder;
@@ -78,16 +78,16 @@ TEST_P(ScaleEntryLooks, OnlyTheEntryWithTheFieldShowsTyping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScaleEntryLooks,
-                         ::testing::Values(LookCase{ScaleRow::Width, 1, "42", false},
-                                           LookCase{ScaleRow::Height, 1, "Podaj skale", true},
-                                           LookCase{ScaleRow::Height, 2, "42", false},
-                                           LookCase{ScaleRow::Both, 3, "42", false},
-                                           LookCase{ScaleRow::Both, 2, "Podaj skale", true},
-                                           LookCase{ScaleRow::Width, -1, "Podaj skale", true},
-                                           LookCase{ScaleRow::Width, 0, "Podaj skale", true}));
+                         ::testing::Values(LookCase{ScaledSides::Width, 1, "42", false},
+                                           LookCase{ScaledSides::Height, 1, "Podaj skale", true},
+                                           LookCase{ScaledSides::Height, 2, "42", false},
+                                           LookCase{ScaledSides::Both, 3, "42", false},
+                                           LookCase{ScaledSides::Both, 2, "Podaj skale", true},
+                                           LookCase{ScaledSides::Width, -1, "Podaj skale", true},
+                                           LookCase{ScaledSides::Width, 0, "Podaj skale", true}));
 
 struct PressCase {
-    std::optional<ScaleRow> boxHit;
+    std::optional<ScaledSides> boxHit;
     int entryFieldBefore;
     int entryFieldAfter;
 };
@@ -104,8 +104,8 @@ TEST_P(ScaleEntryPress, MovesTheFieldAndDropsWhatWasTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, ScaleEntryPress,
-                         ::testing::Values(PressCase{ScaleRow::Width, -1, 1}, PressCase{ScaleRow::Height, 1, 2},
-                                           PressCase{ScaleRow::Both, 2, 3}, PressCase{ScaleRow::Width, 0, 1},
+                         ::testing::Values(PressCase{ScaledSides::Width, -1, 1}, PressCase{ScaledSides::Height, 1, 2},
+                                           PressCase{ScaledSides::Both, 2, 3}, PressCase{ScaledSides::Width, 0, 1},
                                            PressCase{std::nullopt, 3, -1}, PressCase{std::nullopt, 0, -1}));
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 struct ButtonCase {
-    ScaleRow row;
+    ScaledSides row;
     ScaleButton button;
     sf::Vector2i window, image;
     sf::Vector2u expected;
@@ -24,7 +24,7 @@ TEST_P(ScaleButtons, GiveTheNewMapWindowSize)
     EXPECT_EQ(sizeAfterScaleButton(c.row, c.button, c.window, c.image), c.expected);
 }
 
-using R = ScaleRow;
+using R = ScaledSides;
 using B = ScaleButton;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{R::Both, B::Plus, {16374, 16379}, {1000, 600}, {16384, 16379}}));
 
 struct PercentCase {
-    ScaleRow row;
+    ScaledSides row;
     int percent;
     sf::Vector2i window, image;
     sf::Vector2u expected;
