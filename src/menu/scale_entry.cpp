@@ -1,10 +1,9 @@
 #include "menu/scale_entry.h"
 
 #include "menu/scale_percentage.h"
+#include "quiz/quiz_state.h"
 
 namespace {
-
-constexpr int noEntryField = -1;
 
 std::optional<ScaledSides> rowOfEntryField(int entryField)
 {
