@@ -1,13 +1,13 @@
 #include "menu/chooser_pointer.h"
 
-#include "menu/menu_coordinates.h"
+#include "quiz/hit_test.h"
 
 ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, bool menuShown)
 {
     if (!menuInput.leftButton)
         gate.leftReleasedSinceRunStart = true;
     ChooserPointer pointer;
-    pointer.designPoint = menuDesignPoint(menuInput.mouse);
+    pointer.designPoint = toMenuDesign(menuInput.mouse);
     pointer.leftHeld = menuInput.leftButton;
     pointer.widgetsMayAct = menuShown && menuInput.hasFocus && gate.leftReleasedSinceRunStart;
     return pointer;
