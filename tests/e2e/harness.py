@@ -289,15 +289,15 @@ class Program:
             self.process.stdin.write(stdin_text.encode())
             self.process.stdin.close()
 
-    def window(self, title="Mapownik", timeout=WAIT_SECONDS, replacing=None):
-        """The program's visible window of that title; with `replacing` (a window of an earlier run), waits
-        for another one."""
+    def window(self, title="Mapownik", timeout=WAIT_SECONDS, other_than=None):
+        """The program's visible window of that title; with other_than, a window other than that one
+        (for the next screen, whose window may carry the same title)."""
         def found():
             if self.process.poll() is not None:
                 raise AssertionError("the program ended (exit code %s) while waiting for window %r; output: %r; errors: %r"
                                      % (self.process.returncode, title, self.output(), self.errors()))
             windows = [w for w in find_windows(title, self.process.pid)
-                       if replacing is None or w.wid != replacing.wid]
+                       if other_than is None or w.wid != other_than.wid]
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
         time.sleep(0.3)  # let the first frames be drawn
