@@ -1,18 +1,17 @@
 #include "app/globals.h"
 #include "menu/chooser_build.h"
 #include "menu/palette.h"
+#include "program_font.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::string fontPath = std::string(MAPOWNIK_SOURCE_DIR) + "/Files/consola.ttf";
-
 class ChooserBuild : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(font.loadFromFile(fontPath));
+        ASSERT_TRUE(loadProgramFont());
         ASSERT_TRUE(texture_kosz.create(24, 24));
         ASSERT_TRUE(editTexture.create(25, 25));
     }

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/screen_loop.h"
 #include "menu/chooser_page.h"
+#include "program_font.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,13 @@
 
 namespace {
 
-const std::string fontPath = std::string(MAPOWNIK_SOURCE_DIR) + "/Files/consola.ttf";
-
 // Three rows 35 units apart, each a label at x 10, an edit icon at 330 and a bin at 360, and
 // "Dodaj mapke" at the bottom; icons are 24 x 24.
 class ChooserPage : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(font.loadFromFile(fontPath));
+        ASSERT_TRUE(loadProgramFont());
         ASSERT_TRUE(iconTexture.create(24, 24));
     }
 

@@ -1,14 +1,13 @@
 #include "app/globals.h"
 #include "menu/chooser_widgets.h"
+#include "program_font.h"
 #include "temp_library.h"
 
 namespace {
 
-const std::string fontPath = std::string(MAPOWNIK_SOURCE_DIR) + "/Files/consola.ttf";
-
 class ChooserWidgets : public TempLibrary {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(font.loadFromFile(fontPath)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(loadProgramFont()); }
 
     void SetUp() override
     {
