@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "menu/menu_visibility.h"
+#include "menu/scale_entry.h"
+#include "menu/scale_presses.h"
 #include "quiz/hit_test.h"
 #include "quiz/menu_press.h"
 
@@ -16,23 +18,31 @@ void handleChooserPageEvent(const QuizLayout& layout, const sf::Event& event, co
         tryb_menu = controlsPage;
 }
 
-// The chooser link comes first; the same press then goes through the controls page's own tests.
-void pressControlsPage(QuizRun& run, const QuizLayout& layout, sf::Vector2f press)
+sf::Vector2i mapWindowSize() { return {SCREENX, SCREENY}; }
+sf::Vector2i mapImageSize() { return {imgsizex, imgsizey}; }
+
+// The chooser link comes first; the same press then goes through the controls page's own tests. Returns
+// the map window's new size when a scale button was hit.
+std::optional<sf::Vector2u> pressControlsPage(QuizRun& run, const QuizLayout& layout, sf::Vector2f press)
 {
     if (layout.chooserLink.contains(press)) {
         tryb_menu = chooserPage;
         run.chooserCooldown = chooserCooldownAfterOpening;
     }
     pressControlsButtons(run, layout, press);
-    // The scale rows' presses are tested here, after the buttons.
+    return pressScaleRows(press, layout.scaleRows, mapWindowSize(), mapImageSize(), run.entryField,
+                          run.scaleTypedDigits);
 }
 
-void handleControlsPageEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event,
-                             const InputSnapshot& input)
+std::optional<sf::Vector2u> handleControlsPageEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event,
+                                                    const InputSnapshot& input)
 {
     if (event.type == sf::Event::MouseButtonPressed)
-        pressControlsPage(run, layout, toMenuDesign(input.mouse));
-    // Typing into the scale entries is handled here, for key presses while entryField is 1, 2 or 3.
+        return pressControlsPage(run, layout, toMenuDesign(input.mouse));
+    if (event.type == sf::Event::KeyPressed)
+        return typeIntoScaleEntry(event.key.code, run.entryField, run.scaleTypedDigits, mapWindowSize(),
+                                  mapImageSize());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +63,6 @@ WindowRequests handleMenuWindowEvent(QuizRun& run, const QuizLayout& layout, con
     if (tryb_menu != controlsPage)
         handleChooserPageEvent(layout, event, input);
     else
-        handleControlsPageEvent(run, layout, event, input);
+        requests.mapWindowSize = handleControlsPageEvent(run, layout, event, input);
     return requests;
 }

@@ -3,8 +3,11 @@
 #include "app/globals.h"
 #include "app/screen_loop.h"
 #include "app/settings.h"
+#include "menu/chooser_pointer.h"
 #include "menu/menu_events.h"
 #include "menu/menu_visibility.h"
+#include "menu/scale_entry.h"
+#include "menu/scale_label.h"
 #include "quiz/map_window_events.h"
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
@@ -47,23 +50,27 @@ public:
           m_score(screen.map.scoreText),
           m_hint(screen.map.hintText),
           m_menuToggle(screen.map.menuToggleText),
-          m_modeTitle(screen.menu.modeTitle)
+          m_modeTitle(screen.menu.modeTitle),
+          m_widthLabel(screen.menu.widthRow.label),
+          m_heightLabel(screen.menu.heightRow.label)
     {
     }
 
     int run()
     {
         while (m_windows.mapWindow.isOpen())
-            frame();
+            if (const std::optional<int> result = frame())
+                return *result;
         zapisz();
         return screenResultEndProgram;
     }
 
 private:
-    void frame()
+    // A screen result when the chooser page ended the run in the middle of the frame.
+    std::optional<int> frame()
     {
         m_windows.refreshMapGeometry();
-        // The scale rows' labels take the new scales here.
+        showScaleLabels();
         drawTarget(m_run);
         handleMenuWindowEvents();
         handleMapWindowEvents();
@@ -76,12 +83,45 @@ private:
         checkQuizEnd(m_run);
         if (m_run.chooserCooldown > 0)
             m_run.chooserCooldown -= 1;
-        // The chooser page runs here while tryb_menu is 1: it draws over the menu window and may end the run.
+        // The chooser's guards watch the left button in every frame, whichever page is open.
+        const InputSnapshot menuInput = QuizWindows::snapshot(m_windows.menuWindow);
+        const ChooserPointer pointer = chooserPointer(m_chooserGate, menuInput, shown);
+        if (tryb_menu == chooserPage)
+            if (const std::optional<int> result = runChooserPage(pointer)) {
+                m_windows.mapWindow.close();
+                return result;
+            }
         if (tryb_menu != controlsPage)
             m_windows.menuWindow.draw(m_screen.menu.backLink);
         m_run.menuToggledThisFrame = false;
         m_windows.menuWindow.display();
         m_windows.mapWindow.display();
+        return std::nullopt;
+    }
+
+    void showScaleLabels()
+    {
+        showCentred(m_widthLabel, m_screen.menu.widthRow.label, scaleLabelText(widthLabelPrefix, scalex));
+        showCentred(m_heightLabel, m_screen.menu.heightRow.label, scaleLabelText(heightLabelPrefix, scaley));
+    }
+
+    static void showCentred(TextBinding& binding, sf::Text& text, const std::string& string)
+    {
+        if (binding.show(string))
+            centreInMenu(text, text.getPosition().y);
+    }
+
+    // Draws the chooser page over the menu window and acts on the widgets the left button holds.
+    std::optional<int> runChooserPage(const ChooserPointer& pointer)
+    {
+        ChooserWidgets& chooser = m_screen.chooser;
+        drawChooserPage(m_windows.menuWindow, chooser, ktora_mapka);
+        const ChooserHandlers handlers{
+            [&chooser](int i) { chooser.binButtons[i].usunMnie(); },
+            [&chooser](int i) { chooser.mapLabels[i].zmiennamnie(); },
+            [] { return false; },  // adding a map waits for the editor's hand-off
+            [](int) { return false; }};  // so does editing one
+        return actOnChooserHits(chooserHits(chooser, m_run.chooserCooldown, pointer), handlers);
     }
 
     void handleMenuWindowEvents()
@@ -167,8 +207,14 @@ private:
     {
         MenuWindowWidgets& menu = m_screen.menu;
         ScaleRow* rows[] = {&menu.widthRow, &menu.heightRow, &menu.bothRow};
-        for (int field = 1; field <= 3; ++field)
-            drawWithCaret(m_windows.menuWindow, rows[field - 1]->entry, caretTime && m_run.entryField == field);
+        for (std::size_t i = 0; i < scaleRowsInOrder.size(); ++i) {
+            const ScaledSides sides = scaleRowsInOrder[i];
+            sf::Text& entry = rows[i]->entry;
+            const ScaleEntryLook look = scaleEntryLook(sides, m_run.entryField, m_run.scaleTypedDigits);
+            entry.setString(look.text);
+            entry.setFillColor(look.placeholder ? placeholderEntryColour : typedEntryColour);
+            drawWithCaret(m_windows.menuWindow, entry, caretTime && m_run.entryField == entryFieldOfRow(sides));
+        }
     }
 
     void colourMarkers(int blink)
@@ -202,6 +248,9 @@ private:
     TextBinding m_hint;
     TextBinding m_menuToggle;
     TextBinding m_modeTitle;
+    TextBinding m_widthLabel;
+    TextBinding m_heightLabel;
+    ChooserGate m_chooserGate;
     sf::String m_caretBackup;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop of a quiz-screen run over its two windows.
 
+#include "menu/chooser_page.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_state.h"
 #include "quiz/quiz_widgets.h"
@@ -15,6 +16,7 @@ struct QuizScreen {
     MapWindowWidgets& map;
     MenuWindowWidgets& menu;
     const QuizLayout& layout;
+    ChooserWidgets& chooser;
     sf::Clock& blinkClock;  // drives the caret and the blinking markers; restarted every second
 };
 

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
+#include "menu/chooser_build.h"
 #include "menu/menu_visibility.h"
 #include "menu/palette.h"
 #include "platform/console_window.h"
@@ -64,7 +65,8 @@ int mainmain()
     MapWindowWidgets map(mapImage, run);
     shown = false;
     hideConsoleWindow();
-    MenuWindowWidgets menu(static_cast<float>(windows.menuWindow.getSize().y));
+    const float menuHeight = static_cast<float>(windows.menuWindow.getSize().y);
+    MenuWindowWidgets menu(menuHeight);
     tryb = 1;
     const QuizLayout layout = measureQuizLayout(map, menu);
     sf::Clock blinkClock;
@@ -75,10 +77,11 @@ int mainmain()
     loadChooserTexture(texture_kosz, "Files/kosz.png", "Couldn't load kosz.png");
     sf::Texture editTexture;
     loadChooserTexture(editTexture, "Files/edit.png", "Couldn't load edit.png");
-    // The chooser page's widgets (map labels in mapLabelColours(mapPalette, ...), bin buttons, edit icons
-    // and "Dodaj mapke") are built here, in catalogue order.
+    const std::vector<std::string>& mapNames = library->mapNames;
+    ChooserWidgets chooser =
+        makeChooserWidgets(mapNames, mapLabelColours(mapPalette, mapNames.size()), editTexture, menuHeight);
 
     windows.restoreSavedSizes();
-    QuizScreen screen{run, windows, map, menu, layout, blinkClock};
+    QuizScreen screen{run, windows, map, menu, layout, chooser, blinkClock};
     return runFrameLoop(screen);
 }

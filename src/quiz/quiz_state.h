@@ -36,6 +36,7 @@ struct QuizRun {
     std::string promptPrefix = easyPromptPrefix;
     int crossFrames = 0;        // frames left to draw the wrong-answer cross
     int entryField = noEntryField;  // -1 none, 0 the typed answer, 1 to 3 the scale entries
+    std::string scaleTypedDigits;   // what was typed into the scale entry that has the field
     bool menuButtonHit = false;     // the last controls-page press hit a mode, skip or restart button
     int chooserCooldown = 0;
     bool menuToggledThisFrame = false;

@@ -70,6 +70,12 @@ sf::FloatRect boundsWithString(sf::Text text, const char* string)
     return text.getGlobalBounds();
 }
 
+ScaleRowBounds measureScaleRow(const ScaleRow& row)
+{
+    return {row.plusH.getGlobalBounds(), row.plusV.getGlobalBounds(), row.minus.getGlobalBounds(),
+            row.reset.getGlobalBounds(), row.box.getGlobalBounds()};
+}
+
 }  // namespace
 
 void centreInMenu(sf::Text& text, float y)
@@ -129,6 +135,8 @@ QuizLayout measureQuizLayout(const MapWindowWidgets& map, const MenuWindowWidget
     layout.hardButton = menu.hardButton.getGlobalBounds();
     layout.skipButton = menu.skipButton.getGlobalBounds();
     layout.restartButton = menu.restartButton.getGlobalBounds();
+    layout.scaleRows = {measureScaleRow(menu.widthRow), measureScaleRow(menu.heightRow),
+                        measureScaleRow(menu.bothRow)};
     layout.chooserLink = menu.chooserLink.getGlobalBounds();
     layout.backLink = menu.backLink.getGlobalBounds();
     return layout;

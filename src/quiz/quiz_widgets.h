@@ -57,6 +57,7 @@ struct MenuWindowWidgets {
 };
 
 inline const sf::Color placeholderEntryColour(0, 0, 0, 102);
+inline const sf::Color typedEntryColour(0, 0, 0, 255);
 
 // The hit rectangles of the clickable texts, measured from the widgets.
 QuizLayout measureQuizLayout(const MapWindowWidgets& map, const MenuWindowWidgets& menu);

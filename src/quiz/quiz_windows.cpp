@@ -81,6 +81,8 @@ void QuizWindows::apply(const WindowRequests& requests)
     applyMenuChange(requests.menuChange);
     if (requests.restoreMenuDesignSize)
         menuWindow.setSize({static_cast<unsigned>(imgsizex1), static_cast<unsigned>(imgsizey1)});
+    if (requests.mapWindowSize)
+        mapWindow.setSize(*requests.mapWindowSize);
     if (requests.closeWindows) {
         mapWindow.close();
         menuWindow.close();

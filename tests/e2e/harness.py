@@ -192,6 +192,13 @@ class Window:
     def release(self, button=1):
         xdotool("mouseup", button)
 
+    def click_held(self, x, y, seconds=0.25, button=1):
+        """A click held down for a moment, as a user's is: long enough for widgets that look at the held
+        button once per frame to see it."""
+        self.press(x, y, button)
+        time.sleep(seconds)
+        self.release(button)
+
     def key(self, *keys):
         """Types keys (xdotool key names such as a, shift+a, Return) into the focused window."""
         self.focus()
@@ -282,12 +289,15 @@ class Program:
             self.process.stdin.write(stdin_text.encode())
             self.process.stdin.close()
 
-    def window(self, title="Mapownik", timeout=WAIT_SECONDS):
+    def window(self, title="Mapownik", timeout=WAIT_SECONDS, other_than=None):
+        """The program's visible window of that title; with other_than, a window other than that one
+        (for the next screen, whose window may carry the same title)."""
         def found():
             if self.process.poll() is not None:
                 raise AssertionError("the program ended (exit code %s) while waiting for window %r; output: %r; errors: %r"
                                      % (self.process.returncode, title, self.output(), self.errors()))
-            windows = find_windows(title, self.process.pid)
+            windows = [w for w in find_windows(title, self.process.pid)
+                       if other_than is None or w.wid != other_than.wid]
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
         time.sleep(0.3)  # let the first frames be drawn

@@ -1,0 +1,34 @@
+#include "menu/chooser_build.h"
+
+#include "app/globals.h"
+
+namespace {
+
+constexpr int rowSpacing = 35;
+const sf::Color addMapColour(0, 255, 136, 255);
+
+TXTdoMapek makeAddMapLabel(int mapCount, float menuHeight)
+{
+    TXTdoMapek label("Dodaj mapke", imgsizex1 - 175, static_cast<int>(menuHeight) - 40, addMapColour, mapCount);
+    label.setCharacterSize(25);
+    return label;
+}
+
+}  // namespace
+
+ChooserWidgets makeChooserWidgets(const std::vector<std::string>& mapNames, const std::vector<sf::Color>& labelColours,
+                                  const sf::Texture& editTexture, float menuHeight)
+{
+    const int mapCount = static_cast<int>(mapNames.size());
+    ChooserWidgets widgets{{}, {}, {}, makeAddMapLabel(mapCount, menuHeight)};
+    for (int i = 0; i < mapCount; ++i) {
+        const int rowTop = 15 + rowSpacing * i;
+        TXTdoMapek& label = widgets.mapLabels.emplace_back(mapNames[i], 10, 10 + rowSpacing * i, labelColours[i], i);
+        label.setOutlineThickness(1);
+        label.setOutlineColor(sf::Color::Black);
+        widgets.binButtons.emplace_back(imgsizex1 - 40, rowTop, i, mapNames[i], texture_kosz);
+        sf::Sprite& editIcon = widgets.editIcons.emplace_back(editTexture);
+        editIcon.setPosition(static_cast<float>(imgsizex1 - 70), static_cast<float>(rowTop));
+    }
+    return widgets;
+}

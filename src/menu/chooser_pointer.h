@@ -1,0 +1,27 @@
+#pragma once
+// What the chooser page's widgets see of the mouse in one frame. The widgets act on the held left
+// button, not on a press, so two guards keep a press from acting where the user did not aim it: the menu
+// window must be shown and have the focus (a hidden page must not delete or choose a map), and a run
+// must first see the left button up (a press held across a run change must not act a second time).
+
+#include "app/input_snapshot.h"
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+struct ChooserPointer {
+    sf::Vector2f designPoint;   // the cursor in menu design coordinates
+    bool leftHeld = false;
+    bool widgetsMayAct = false;
+};
+
+// Lives for one run: a new run starts with the button not yet seen released.
+struct ChooserGate {
+    bool leftReleasedSinceRunStart = false;
+};
+
+// The pointer of this frame from the menu window's input; notes a released button in the gate first.
+ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, bool menuShown);
+
+// Whether a chooser widget lying at `bounds` acts this frame: the left button held over it, guards open.
+bool pointerHolds(const ChooserPointer& pointer, const sf::FloatRect& bounds);

@@ -1,0 +1,34 @@
+#include "menu/scale_presses.h"
+
+#include "menu/scale_entry.h"
+
+namespace {
+
+std::optional<ScaleButton> buttonAt(sf::Vector2f point, const ScaleRowBounds& bounds)
+{
+    if (bounds.plusH.contains(point) || bounds.plusV.contains(point))
+        return ScaleButton::Plus;
+    if (bounds.minus.contains(point))
+        return ScaleButton::Minus;
+    if (bounds.reset.contains(point))
+        return ScaleButton::Reset;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
+                                           sf::Vector2i imageSize, int& entryField, std::string& typedDigits)
+{
+    std::optional<sf::Vector2u> newSize;
+    std::optional<ScaledSides> boxHit;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScaledSides row = scaleRowsInOrder[i];
+        if (const std::optional<ScaleButton> button = buttonAt(point, rows[i]))
+            newSize = sizeAfterScaleButton(row, *button, windowSize, imageSize);
+        if (!boxHit && rows[i].box.contains(point))
+            boxHit = row;
+    }
+    pressScaleEntries(boxHit, entryField, typedDigits);
+    return newSize;
+}

@@ -1,0 +1,88 @@
+"""The scale rows of the menu window's controls page: the plus buttons, typed percentages and resets
+resize the map window, the labels follow, and the size is saved."""
+
+import unittest
+
+from harness import EndToEndTest, settings_text, wait_until
+
+# Menu design coordinates (the menu window opens at its design size, so these are its pixels).
+WIDTH_PLUS = (50, 340)
+WIDTH_BOX = (280, 340)
+HEIGHT_BOX = (280, 425)
+BOTH_RESET = (150, 520)
+WIDTH_LABEL_BAND = range(288, 312)
+LABEL_CYAN = (0, 238, 238)
+
+
+def ink_extent(shot, rows, colour, tolerance=40):
+    """Leftmost and rightmost x of pixels close to `colour` in the given rows."""
+    xs = [x for y in rows for x in range(shot.width)
+          if all(abs(a - b) <= tolerance for a, b in zip(shot.pixel(x, y), colour))]
+    return min(xs), max(xs)
+
+
+class ScaleRows(EndToEndTest):
+    def start_with_menu(self, width, height, screen_x=0, screen_y=0):
+        self.data.add_map("Plain", width, height, [("A", 50, 50)])
+        self.data.write("Files/mapnames.txt", "Plain\n")
+        self.data.write("Files/Settings.txt", settings_text(screen_x=screen_x, screen_y=screen_y, shown=1))
+        program = self.start()
+        return program, program.window(), program.window("Menu")
+
+    def end_and_read_size(self, program, map_window):
+        map_window.hold_key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        return self.data.settings_numbers()[1:3]
+
+    def test_width_plus_widens_the_map_window_by_a_hundredth_and_the_label_follows(self):
+        program, map_window, menu = self.start_with_menu(1063, 300)
+        self.assertEqual(map_window.size(), (1063, 300))
+        def label_extent():
+            return ink_extent(menu.screenshot(), WIDTH_LABEL_BAND, LABEL_CYAN)
+
+        left_before, right_before = label_extent()
+        menu.click(*WIDTH_PLUS)
+        wait_until(lambda: map_window.size() == (1073, 300), what="the map window 10 pixels wider")
+        # "100%" became "100.9%": two characters more, still centred, so the label grew on both sides.
+        wait_until(lambda: label_extent()[0] < left_before - 5, what="the longer label")
+        self.assertGreater(label_extent()[1], right_before + 5)
+        self.assertEqual(self.end_and_read_size(program, map_window), [1073, 300])
+
+    def test_keypad_150_in_the_height_row_makes_the_map_window_half_as_high_again(self):
+        program, map_window, menu = self.start_with_menu(300, 400, screen_x=250, screen_y=200)
+        menu.click(*HEIGHT_BOX)
+        menu.key("KP_1", "KP_5", "KP_0", "Return")
+        wait_until(lambda: map_window.size() == (250, 600), what="the map window 600 pixels high")
+        self.assertEqual(self.end_and_read_size(program, map_window), [250, 600])
+
+    def test_return_on_an_empty_entry_and_a_typed_zero_leave_the_size_alone(self):
+        program, map_window, menu = self.start_with_menu(300, 400, screen_x=250, screen_y=200)
+        menu.click(*HEIGHT_BOX)
+        menu.key("Return")
+        menu.click(*HEIGHT_BOX)
+        menu.key("0", "Return")
+        # A width that does change shows that the keys before it were handled.
+        menu.click(*WIDTH_BOX)
+        menu.key("5", "0", "Return")
+        wait_until(lambda: map_window.size()[0] == 150, what="the map window at half the image width")
+        self.assertEqual(self.end_and_read_size(program, map_window), [150, 200])
+
+    def test_both_row_reset_gives_the_image_size(self):
+        program, map_window, menu = self.start_with_menu(640, 480, screen_x=320, screen_y=100)
+        self.assertEqual(map_window.size(), (320, 100))
+        menu.click(*BOTH_RESET)
+        wait_until(lambda: map_window.size() == (640, 480), what="the map window at the image size")
+        self.assertEqual(self.end_and_read_size(program, map_window), [640, 480])
+
+    def test_a_typed_size_survives_a_restart(self):
+        program, map_window, menu = self.start_with_menu(300, 400)
+        menu.click(*HEIGHT_BOX)
+        menu.key("7", "5", "Return")
+        wait_until(lambda: map_window.size() == (300, 300), what="the map window at 75 % height")
+        self.end_and_read_size(program, map_window)
+        again = self.start()
+        self.assertEqual(again.window().size(), (300, 300))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,111 @@
+#include "menu/scale_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+const sf::Vector2i window{300, 200};
+const sf::Vector2i image{1000, 800};
+
+struct TypingCase {
+    const char* what;
+    int entryField;
+    std::vector<Key> keys;
+    const char* typedAfter;
+    int entryFieldAfter;
+    std::optional<sf::Vector2u> lastResize;
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ScaleEntryTyping : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(ScaleEntryTyping, FollowsTheKeys)
+{
+    const TypingCase& c = GetParam();
+    int entryField = c.entryField;
+    std::string typed;
+    std::optional<sf::Vector2u> lastResize;
+    for (const Key key : c.keys)
+        if (const std::optional<sf::Vector2u> size = typeIntoScaleEntry(key, entryField, typed, window, image))
+            lastResize = size;
+    EXPECT_EQ(typed, c.typedAfter);
+    EXPECT_EQ(entryField, c.entryFieldAfter);
+    EXPECT_EQ(lastResize, c.lastResize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ScaleEntryTyping,
+    ::testing::Values(
+        TypingCase{"number row digits", 1, {Key::Num1, Key::Num2, Key::Num0, Key::Num9}, "1209", 1, std::nullopt},
+        TypingCase{"keypad digits", 2, {Key::Numpad1, Key::Numpad5, Key::Numpad0, Key::Numpad9}, "1509", 2,
+                   std::nullopt},
+        TypingCase{"backspace removes the last digit", 3, {Key::Num4, Key::Num2, Key::BackSpace}, "4", 3, std::nullopt},
+        TypingCase{"backspace on an empty entry", 3, {Key::BackSpace, Key::BackSpace}, "", 3, std::nullopt},
+        TypingCase{"letters, space and others change nothing", 1,
+                   {Key::Num5, Key::A, Key::Space, Key::Period, Key::Dash, Key::Add, Key::Escape, Key::Tab}, "5", 1,
+                   std::nullopt},
+        TypingCase{"return in the width row", 1, {Key::Num5, Key::Num0, Key::Return}, "", -1, sf::Vector2u(500, 200)},
+        TypingCase{"return in the height row", 2, {Key::Numpad1, Key::Numpad5, Key::Numpad0, Key::Return}, "", -1,
+                   sf::Vector2u(300, 1200)},
+        TypingCase{"return in the both row", 3, {Key::Num2, Key::Num5, Key::Return}, "", -1, sf::Vector2u(250, 200)},
+        TypingCase{"return on an empty entry applies nothing and ends it", 2, {Key::Return}, "", -1, std::nullopt},
+        TypingCase{"return after typing and erasing everything", 1, {Key::Num7, Key::BackSpace, Key::Return}, "", -1,
+                   std::nullopt},
+        TypingCase{"keys after return reach no entry", 1, {Key::Num5, Key::Return, Key::Num7, Key::Return}, "", -1,
+                   sf::Vector2u(50, 200)},
+        TypingCase{"no scale entry has the field", -1, {Key::Num5, Key::Return}, "", -1, std::nullopt},
+        TypingCase{"the hard quiz's answer has the field", 0, {Key::Num5, Key::Return}, "", 0, std::nullopt}));
+
+struct LookCase {
+    ScaledSides row;
+    int entryField;
+    const char* text;
+    bool placeholder;
+};
+
+class ScaleEntryLooks : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(ScaleEntryLooks, OnlyTheEntryWithTheFieldShowsTyping)
+{
+    const LookCase& c = GetParam();
+    const ScaleEntryLook look = scaleEntryLook(c.row, c.entryField, "42");
+    EXPECT_EQ(look.text, c.text);
+    EXPECT_EQ(look.placeholder, c.placeholder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScaleEntryLooks,
+                         ::testing::Values(LookCase{ScaledSides::Width, 1, "42", false},
+                                           LookCase{ScaledSides::Height, 1, "Podaj skale", true},
+                                           LookCase{ScaledSides::Height, 2, "42", false},
+                                           LookCase{ScaledSides::Both, 3, "42", false},
+                                           LookCase{ScaledSides::Both, 2, "Podaj skale", true},
+                                           LookCase{ScaledSides::Width, -1, "Podaj skale", true},
+                                           LookCase{ScaledSides::Width, 0, "Podaj skale", true}));
+
+struct PressCase {
+    std::optional<ScaledSides> boxHit;
+    int entryFieldBefore;
+    int entryFieldAfter;
+};
+
+class ScaleEntryPress : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(ScaleEntryPress, MovesTheFieldAndDropsWhatWasTyped)
+{
+    int entryField = GetParam().entryFieldBefore;
+    std::string typed = "12";
+    pressScaleEntries(GetParam().boxHit, entryField, typed);
+    EXPECT_EQ(entryField, GetParam().entryFieldAfter);
+    EXPECT_EQ(typed, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ScaleEntryPress,
+                         ::testing::Values(PressCase{ScaledSides::Width, -1, 1}, PressCase{ScaledSides::Height, 1, 2},
+                                           PressCase{ScaledSides::Both, 2, 3}, PressCase{ScaledSides::Width, 0, 1},
+                                           PressCase{std::nullopt, 3, -1}, PressCase{std::nullopt, 0, -1}));
+
+}  // namespace
