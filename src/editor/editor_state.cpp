@@ -42,7 +42,8 @@ void placePoint(EditorState& state, sf::Vector2i mouse)
     state.points.emplace_back(sf::Vector2i(static_cast<int>(position.x), static_cast<int>(position.y)),
                               unnamedPointName);
     state.markers.push_back(makeEditorMarker(position, editedMarkerColour));
-    select(state, static_cast<int>(state.points.size()) - 1);
+    state.selectedPoint = static_cast<int>(state.points.size()) - 1;
+    state.nameBuffer.clear();
 }
 
 EditorEventOutcome handleMousePress(EditorState& state, const InputSnapshot& input)
