@@ -82,7 +82,19 @@ void cancelEditing(EditorState& state)
         state.markers[state.selectedPoint].setFillColor(sf::Color::Green);
 }
 
-void editSelectedPoint(EditorState& state, sf::Keyboard::Key key, const InputSnapshot& input)
+// The modifiers held when the key went down: the event records them, while the keyboard's state at the
+// time the event is handled may already have lost a quickly released Shift or Control.
+struct KeyModifiers {
+    bool shift;
+    bool leftControl;
+};
+
+KeyModifiers modifiersOf(const sf::Event::KeyEvent& key, const InputSnapshot& input)
+{
+    return {input.shift() || key.shift, input.leftControl || key.control};
+}
+
+void editSelectedPoint(EditorState& state, sf::Keyboard::Key key, KeyModifiers modifiers)
 {
     switch (key) {
     case sf::Keyboard::Delete:
@@ -96,18 +108,20 @@ void editSelectedPoint(EditorState& state, sf::Keyboard::Key key, const InputSna
     default:
         break;
     }
-    if (applyNameKey(key, input.shift(), input.leftControl, state.nameBuffer) == NameKeyResult::Enter) {
+    if (applyNameKey(key, modifiers.shift, modifiers.leftControl, state.nameBuffer) == NameKeyResult::Enter) {
         confirmName(state);
         endEditing(state);
     }
 }
 
-EditorEventOutcome handleKeyPress(EditorState& state, sf::Keyboard::Key key, const InputSnapshot& input)
+EditorEventOutcome handleKeyPress(EditorState& state, const sf::Event::KeyEvent& key, const InputSnapshot& input)
 {
+    const KeyModifiers modifiers = modifiersOf(key, input);
+    const bool returnHeld = input.returnKey || key.code == sf::Keyboard::Return;
     EditorEventOutcome outcome;
-    outcome.resetWindowSize = input.leftControl && input.leftShift && input.returnKey;
+    outcome.resetWindowSize = modifiers.leftControl && (input.leftShift || key.shift) && returnHeld;
     if (state.editing())
-        editSelectedPoint(state, key, input);
+        editSelectedPoint(state, key.code, modifiers);
     return outcome;
 }
 
@@ -129,7 +143,7 @@ EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event,
     case sf::Event::MouseButtonPressed:
         return handleMousePress(state, input);
     case sf::Event::KeyPressed:
-        return handleKeyPress(state, event.key.code, input);
+        return handleKeyPress(state, event.key, input);
     default:
         return {};
     }

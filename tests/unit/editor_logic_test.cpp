@@ -131,6 +131,24 @@ TEST_F(EditorLogic, TypingWithShiftGivesNowaHuta)
     EXPECT_EQ(state.nameBuffer, "");
 }
 
+TEST_F(EditorLogic, ModifiersCountWhetherTheEventOrTheKeyboardReportsThem)
+{
+    click(40, 40);
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    InputSnapshot released;
+    event.key = {Key::N, false, false, true, false};
+    handleEditorEvent(state, event, released);
+    InputSnapshot shiftStillHeld;
+    shiftStillHeld.rightShift = true;
+    event.key = {Key::H, false, false, false, false};
+    handleEditorEvent(state, event, shiftStillHeld);
+    EXPECT_EQ(state.nameBuffer, "NH");
+    event.key = {Key::BackSpace, false, true, false, false};
+    handleEditorEvent(state, event, released);
+    EXPECT_EQ(state.nameBuffer, "");
+}
+
 TEST_F(EditorLogic, ReturnOnAnEmptyBufferGivesAnEmptyNameAndARedMarker)
 {
     addLoadedPoint("Krakow", 120, 45);
