@@ -9,6 +9,7 @@
 #include "editor/save_prompt.h"
 #include "library/handoff_file.h"
 #include "platform/console_window.h"
+#include "quiz/quiz_windows.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -76,18 +77,12 @@ sf::Text makeEditorText(const std::string& content, float x, float y)
     return text;
 }
 
+// A press is taken where it happened, which the pointer may have left by the time the event is handled.
 InputSnapshot snapshotFor(const sf::Event& event, const sf::Window& window)
 {
-    InputSnapshot input;
-    const bool press = event.type == sf::Event::MouseButtonPressed;
-    input.mouse = press ? sf::Vector2i(event.mouseButton.x, event.mouseButton.y) : sf::Mouse::getPosition(window);
-    input.leftButton = sf::Mouse::isButtonPressed(sf::Mouse::Left);
-    input.leftShift = sf::Keyboard::isKeyPressed(sf::Keyboard::LShift);
-    input.rightShift = sf::Keyboard::isKeyPressed(sf::Keyboard::RShift);
-    input.leftControl = sf::Keyboard::isKeyPressed(sf::Keyboard::LControl);
-    input.returnKey = sf::Keyboard::isKeyPressed(sf::Keyboard::Return);
-    input.escape = sf::Keyboard::isKeyPressed(sf::Keyboard::Escape);
-    input.hasFocus = window.hasFocus();
+    InputSnapshot input = QuizWindows::snapshot(window);
+    if (event.type == sf::Event::MouseButtonPressed)
+        input.mouse = {event.mouseButton.x, event.mouseButton.y};
     return input;
 }
 

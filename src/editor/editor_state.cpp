@@ -1,16 +1,12 @@
 #include "editor/editor_state.h"
 
 #include "app/globals.h"
+#include "quiz/hit_test.h"
 #include "quiz/name_keyboard.h"
 
 #include <cmath>
 
 namespace {
-
-sf::Vector2f toMapImage(sf::Vector2i windowPixel)
-{
-    return {static_cast<float>(windowPixel.x) / scalex, static_cast<float>(windowPixel.y) / scaley};
-}
 
 void endEditing(EditorState& state)
 {
