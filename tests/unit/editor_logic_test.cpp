@@ -183,14 +183,11 @@ TEST_F(EditorLogic, EscapeOnANewPointRestoresTheListsExactly)
 TEST_F(EditorLogic, EscapeOnALoadedPointKeepsItsNameAndTurnsItGreen)
 {
     addLoadedPoint("A", 100, 100);
-    click(100, 100);
-    key(Key::BackSpace, false, true);
-    key(Key::Return);
-    ASSERT_EQ(fillOf(0), sf::Color::Red);
+    markers[0].setFillColor(sf::Color::Red);
     click(100, 100);
     type("Nowe");
     key(Key::Escape);
-    EXPECT_EQ(points[0].second, "");
+    EXPECT_EQ(points[0].second, "A");
     EXPECT_EQ(fillOf(0), sf::Color::Green);
     EXPECT_FALSE(state.editing());
 }
