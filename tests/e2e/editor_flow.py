@@ -24,8 +24,10 @@ def to_window(window, design_size, point):
 
 
 def hold_on_menu(program, design_point):
-    """Presses the left button over a chooser control and keeps it held (the chooser polls the button)."""
+    """Presses the left button over a chooser control and keeps it held (the chooser polls the button,
+    and only while the menu window has the focus)."""
     menu = program.window("Menu")
+    menu.focus()
     menu.press(*to_window(menu, MENU_DESIGN_SIZE, design_point))
 
 
