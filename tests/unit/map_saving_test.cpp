@@ -19,14 +19,7 @@ protected:
     void SetUp() override
     {
         TempLibrary::SetUp();
-        tryb = 2;
-        SCREENX = 640;
-        SCREENY = 480;
-        ktora_mapka = 1;
-        shown = true;
-        tryb_menu = 1;
-        SCREENX1 = 400;
-        SCREENY1 = 1000;
+        setSavedVariables(2, 640, 480, 1, true, 1, 400, 1000);
         punkty_o = {{{120, 45}, "Krakow"}, {{7, 8}, "Nowa_Huta"}};
         writeFile("Files/Settings.txt", oldSettings);
         writeFile("Files/mapnames.txt", "Polska Swiat\n\n");
