@@ -1,6 +1,7 @@
 #include "library/handoff_file.h"
 
 #include "library/library_paths.h"
+#include "platform/atomic_file.h"
 
 #include <fstream>
 
@@ -21,4 +22,9 @@ std::optional<std::string> readHandoffFile()
     if (!file.is_open())
         return std::nullopt;
     return parseHandoffPath(file);
+}
+
+bool writeHandoffFile(const std::string& content)
+{
+    return writeFileAtomically(handoffFilePath, content);
 }

@@ -10,3 +10,6 @@ std::string parseHandoffPath(std::istream& in);
 
 // Reads the hand-off file; nullopt when it cannot be opened.
 std::optional<std::string> readHandoffFile();
+
+// Replaces the hand-off file's content; false when it cannot be written.
+bool writeHandoffFile(const std::string& content);

@@ -1,6 +1,8 @@
 #include "library/points_file.h"
 
-#include <optional>
+#include "library/library_paths.h"
+
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -46,5 +48,21 @@ std::string describeDroppedPoints(const MapPoints& points, const std::string& fi
         out << fileName << ": skipped " << points.skippedPoints << " point(s) whose coordinates are not numbers\n";
     if (points.leftoverTokens > 0)
         out << fileName << ": ignored an incomplete last point (" << points.leftoverTokens << " token(s))\n";
+    return out.str();
+}
+
+std::optional<MapPoints> readPointsFile(const std::string& mapName)
+{
+    std::ifstream file(pointsFilePath(mapName));
+    if (!file.is_open())
+        return std::nullopt;
+    return parsePoints(file);
+}
+
+std::string formatPoints(const MapPoints& points)
+{
+    std::ostringstream out;
+    for (std::size_t k = 0; k < points.names.size(); ++k)
+        out << points.names[k] << ' ' << points.xs[k] << ' ' << points.ys[k] << '\n';
     return out.str();
 }

@@ -2,6 +2,7 @@
 // A map's points file Files/Names/<map>.txt: "name x y" triplets of whitespace-separated tokens.
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,3 +21,9 @@ MapPoints parsePoints(std::istream& in);
 
 // Console lines describing what parsePoints had to drop; empty when the file was clean.
 std::string describeDroppedPoints(const MapPoints& points, const std::string& fileName);
+
+// Reads the points file of the map `mapName`; nullopt when it cannot be opened.
+std::optional<MapPoints> readPointsFile(const std::string& mapName);
+
+// The points file's content: one "name x y" line per point.
+std::string formatPoints(const MapPoints& points);

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string temporarySibling(const std::string& path)
-{
-    return path + ".tmp";
-}
-
 bool flushToDisk(std::FILE* file)
 {
     if (std::fflush(file) != 0)
@@ -39,9 +34,14 @@ bool replaceFile(const std::string& from, const std::string& to)
 
 }  // namespace
 
+std::string temporarySiblingPath(const std::string& path)
+{
+    return path + ".tmp";
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content)
 {
-    const std::string temporary = temporarySibling(path);
+    const std::string temporary = temporarySiblingPath(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)
         return false;

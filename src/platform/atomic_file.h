@@ -7,3 +7,6 @@
 // flushed to disk and then renamed over the old file. Returns false, leaving the old file as it was,
 // when any step fails.
 bool writeFileAtomically(const std::string& path, const std::string& content);
+
+// The temporary file that writeFileAtomically fills before renaming it to `path`.
+std::string temporarySiblingPath(const std::string& path);

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/screen_loop.h"
 #include "app/settings.h"
+#include "editor/map_handoffs.h"
 #include "menu/chooser_pointer.h"
 #include "menu/menu_events.h"
 #include "menu/menu_visibility.h"
@@ -17,6 +18,27 @@
 #include <string>
 
 namespace {
+
+// "Dodaj mapke": the new map will take the next catalogue position, which becomes the current map.
+bool handOverNewMap(ChooserWidgets& chooser)
+{
+    std::vector<std::string> mapNames;
+    for (const KoszeDoMapek& bin : chooser.binButtons)
+        mapNames.push_back(bin.name);
+    if (!prepareAddMapHandoff(mapNames))
+        return false;
+    chooser.addMapLabel.zmiennamnie();
+    return true;
+}
+
+// An edit icon: the current map stays as it is.
+bool handOverMap(const std::string& mapName)
+{
+    if (!prepareEditMapHandoff(mapName))
+        return false;
+    zapisz();
+    return true;
+}
 
 constexpr int blinkPeriodMilliseconds = 1000;
 constexpr int caretShownAfterMilliseconds = 499;
@@ -119,8 +141,8 @@ private:
         const ChooserHandlers handlers{
             [&chooser](int i) { chooser.binButtons[i].usunMnie(); },
             [&chooser](int i) { chooser.mapLabels[i].zmiennamnie(); },
-            [] { return false; },  // adding a map waits for the editor's hand-off
-            [](int) { return false; }};  // so does editing one
+            [&chooser] { return handOverNewMap(chooser); },
+            [&chooser](int i) { return handOverMap(chooser.binButtons[i].name); }};
         return actOnChooserHits(chooserHits(chooser, m_run.chooserCooldown, pointer), handlers);
     }
 

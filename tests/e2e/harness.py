@@ -277,16 +277,23 @@ def keep_display_open():
 class Program:
     """The real binary running in a data directory, with its console output kept in a file."""
 
-    def __init__(self, data, stdin_text=None):
+    def __init__(self, data, stdin_text=None, keep_stdin_open=False):
+        """stdin_text is the whole console input, unless keep_stdin_open lets console_input add more."""
         self.data = data
         self.output_path = os.path.join(data.root, "console.out")
         self.errors_path = os.path.join(data.root, "console.err")
-        stdin = subprocess.PIPE if stdin_text is not None else subprocess.DEVNULL
+        stdin = subprocess.PIPE if stdin_text is not None or keep_stdin_open else subprocess.DEVNULL
         with open(self.output_path, "wb") as out, open(self.errors_path, "wb") as err:
             self.process = subprocess.Popen([BINARY], cwd=data.root, stdin=stdin, stdout=out, stderr=err,
                                             start_new_session=True)
         if stdin_text is not None:
-            self.process.stdin.write(stdin_text.encode())
+            self.console_input(stdin_text, close=not keep_stdin_open)
+
+    def console_input(self, text, close=True):
+        """Types `text` on the program's console; close=True then ends the console input."""
+        self.process.stdin.write(text.encode())
+        self.process.stdin.flush()
+        if close:
             self.process.stdin.close()
 
     def window(self, title="Mapownik", timeout=WAIT_SECONDS, other_than=None):
@@ -313,6 +320,11 @@ class Program:
     def errors(self):
         with open(self.errors_path, "rb") as f:
             return f.read().decode("latin-1")
+
+    def wait_output(self, text, count=1, timeout=WAIT_SECONDS):
+        """Waits until the console output holds `text` at least `count` times; returns the output."""
+        return wait_until(lambda: self.output() if self.output().count(text) >= count else None, timeout,
+                          what="%d x %r on the console" % (count, text))
 
     def wait_exit(self, timeout=WAIT_SECONDS):
         try:
@@ -357,8 +369,8 @@ class EndToEndTest(unittest.TestCase):
             program.kill()
         self._programs = []
 
-    def start(self, stdin_text=None):
-        program = Program(self.data, stdin_text)
+    def start(self, stdin_text=None, keep_stdin_open=False):
+        program = Program(self.data, stdin_text, keep_stdin_open)
         self._programs.append(program)
         return program
 

@@ -89,14 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Pointers, ChooserWidgetHits,
 
 TEST_F(ChooserWidgets, ZmiennamnieMakesTheMapCurrentAndSavesTheSettings)
 {
-    tryb = 2;
-    SCREENX = 531;
-    SCREENY = 595;
-    ktora_mapka = 0;
-    shown = true;
-    tryb_menu = 1;
-    SCREENX1 = 400;
-    SCREENY1 = 1000;
+    setSavedVariables(2, 531, 595, 0, true, 1, 400, 1000);
     TXTdoMapek addMapLabel("Dodaj mapke", 225, 960, sf::Color::Green, 5);
     addMapLabel.zmiennamnie();
     EXPECT_EQ(ktora_mapka, 5);

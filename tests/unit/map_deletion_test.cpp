@@ -9,14 +9,7 @@ protected:
     void SetUp() override
     {
         TempLibrary::SetUp();
-        tryb = 1;
-        SCREENX = 800;
-        SCREENY = 600;
-        ktora_mapka = 2;
-        shown = true;
-        tryb_menu = 1;
-        SCREENX1 = 400;
-        SCREENY1 = 1000;
+        setSavedVariables(1, 800, 600, 2, true, 1, 400, 1000);
         writeFile("Files/Settings.txt", "old settings\n");
     }
 

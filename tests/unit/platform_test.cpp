@@ -1,11 +1,8 @@
+#include "fake_dialog_library.h"
 #include "platform/atomic_file.h"
 #include "platform/file_creation.h"
 #include "platform/file_dialog.h"
 #include "platform/working_directory.h"
-#include "temp_library.h"
-
-#include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 
@@ -72,32 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PngEnding,
                                            PngEndingCase{"map.jpg", false}, PngEndingCase{"", false},
                                            PngEndingCase{"map.png ", false}));
 
-// A stand-in for the desktop's dialog program, found through PATH like the real one.
-class FileDialog : public TempLibrary {
-protected:
-    void SetUp() override
-    {
-        TempLibrary::SetUp();
-        savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        std::filesystem::create_directory("bin");
-        setenv("PATH", (currentWorkingDirectory() + "/bin").c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        setenv("PATH", savedPath_.c_str(), 1);
-        TempLibrary::TearDown();
-    }
-
-    void installFakeZenity(const std::string& body)
-    {
-        writeFile("bin/zenity", "#!/bin/sh\n" + body + "\n");
-        chmod("bin/zenity", 0755);
-    }
-
-private:
-    std::string savedPath_;
-};
+class FileDialog : public FakeDialogLibrary {};
 
 TEST_F(FileDialog, ChosenPngPathIsReturned)
 {

@@ -57,14 +57,7 @@ class SettingsFile : public TempLibrary {};
 
 TEST_F(SettingsFile, ZapiszWritesEightLinesWithBoolAsDigit)
 {
-    tryb = 3;
-    SCREENX = 900;
-    SCREENY = 1000;
-    ktora_mapka = 2;
-    shown = false;
-    tryb_menu = 0;
-    SCREENX1 = 400;
-    SCREENY1 = 1000;
+    setSavedVariables(3, 900, 1000, 2, false, 0, 400, 1000);
     zapisz();
     EXPECT_EQ(readFile("Files/Settings.txt"), "3\n900\n1000\n2\n0\n0\n400\n1000\n");
 
@@ -76,14 +69,7 @@ TEST_F(SettingsFile, ZapiszWritesEightLinesWithBoolAsDigit)
 
 TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
 {
-    tryb = 2;
-    SCREENX = 531;
-    SCREENY = 595;
-    ktora_mapka = 4;
-    shown = true;
-    tryb_menu = 1;
-    SCREENX1 = 300;
-    SCREENY1 = 750;
+    setSavedVariables(2, 531, 595, 4, true, 1, 300, 750);
     zapisz();
     const std::optional<Settings> s = readSettingsFile();
     ASSERT_TRUE(s);

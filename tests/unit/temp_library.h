@@ -1,6 +1,8 @@
 #pragma once
 // A throw-away working directory with the library's folder layout, made current for one test.
 
+#include "app/globals.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +44,20 @@ protected:
     }
 
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    // The eight program-wide variables that the settings file saves, in the file's order.
+    static void setSavedVariables(int mode, int mapWidth, int mapHeight, int currentMap, bool menuShown, int menuPage,
+                                  int menuWidth, int menuHeight)
+    {
+        tryb = mode;
+        SCREENX = mapWidth;
+        SCREENY = mapHeight;
+        ktora_mapka = currentMap;
+        shown = menuShown;
+        tryb_menu = menuPage;
+        SCREENX1 = menuWidth;
+        SCREENY1 = menuHeight;
+    }
 
 private:
     std::filesystem::path previous_;

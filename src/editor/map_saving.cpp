@@ -1,0 +1,103 @@
+#include "editor/map_saving.h"
+
+#include "app/globals.h"
+#include "app/settings.h"
+#include "editor/editor_points.h"
+#include "editor/map_name.h"
+#include "library/catalogue.h"
+#include "library/library_paths.h"
+#include "library/points_file.h"
+#include "platform/atomic_file.h"
+#include "platform/file_creation.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+bool saveSettings()
+{
+    if (writeFileAtomically(settingsFilePath, formatSettings()))
+        return true;
+    std::cout << "Unable to open Settings.txt\n";
+    return false;
+}
+
+// A catalogue that cannot be rewritten keeps its old content and the save goes on.
+bool listInCatalogue(const std::string& mapName)
+{
+    std::optional<std::vector<std::string>> names = readCatalogueFile();
+    if (!names) {
+        std::cout << "Unable to open mapnames.txt";
+        return false;
+    }
+    if (std::find(names->begin(), names->end(), mapName) == names->end())
+        names->push_back(mapName);
+    writeFileAtomically(catalogueFilePath, formatCatalogue(*names));
+    return true;
+}
+
+bool liesInLibraryFolder(const std::string& imagePath)
+{
+    return imagePath.compare(0, 10, "Files/Maps") == 0;
+}
+
+// The library's own map image picked through the dialog under another spelling of its path.
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::ifstream source(path, std::ios::binary);
+    if (!source.is_open())
+        return std::nullopt;
+    std::ostringstream content;
+    content << source.rdbuf();
+    return content.str();
+}
+
+// The copy goes through the temporary file that is created first, so a missing source or a failed write
+// leaves the old map image as it was.
+bool copyImage(const std::string& imagePath, const std::string& mapImage)
+{
+    const std::string staging = temporarySiblingPath(mapImage);
+    if (!StworzPlik(staging))
+        return false;
+    const std::optional<std::string> content = readWholeFile(imagePath);
+    if (!content) {
+        std::remove(staging.c_str());
+        return false;
+    }
+    return writeFileAtomically(mapImage, *content);
+}
+
+bool storeImage(const std::string& imagePath, const std::string& mapName)
+{
+    const std::string mapImage = mapImagePath(mapName);
+    if (!isSameFile(imagePath, mapImage) && !copyImage(imagePath, mapImage))
+        return false;
+    // Checks that the points file can be created, without emptying the one the library already holds.
+    return StworzPlik(temporarySiblingPath(pointsFilePath(mapName)));
+}
+
+}  // namespace
+
+bool zapisz1(std::string imagePath, std::string mapName)
+{
+    if (!acceptMapName(mapName))
+        return false;
+    if (!saveSettings() || !listInCatalogue(mapName))
+        return false;
+    if (!liesInLibraryFolder(imagePath) && !storeImage(imagePath, mapName))
+        return false;
+    return writeFileAtomically(pointsFilePath(mapName), formatPoints(pointsToSave(punkty_o)));
+}

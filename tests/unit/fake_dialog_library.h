@@ -1,0 +1,34 @@
+#pragma once
+// A throw-away library whose PATH finds only a stand-in for the desktop's dialog program.
+
+#include "platform/working_directory.h"
+#include "temp_library.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+class FakeDialogLibrary : public TempLibrary {
+protected:
+    void SetUp() override
+    {
+        TempLibrary::SetUp();
+        savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        std::filesystem::create_directory("bin");
+        setenv("PATH", (currentWorkingDirectory() + "/bin").c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        setenv("PATH", savedPath_.c_str(), 1);
+        TempLibrary::TearDown();
+    }
+
+    void installFakeZenity(const std::string& body)
+    {
+        writeFile("bin/zenity", "#!/bin/sh\n" + body + "\n");
+        chmod("bin/zenity", 0755);
+    }
+
+private:
+    std::string savedPath_;
+};

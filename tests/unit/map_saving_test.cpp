@@ -1,0 +1,181 @@
+#include "app/globals.h"
+#include "editor/map_saving.h"
+#include "temp_library.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char imageLiteral[] = "\x89PNG\r\n\x1a\n\0\xff\r\n binary";
+const std::string imageBytes(imageLiteral, sizeof imageLiteral - 1);
+const char* const oldSettings = "1\n0\n0\n0\n0\n0\n400\n1000\n";
+const char* const newSettings = "2\n640\n480\n1\n1\n1\n400\n1000\n";
+
+class MapSaving : public TempLibrary {
+protected:
+    void SetUp() override
+    {
+        TempLibrary::SetUp();
+        setSavedVariables(2, 640, 480, 1, true, 1, 400, 1000);
+        punkty_o = {{{120, 45}, "Krakow"}, {{7, 8}, "Nowa_Huta"}};
+        writeFile("Files/Settings.txt", oldSettings);
+        writeFile("Files/mapnames.txt", "Polska Swiat\n\n");
+        fs::create_directory("source");
+        writeFile("source/Europa.png", imageBytes);
+    }
+
+    void TearDown() override
+    {
+        punkty_o.clear();
+        TempLibrary::TearDown();
+    }
+
+    bool save(const std::string& imagePath, const std::string& mapName)
+    {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const bool result = zapisz1(imagePath, mapName);
+        output = ::testing::internal::GetCapturedStdout();
+        errors = ::testing::internal::GetCapturedStderr();
+        return result;
+    }
+
+    static std::vector<std::string> leftoverTemporaryFiles()
+    {
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator("Files"))
+            if (entry.path().extension() == ".tmp")
+                found.push_back(entry.path().string());
+        return found;
+    }
+
+    std::string output;
+    std::string errors;
+};
+
+TEST_F(MapSaving, NewMapFromAnotherFolderIsCopiedListedAndGetsItsPoints)
+{
+    EXPECT_TRUE(save("source/Europa.png", "Europa"));
+    EXPECT_EQ(readFile("Files/Settings.txt"), newSettings);
+    EXPECT_EQ(readFile("Files/mapnames.txt"), "Polska\nSwiat\nEuropa\n");
+    EXPECT_EQ(readFile("Files/Maps/Europa.png"), imageBytes);
+    EXPECT_EQ(readFile("Files/Names/Europa.txt"), "Krakow 120 45\nNowa_Huta 7 8\n");
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(leftoverTemporaryFiles().empty());
+}
+
+TEST_F(MapSaving, LibraryMapIsNotCopiedAndKeepsItsCataloguePlace)
+{
+    writeFile("Files/mapnames.txt", "Polska\nSwiat\nPolska\n");
+    EXPECT_TRUE(save("Files/Maps/Polska.png", "Polska"));
+    EXPECT_FALSE(exists("Files/Maps/Polska.png"));
+    EXPECT_EQ(readFile("Files/mapnames.txt"), "Polska\nSwiat\nPolska\n");
+    EXPECT_EQ(readFile("Files/Names/Polska.txt"), "Krakow 120 45\nNowa_Huta 7 8\n");
+    EXPECT_EQ(readFile("Files/Settings.txt"), newSettings);
+}
+
+TEST_F(MapSaving, SavingAgainListsTheMapOnceAndReplacesItsFiles)
+{
+    ASSERT_TRUE(save("source/Europa.png", "Europa"));
+    const std::string otherImage = "another picture";
+    writeFile("source/Europa.png", otherImage);
+    punkty_o = {};
+    ASSERT_TRUE(save("source/Europa.png", "Europa"));
+    EXPECT_EQ(readFile("Files/mapnames.txt"), "Polska\nSwiat\nEuropa\n");
+    EXPECT_EQ(readFile("Files/Maps/Europa.png"), otherImage);
+    EXPECT_EQ(readFile("Files/Names/Europa.txt"), "");
+}
+
+TEST_F(MapSaving, PointsWithoutANameAreLeftOutWithAMessage)
+{
+    punkty_o = {{{1, 2}, "A"}, {{3, 4}, ""}, {{5, 6}, "B"}};
+    EXPECT_TRUE(save("Files/Maps/Polska.png", "Polska"));
+    EXPECT_EQ(readFile("Files/Names/Polska.txt"), "A 1 2\nB 5 6\n");
+    EXPECT_EQ(output, "Skipping the point at 3 4: it has no name\n");
+}
+
+TEST_F(MapSaving, TheLibrarysOwnImagePickedUnderAnotherPathIsKept)
+{
+    writeFile("Files/Maps/Polska.png", imageBytes);
+    for (const std::string& path : {std::string("./Files/Maps/Polska.png"), fs::absolute("Files/Maps/Polska.png").string()}) {
+        EXPECT_TRUE(save(path, "Polska")) << path;
+        EXPECT_EQ(readFile("Files/Maps/Polska.png"), imageBytes) << path;
+        EXPECT_EQ(readFile("Files/Names/Polska.txt"), "Krakow 120 45\nNowa_Huta 7 8\n");
+    }
+    EXPECT_TRUE(leftoverTemporaryFiles().empty());
+}
+
+TEST_F(MapSaving, NamesThatCouldLeaveTheLibraryAreRefused)
+{
+    EXPECT_FALSE(save("source/Europa.png", ".."));
+    EXPECT_FALSE(save("source/Europa.png", "mapa polski"));
+    EXPECT_EQ(readFile("Files/Settings.txt"), oldSettings);
+    EXPECT_EQ(readFile("Files/mapnames.txt"), "Polska Swiat\n\n");
+}
+
+struct FailureCase {
+    const char* what;
+    std::function<void()> damage;
+    const char* imagePath;
+    bool result;
+    const char* output;
+    const char* errors;
+    bool settingsWritten;
+    const char* catalogue;     // nullptr: no catalogue file
+    std::optional<std::string> mapImage;  // content of Files/Maps/Europa.png; nullopt: none
+    bool pointsWritten;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+};
+
+const char* const listed = "Polska\nSwiat\nEuropa\n";
+const char* const unlisted = "Polska Swiat\n\n";
+const char* const oldImage = "the old map image";
+
+class MapSavingFailure : public MapSaving, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(MapSavingFailure, StopsAtTheFailingStepAndLeavesWhatCameBefore)
+{
+    const FailureCase& c = GetParam();
+    if (exists("Files/Maps"))
+        writeFile("Files/Maps/Europa.png", oldImage);
+    c.damage();
+    EXPECT_EQ(save(c.imagePath, "Europa"), c.result);
+    EXPECT_EQ(output, c.output);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(readFile("Files/Settings.txt"), c.settingsWritten ? newSettings : oldSettings);
+    if (c.catalogue)
+        EXPECT_EQ(readFile("Files/mapnames.txt"), c.catalogue);
+    else
+        EXPECT_FALSE(exists("Files/mapnames.txt"));
+    if (c.mapImage)
+        EXPECT_EQ(readFile("Files/Maps/Europa.png"), *c.mapImage);
+    else
+        EXPECT_FALSE(exists("Files/Maps/Europa.png"));
+    EXPECT_EQ(fs::is_regular_file("Files/Names/Europa.txt"), c.pointsWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MapSavingFailure,
+    ::testing::Values(
+        FailureCase{"settings cannot be written", [] { fs::create_directory("Files/Settings.txt.tmp"); },
+                    "source/Europa.png", false, "Unable to open Settings.txt\n", "", false, unlisted, oldImage, false},
+        FailureCase{"catalogue missing", [] { fs::remove("Files/mapnames.txt"); }, "source/Europa.png", false,
+                    "Unable to open mapnames.txt", "", true, nullptr, oldImage, false},
+        FailureCase{"catalogue cannot be rewritten", [] { fs::create_directory("Files/mapnames.txt.tmp"); },
+                    "source/Europa.png", true, "", "", true, unlisted, imageBytes, true},
+        FailureCase{"map image cannot be created", [] { fs::remove_all("Files/Maps"); }, "source/Europa.png", false,
+                    "", "Could not create a new file (error: 2 )\n", true, listed, std::nullopt, false},
+        FailureCase{"source image missing", [] {}, "source/Missing/Europa.png", false, "", "", true, listed,
+                    oldImage, false},
+        FailureCase{"points file cannot be created", [] { fs::remove_all("Files/Names"); }, "source/Europa.png",
+                    false, "", "Could not create a new file (error: 2 )\n", true, listed, imageBytes, false},
+        FailureCase{"points file cannot be written", [] { fs::create_directory("Files/Names/Europa.txt"); },
+                    "source/Europa.png", false, "", "", true, listed, imageBytes, false},
+        FailureCase{"library map, points folder missing", [] { fs::remove_all("Files/Names"); },
+                    "Files/Maps/Europa.png", false, "", "", true, listed, oldImage, false}));
+
+}  // namespace
