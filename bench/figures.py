@@ -1,0 +1,222 @@
+"""One function per benchmark figure. Each run starts the real program in a fresh data directory,
+waits (with a bounded wait) for its windows, measures, and ends the program and removes the directory
+whatever happens."""
+
+import contextlib
+import math
+import shutil
+import time
+
+from datasets import bundled_data, generated_data
+from harness import Window, xdotool
+from program_run import ProgramRun, cpu_per_wall_second
+from summary import Figure
+from swap_log import frames_per_second, renderer
+from window_watch import NotMapped, WindowWatch
+
+MAP_TITLE, MENU_TITLE = "Mapownik", "Menu"
+MENU_DESIGN_WIDTH, MENU_DESIGN_HEIGHT = 400, 1000
+POINTER_PARKING = (2550, 1590)  # a corner of the 2560 x 1600 screen, away from the program's windows
+WINDOW_WAIT_SECONDS = 20
+MOVING_SECONDS = 6
+CPU_SECONDS = 10
+
+
+class Unavailable(Exception):
+    """The figure cannot be measured on this build of the program."""
+
+
+class Started:
+    def __init__(self, program, windows, launched):
+        self.program, self.windows, self.launched = program, windows, launched
+
+    def window(self, title):
+        return Window(self.windows[title][1])
+
+
+@contextlib.contextmanager
+def started(root, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
+    """The program running in `root` with the windows of `titles` mapped."""
+    program = None
+    try:
+        xdotool("mousemove", *POINTER_PARKING)
+        watch = WindowWatch(titles, wait_seconds)
+        launched = time.monotonic()
+        program = ProgramRun(root)
+        yield Started(program, watch.mapped(program), launched)
+    finally:
+        if program is not None:
+            program.end()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def measure(name, unit, digits, runs, one_run):
+    """The figure from `runs` runs; the first run that cannot be measured makes it n/a."""
+    values = []
+    for _ in range(runs):
+        try:
+            values.append(one_run())
+        except (NotMapped, Unavailable) as reason:
+            return Figure(name, unit, digits, reason=str(reason))
+    return Figure(name, unit, digits, values)
+
+
+# ---------------------------------------------------------------- machine
+
+def renderer_string():
+    with started(bundled_data()) as run:
+        time.sleep(1)
+        return renderer(run.program.swap_log)
+
+
+# ---------------------------------------------------------------- start-up and switching
+
+def startup_ms():
+    with started(bundled_data()) as run:
+        return (run.windows[MAP_TITLE][0] - run.launched) * 1000
+
+
+class ChooserPage:
+    """Whether the program has the chooser page, learnt from the first figure that needs it, so that a
+    build without it costs one bounded wait, not one per figure."""
+    missing = ""
+
+    @classmethod
+    def require(cls):
+        if cls.missing:
+            raise Unavailable(cls.missing)
+
+    @classmethod
+    @contextlib.contextmanager
+    def open(cls, root):
+        """The program started on the chooser page with the menu window shown."""
+        cls.require()
+        try:
+            with started(root, (MAP_TITLE, MENU_TITLE)) as run:
+                time.sleep(1)
+                if not first_label_is_red(run.window(MENU_TITLE)):
+                    raise Unavailable("the menu window does not show the chooser page")
+                yield run
+        except (NotMapped, Unavailable) as reason:
+            cls.missing = "chooser page not available: %s" % reason
+            raise Unavailable(cls.missing)
+
+
+def menu_point(window, design_x, design_y):
+    width, height = window.size()
+    return design_x * width / MENU_DESIGN_WIDTH, design_y * height / MENU_DESIGN_HEIGHT
+
+
+def first_label_is_red(menu):
+    """Map label 0 (design position (10, 12), character size 28) takes palette colour 0, pure red."""
+    shot = menu.screenshot()
+    left, top = menu_point(menu, 10, 12)
+    right, bottom = menu_point(menu, 150, 47)
+    return any(r > 200 and g < 60 and b < 60
+               for x in range(int(left), int(right)) for y in range(int(top), int(bottom))
+               for r, g, b in [shot.pixel(x, y)])
+
+
+def label_centre(index, text):
+    """The middle of map label `index` in menu design units: monospaced glyphs about 0.6 of the
+    character size wide, the text's ink between about 0.25 and 1.2 character sizes below its top."""
+    return 10 + len(text) * 0.6 * 28 / 2, 12 + 35 * index + 0.7 * 28
+
+
+def switch_ms():
+    with ChooserPage.open(bundled_data(shown=1, menu_page=1, map_index=0)) as run:
+        menu = run.window(MENU_TITLE)
+        menu.move_mouse(*menu_point(menu, *label_centre(1, "Europa")))
+        time.sleep(0.3)
+        watch = WindowWatch([MAP_TITLE], 10)
+        try:
+            xdotool("mousedown", 1)
+            pressed = time.monotonic()
+            mapped = watch.mapped(run.program)
+        except NotMapped as reason:
+            raise Unavailable("no new map window after a press on a map label (%s)" % reason)
+        finally:
+            xdotool("mouseup", 1)
+        return (mapped[MAP_TITLE][0] - pressed) * 1000
+
+
+# ---------------------------------------------------------------- processor time without input
+
+def idle_cpu():
+    with started(bundled_data(tryb=1, shown=1, menu_page=0)) as run:
+        time.sleep(2)
+        return cpu_per_wall_second(run.program, CPU_SECONDS)
+
+
+def blink_cpu():
+    """The hard quiz marks its point at the first event of the map window: one move over it."""
+    with started(bundled_data(tryb=3, shown=1, menu_page=0)) as run:
+        time.sleep(1)
+        map_window = run.window(MAP_TITLE)
+        width, height = map_window.size()
+        map_window.move_mouse(width // 2, height // 2)
+        time.sleep(1)
+        return cpu_per_wall_second(run.program, CPU_SECONDS)
+
+
+# ---------------------------------------------------------------- frames while the mouse moves
+
+def map_fps(point_count):
+    with started(generated_data(1600, 1000, point_count)) as run:
+        time.sleep(1)
+        return fps_while_moving(run, MAP_TITLE, (0.05, 0.05, 0.95, 0.95))
+
+
+def chooser_fps(map_count):
+    """The mouse moves between the ends of the labels and the edit icons, where nothing can be pressed."""
+    with ChooserPage.open(generated_data(1600, 1000, 100, catalogue_size=map_count, shown=1, menu_page=1)) as run:
+        return fps_while_moving(run, MENU_TITLE, (160 / 400, 50 / 1000, 320 / 400, 900 / 1000))
+
+
+def fps_while_moving(run, title, area):
+    """Frames per second of the window while the pointer wanders over `area` (fractions of the window:
+    left, top, right, bottom) for MOVING_SECONDS; the first second is not counted."""
+    window = run.window(title)
+    width, height = window.size()
+    left, top, right, bottom = area
+    moves = []
+    for step in range(int(MOVING_SECONDS / 0.016)):
+        x = width * (left + (right - left) * (0.5 + 0.5 * math.sin(step * 0.11)))
+        y = height * (top + (bottom - top) * (0.5 + 0.5 * math.cos(step * 0.07)))
+        moves += ["mousemove", "--window", window.wid, int(x), int(y), "sleep", "0.016"]
+    start = time.monotonic()
+    xdotool(*moves)
+    return frames_per_second(run.program.swap_log, window.wid, start + 1, time.monotonic())
+
+
+# ---------------------------------------------------------------- memory
+
+def rss_bundled_mb():
+    with started(bundled_data()) as run:
+        time.sleep(2)
+        return run.program.peak_rss_mb()
+
+
+class LargeMap:
+    """The 8000 x 8000 map: the peak memory, and what the program made of the image."""
+    outcome = ""
+
+    @classmethod
+    def rss_mb(cls):
+        try:
+            with started(generated_data(8000, 8000, 100), wait_seconds=90) as run:
+                time.sleep(3)
+                if not run.program.running():
+                    raise Unavailable("the program ended after its window appeared (exit status %s)"
+                                      % run.program.exit_status())
+                peak = run.program.peak_rss_mb()
+                cls.outcome = cls.describe(run)
+                return peak
+        except NotMapped as reason:
+            raise Unavailable("no map window: %s" % reason)
+
+    @staticmethod
+    def describe(run):
+        width, height = run.window(MAP_TITLE).size()
+        console = " / ".join(line.strip() for line in run.program.output().splitlines() if line.strip())
+        return "map window %dx%d, console: %s" % (width, height, console or "nothing")

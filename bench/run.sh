@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The benchmark: installs what is missing (the test command's packages), builds Mapownik in release mode
+# in build/bench, builds the measuring tools, starts its own virtual X server (software OpenGL, as in CI)
+# and prints one line per figure, the median of several runs with min and max. Takes a few minutes;
+# the lines are also kept in build/bench/results.txt.
+set -euo pipefail
+
+started_at=$SECONDS
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/bench"
+tools="$build/tools"
+
+"$root/scripts/install-deps.sh" --test >&2
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" >&2
+mkdir -p "$tools" "$build/images"
+cc -O2 -Wall -Wextra -o "$tools/mapwatch" "$root/bench/tools/mapwatch.c" -lX11
+cc -O2 -Wall -Wextra -shared -fPIC -o "$tools/swapcount.so" "$root/bench/tools/swapcount.c" -ldl
+
+xvfb_pid=""
+measure_pid=""
+stop_everything() {
+    [[ -n "$measure_pid" ]] && kill "$measure_pid" 2>/dev/null && wait "$measure_pid" 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -f "$display_file"
+}
+display_file="$(mktemp)"
+trap stop_everything EXIT
+trap 'exit 130' INT TERM
+
+# -displayfd: the server takes a free display number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$display_file" ]] && break
+    sleep 0.1
+done
+[[ -s "$display_file" ]] || { echo "the virtual X server did not start" >&2; exit 1; }
+
+export DISPLAY=":$(head -n1 "$display_file")"
+export MAPOWNIK_BIN="$build/mapownik" BENCH_MAPWATCH="$tools/mapwatch" BENCH_SWAPCOUNT="$tools/swapcount.so"
+export BENCH_CACHE="$build/images" PYTHONDONTWRITEBYTECODE=1
+
+python3 "$root/bench/measure.py" > >(tee "$build/results.txt") &
+measure_pid=$!
+wait "$measure_pid"
+measure_pid=""
+echo "total: $((SECONDS - started_at)) s" | tee -a "$build/results.txt"
