@@ -3,12 +3,13 @@ waits (with a bounded wait) for its windows, measures, and ends the program and 
 whatever happens."""
 
 import contextlib
+from functools import partial
 import math
 import shutil
 import time
 
 from datasets import bundled_data, generated_data
-from harness import Window, xdotool
+from harness import Window, find_windows, xdotool
 from program_run import ProgramRun, cpu_per_wall_second
 from summary import Figure
 from swap_log import frames_per_second, renderer
@@ -35,10 +36,12 @@ class Started:
 
 
 @contextlib.contextmanager
-def started(root, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
-    """The program running in `root` with the windows of `titles` mapped."""
-    program = None
+def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
+    """The program running in the data directory that `make_data()` makes, with the windows of
+    `titles` mapped."""
+    program = root = None
     try:
+        root = make_data()
         xdotool("mousemove", *POINTER_PARKING)
         watch = WindowWatch(titles, wait_seconds)
         launched = time.monotonic()
@@ -47,24 +50,40 @@ def started(root, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
     finally:
         if program is not None:
             program.end()
-        shutil.rmtree(root, ignore_errors=True)
+        if root is not None:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+class Reading:
+    """A run's value with a remark about what the run saw."""
+
+    def __init__(self, value, note):
+        self.value, self.note = value, note
 
 
 def measure(name, unit, digits, runs, one_run):
-    """The figure from `runs` runs; the first run that cannot be measured makes it n/a."""
-    values = []
+    """The figure from `runs` runs of `one_run` (a number or a Reading each); the first run that cannot
+    be measured makes the figure n/a with the reason, and the benchmark goes on with the next figure."""
+    values, notes = [], []
     for _ in range(runs):
         try:
-            values.append(one_run())
+            result = one_run()
         except (NotMapped, Unavailable) as reason:
             return Figure(name, unit, digits, reason=str(reason))
-    return Figure(name, unit, digits, values)
+        except Exception as failure:  # noqa: BLE001 - one broken figure must not cost the others
+            return Figure(name, unit, digits, reason="failed: %s: %s" % (type(failure).__name__, failure))
+        if isinstance(result, Reading):
+            result, note = result.value, result.note
+            if note not in notes:
+                notes.append(note)
+        values.append(result)
+    return Figure(name, unit, digits, values, note="; ".join(notes))
 
 
 # ---------------------------------------------------------------- machine
 
 def renderer_string():
-    with started(bundled_data()) as run:
+    with started(bundled_data) as run:
         time.sleep(1)
         return renderer(run.program.swap_log)
 
@@ -72,7 +91,7 @@ def renderer_string():
 # ---------------------------------------------------------------- start-up and switching
 
 def startup_ms():
-    with started(bundled_data()) as run:
+    with started(bundled_data) as run:
         return (run.windows[MAP_TITLE][0] - run.launched) * 1000
 
 
@@ -88,18 +107,20 @@ class ChooserPage:
 
     @classmethod
     @contextlib.contextmanager
-    def open(cls, root):
-        """The program started on the chooser page with the menu window shown."""
+    def open(cls, make_data):
+        """The program started on the chooser page with the menu window shown. Only a failure to get
+        there marks the page as missing; what the caller measures fails on its own."""
         cls.require()
-        try:
-            with started(root, (MAP_TITLE, MENU_TITLE)) as run:
+        with contextlib.ExitStack() as stack:
+            try:
+                run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE)))
                 time.sleep(1)
                 if not first_label_is_red(run.window(MENU_TITLE)):
                     raise Unavailable("the menu window does not show the chooser page")
-                yield run
-        except (NotMapped, Unavailable) as reason:
-            cls.missing = "chooser page not available: %s" % reason
-            raise Unavailable(cls.missing)
+            except (NotMapped, Unavailable) as reason:
+                cls.missing = "chooser page not available: %s" % reason
+                raise Unavailable(cls.missing)
+            yield run
 
 
 def menu_point(window, design_x, design_y):
@@ -124,7 +145,7 @@ def label_centre(index, text):
 
 
 def switch_ms():
-    with ChooserPage.open(bundled_data(shown=1, menu_page=1, map_index=0)) as run:
+    with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
         menu = run.window(MENU_TITLE)
         menu.move_mouse(*menu_point(menu, *label_centre(1, "Europa")))
         time.sleep(0.3)
@@ -143,33 +164,41 @@ def switch_ms():
 # ---------------------------------------------------------------- processor time without input
 
 def idle_cpu():
-    with started(bundled_data(tryb=1, shown=1, menu_page=0)) as run:
+    with started(partial(bundled_data, tryb=1, shown=1, menu_page=0)) as run:
         time.sleep(2)
-        return cpu_per_wall_second(run.program, CPU_SECONDS)
+        return with_menu_remark(run, cpu_per_wall_second(run.program, CPU_SECONDS))
 
 
 def blink_cpu():
     """The hard quiz marks its point at the first event of the map window: one move over it."""
-    with started(bundled_data(tryb=3, shown=1, menu_page=0)) as run:
+    with started(partial(bundled_data, tryb=3, shown=1, menu_page=0)) as run:
         time.sleep(1)
         map_window = run.window(MAP_TITLE)
         width, height = map_window.size()
         map_window.move_mouse(width // 2, height // 2)
         time.sleep(1)
-        return cpu_per_wall_second(run.program, CPU_SECONDS)
+        return with_menu_remark(run, cpu_per_wall_second(run.program, CPU_SECONDS))
+
+
+def with_menu_remark(run, value):
+    """These figures are meant with the menu window shown; a build without one is said so."""
+    if find_windows(MENU_TITLE, run.program.process.pid):
+        return value
+    return Reading(value, "no menu window shown")
 
 
 # ---------------------------------------------------------------- frames while the mouse moves
 
 def map_fps(point_count):
-    with started(generated_data(1600, 1000, point_count)) as run:
+    with started(partial(generated_data, 1600, 1000, point_count)) as run:
         time.sleep(1)
         return fps_while_moving(run, MAP_TITLE, (0.05, 0.05, 0.95, 0.95))
 
 
 def chooser_fps(map_count):
     """The mouse moves between the ends of the labels and the edit icons, where nothing can be pressed."""
-    with ChooserPage.open(generated_data(1600, 1000, 100, catalogue_size=map_count, shown=1, menu_page=1)) as run:
+    catalogue = partial(generated_data, 1600, 1000, 100, catalogue_size=map_count, shown=1, menu_page=1)
+    with ChooserPage.open(catalogue) as run:
         return fps_while_moving(run, MENU_TITLE, (160 / 400, 50 / 1000, 320 / 400, 900 / 1000))
 
 
@@ -192,31 +221,25 @@ def fps_while_moving(run, title, area):
 # ---------------------------------------------------------------- memory
 
 def rss_bundled_mb():
-    with started(bundled_data()) as run:
+    with started(bundled_data) as run:
         time.sleep(2)
         return run.program.peak_rss_mb()
 
 
-class LargeMap:
+def rss_large_map_mb():
     """The 8000 x 8000 map: the peak memory, and what the program made of the image."""
-    outcome = ""
+    try:
+        with started(partial(generated_data, 8000, 8000, 100), wait_seconds=90) as run:
+            time.sleep(3)
+            if not run.program.running():
+                raise Unavailable("the program ended after its window appeared (exit status %s)"
+                                  % run.program.exit_status())
+            return Reading(run.program.peak_rss_mb(), large_map_outcome(run))
+    except NotMapped as reason:
+        raise Unavailable("no map window: %s" % reason)
 
-    @classmethod
-    def rss_mb(cls):
-        try:
-            with started(generated_data(8000, 8000, 100), wait_seconds=90) as run:
-                time.sleep(3)
-                if not run.program.running():
-                    raise Unavailable("the program ended after its window appeared (exit status %s)"
-                                      % run.program.exit_status())
-                peak = run.program.peak_rss_mb()
-                cls.outcome = cls.describe(run)
-                return peak
-        except NotMapped as reason:
-            raise Unavailable("no map window: %s" % reason)
 
-    @staticmethod
-    def describe(run):
-        width, height = run.window(MAP_TITLE).size()
-        console = " / ".join(line.strip() for line in run.program.output().splitlines() if line.strip())
-        return "map window %dx%d, console: %s" % (width, height, console or "nothing")
+def large_map_outcome(run):
+    width, height = run.window(MAP_TITLE).size()
+    console = " / ".join(line.strip() for line in run.program.output().splitlines() if line.strip())
+    return "map window %dx%d, console: %s" % (width, height, console or "nothing")

@@ -1,5 +1,6 @@
 """Runs every benchmark figure against the program named by MAPOWNIK_BIN on the X display in DISPLAY
-and prints one line per figure. Started by bench/run.sh, which builds everything and starts the X server."""
+and prints one line per figure, also into the file named by BENCH_RESULTS. Started by bench/run.sh,
+which builds everything and starts the X server."""
 
 import os
 import signal
@@ -7,7 +8,6 @@ import sys
 
 import figures
 from program_run import end_all
-from summary import Figure
 
 RUNS = 3
 STARTUP_RUNS = 5
@@ -15,6 +15,8 @@ STARTUP_RUNS = 5
 
 def print_now(text):
     print(text, flush=True)
+    with open(os.environ["BENCH_RESULTS"], "a") as results:
+        results.write(text + "\n")
 
 
 def all_figures():
@@ -27,15 +29,13 @@ def all_figures():
     for maps in (10, 1000):
         yield figures.measure("chooser_fps_%d" % maps, "fps", 1, RUNS, lambda: figures.chooser_fps(maps))
     yield figures.measure("rss_mb_bundled", "MB", 0, RUNS, figures.rss_bundled_mb)
-    large: Figure = figures.measure("rss_mb_8000x8000", "MB", 0, RUNS, figures.LargeMap.rss_mb)
-    large.note = figures.LargeMap.outcome
-    yield large
+    yield figures.measure("rss_mb_8000x8000", "MB", 0, RUNS, figures.rss_large_map_mb)
 
 
 def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
-        print_now("machine: %d cores, renderer %s" % (os.cpu_count(), figures.renderer_string()))
+        print_now("machine: %d cores, renderer %s" % (len(os.sched_getaffinity(0)), figures.renderer_string()))
         for figure in all_figures():
             print_now(figure.line())
     finally:

@@ -21,8 +21,12 @@ cc -O2 -Wall -Wextra -shared -fPIC -o "$tools/swapcount.so" "$root/bench/tools/s
 xvfb_pid=""
 measure_pid=""
 stop_everything() {
-    [[ -n "$measure_pid" ]] && kill "$measure_pid" 2>/dev/null && wait "$measure_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    # The measuring script ends the programs it started when it is told to stop; then the X server goes.
+    local pid
+    for pid in $measure_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -f "$display_file"
 }
 display_file="$(mktemp)"
@@ -40,10 +44,12 @@ done
 
 export DISPLAY=":$(head -n1 "$display_file")"
 export MAPOWNIK_BIN="$build/mapownik" BENCH_MAPWATCH="$tools/mapwatch" BENCH_SWAPCOUNT="$tools/swapcount.so"
-export BENCH_CACHE="$build/images" PYTHONDONTWRITEBYTECODE=1
+export BENCH_CACHE="$build/images" BENCH_RESULTS="$build/results.txt" PYTHONDONTWRITEBYTECODE=1
+: >"$BENCH_RESULTS"
 
-python3 "$root/bench/measure.py" > >(tee "$build/results.txt") &
+# In the background, so that an interrupt reaches the trap at once rather than after the last figure.
+python3 "$root/bench/measure.py" &
 measure_pid=$!
 wait "$measure_pid"
 measure_pid=""
-echo "total: $((SECONDS - started_at)) s" | tee -a "$build/results.txt"
+echo "total: $((SECONDS - started_at)) s" | tee -a "$BENCH_RESULTS"

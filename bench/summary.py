@@ -12,9 +12,10 @@ class Figure:
         if not self.values:
             return "%s: n/a (%s)" % (self.name, self.reason)
         extra = "; " + self.note if self.note else ""
-        return "%s: %s %s (min %s, max %s, %d runs%s)" % (
+        runs = len(self.values)
+        return "%s: %s %s (min %s, max %s, %d run%s%s)" % (
             self.name, self._number(statistics.median(self.values)), self.unit, self._number(min(self.values)),
-            self._number(max(self.values)), len(self.values), extra)
+            self._number(max(self.values)), runs, "" if runs == 1 else "s", extra)
 
     def _number(self, value):
         return "%.*f" % (self.digits, value)
