@@ -8,7 +8,7 @@ import math
 import shutil
 import time
 
-from datasets import bundled_data, generated_data
+from datasets import bundled_data, bundled_map_names, generated_data
 from harness import Window, find_windows, xdotool
 from program_run import ProgramRun, cpu_per_wall_second
 from summary import Figure
@@ -145,9 +145,10 @@ def label_centre(index, text):
 
 
 def switch_ms():
+    """From the first bundled map to the second."""
     with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
         menu = run.window(MENU_TITLE)
-        menu.move_mouse(*menu_point(menu, *label_centre(1, "Europa")))
+        menu.move_mouse(*menu_point(menu, *label_centre(1, bundled_map_names()[1])))
         time.sleep(0.3)
         watch = WindowWatch([MAP_TITLE], 10)
         try:

@@ -35,7 +35,8 @@ def all_figures():
 def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
-        print_now("machine: %d cores, renderer %s" % (len(os.sched_getaffinity(0)), figures.renderer_string()))
+        print_now("machine: %d cores, renderer %s, load average %.2f at the start"
+                  % (len(os.sched_getaffinity(0)), figures.renderer_string(), os.getloadavg()[0]))
         for figure in all_figures():
             print_now(figure.line())
     finally:
