@@ -39,7 +39,7 @@ class Started:
 def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
     """The program running in the data directory that `make_data()` makes, with the windows of
     `titles` mapped."""
-    program = root = None
+    program = root = watch = None
     try:
         root = make_data()
         xdotool("mousemove", *POINTER_PARKING)
@@ -48,6 +48,8 @@ def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
         program = ProgramRun(root)
         yield Started(program, watch.mapped(program), launched)
     finally:
+        if watch is not None:
+            watch.close()
         if program is not None:
             program.end()
         if root is not None:
