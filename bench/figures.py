@@ -117,7 +117,7 @@ class ChooserPage:
             try:
                 run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE)))
                 time.sleep(1)
-                if not first_label_is_red(run.window(MENU_TITLE)):
+                if not back_link_is_shown(run.window(MENU_TITLE)):
                     raise Unavailable("the menu window does not show the chooser page")
             except (NotMapped, Unavailable) as reason:
                 cls.missing = "chooser page not available: %s" % reason
@@ -130,11 +130,11 @@ def menu_point(window, design_x, design_y):
     return design_x * width / MENU_DESIGN_WIDTH, design_y * height / MENU_DESIGN_HEIGHT
 
 
-def first_label_is_red(menu):
-    """Map label 0 (design position (10, 12), character size 28) takes palette colour 0, pure red."""
+def back_link_is_shown(menu):
+    """Only the chooser page draws "Powrot", in pure red, at the design position (10, H - 40)."""
     shot = menu.screenshot()
-    left, top = menu_point(menu, 10, 12)
-    right, bottom = menu_point(menu, 150, 47)
+    left, top = menu_point(menu, 10, MENU_DESIGN_HEIGHT - 45)
+    right, bottom = menu_point(menu, 110, MENU_DESIGN_HEIGHT - 5)
     return any(r > 200 and g < 60 and b < 60
                for x in range(int(left), int(right)) for y in range(int(top), int(bottom))
                for r, g, b in [shot.pixel(x, y)])
@@ -150,6 +150,7 @@ def switch_ms():
     """From the first bundled map to the second."""
     with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
         menu = run.window(MENU_TITLE)
+        menu.focus()  # a window manager gives the pressed window the focus; without one, xdotool does
         menu.move_mouse(*menu_point(menu, *label_centre(1, bundled_map_names()[1])))
         time.sleep(0.3)
         watch = WindowWatch([MAP_TITLE], 10)
@@ -167,16 +168,20 @@ def switch_ms():
 # ---------------------------------------------------------------- processor time without input
 
 def idle_cpu():
+    """With the map window focused, as after a user's last click on it."""
     with started(partial(bundled_data, tryb=1, shown=1, menu_page=0)) as run:
+        run.window(MAP_TITLE).focus()
         time.sleep(2)
         return with_menu_remark(run, cpu_per_wall_second(run.program, CPU_SECONDS))
 
 
 def blink_cpu():
-    """The hard quiz marks its point at the first event of the map window: one move over it."""
+    """The hard quiz marks its point at the first event of the map window: one move over it. The map
+    window has the focus, so the answer's caret blinks too."""
     with started(partial(bundled_data, tryb=3, shown=1, menu_page=0)) as run:
         time.sleep(1)
         map_window = run.window(MAP_TITLE)
+        map_window.focus()
         width, height = map_window.size()
         map_window.move_mouse(width // 2, height // 2)
         time.sleep(1)
@@ -209,6 +214,7 @@ def fps_while_moving(run, title, area):
     """Frames per second of the window while the pointer wanders over `area` (fractions of the window:
     left, top, right, bottom) for MOVING_SECONDS; the first second is not counted."""
     window = run.window(title)
+    window.focus()
     width, height = window.size()
     left, top, right, bottom = area
     moves = []
