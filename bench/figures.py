@@ -117,7 +117,7 @@ class ChooserPage:
             try:
                 run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE)))
                 time.sleep(1)
-                if not back_link_is_shown(run.window(MENU_TITLE)):
+                if not chooser_page_is_shown(run.window(MENU_TITLE)):
                     raise Unavailable("the menu window does not show the chooser page")
             except (NotMapped, Unavailable) as reason:
                 cls.missing = "chooser page not available: %s" % reason
@@ -130,14 +130,17 @@ def menu_point(window, design_x, design_y):
     return design_x * width / MENU_DESIGN_WIDTH, design_y * height / MENU_DESIGN_HEIGHT
 
 
-def back_link_is_shown(menu):
-    """Only the chooser page draws "Powrot", in pure red, at the design position (10, H - 40)."""
+def chooser_page_is_shown(menu):
+    """The bottom left of the menu window shows "Powrot" in pure red on both pages when the chooser page
+    is open, but only the chooser page clears the controls page's magenta "Przejdz do wyboru mapek"
+    from under it."""
     shot = menu.screenshot()
     left, top = menu_point(menu, 10, MENU_DESIGN_HEIGHT - 45)
     right, bottom = menu_point(menu, 110, MENU_DESIGN_HEIGHT - 5)
-    return any(r > 200 and g < 60 and b < 60
-               for x in range(int(left), int(right)) for y in range(int(top), int(bottom))
-               for r, g, b in [shot.pixel(x, y)])
+    colours = {shot.pixel(x, y) for x in range(int(left), int(right)) for y in range(int(top), int(bottom))}
+    red = any(r > 200 and g < 60 and b < 60 for r, g, b in colours)
+    magenta = any(r > 200 and g < 60 and b > 200 for r, g, b in colours)
+    return red and not magenta
 
 
 def label_centre(index, text):

@@ -34,7 +34,7 @@ trap stop_everything EXIT
 trap 'exit 130' INT TERM
 
 # -displayfd: the server takes a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$display_file" 2>"$build/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s "$display_file" ]] && break
