@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 static double monotonic_seconds(void)
 {
@@ -48,13 +49,25 @@ static int wait_for_event(Display *display, double deadline)
     return 1;
 }
 
+/* A busy server has been seen to refuse a connection once in a long benchmark: try for a second. */
+static Display *open_display(void)
+{
+    Display *display = NULL;
+    for (int attempt = 0; attempt < 10 && display == NULL; ++attempt) {
+        if (attempt > 0)
+            usleep(100000);
+        display = XOpenDisplay(NULL);
+    }
+    return display;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 3) {
         fprintf(stderr, "usage: %s TIMEOUT_MS TITLE...\n", argv[0]);
         return 2;
     }
-    Display *display = XOpenDisplay(NULL);
+    Display *display = open_display();
     if (display == NULL) {
         fprintf(stderr, "mapwatch: cannot open the display\n");
         return 2;
