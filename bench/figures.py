@@ -144,9 +144,9 @@ def chooser_page_is_shown(menu):
 
 
 def label_centre(index, text):
-    """The middle of map label `index` in menu design units: monospaced glyphs about 0.6 of the
+    """About the middle of map label `index` in menu design units: monospaced glyphs at least half the
     character size wide, the text's ink between about 0.25 and 1.2 character sizes below its top."""
-    return 10 + len(text) * 0.6 * 28 / 2, 12 + 35 * index + 0.7 * 28
+    return 10 + len(text) * 0.5 * 28 / 2, 12 + 35 * index + 0.7 * 28
 
 
 def switch_ms():
