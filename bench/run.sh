@@ -52,4 +52,4 @@ python3 "$root/bench/measure.py" &
 measure_pid=$!
 wait "$measure_pid"
 measure_pid=""
-echo "total: $((SECONDS - started_at)) s" | tee -a "$BENCH_RESULTS"
+echo "total: $((SECONDS - started_at)) s, load average $(cut -d' ' -f1 /proc/loadavg) at the end" | tee -a "$BENCH_RESULTS"
