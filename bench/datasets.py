@@ -1,0 +1,117 @@
+"""Data directories for the benchmark: a copy of the bundled library, or generated ones (map images
+drawn with ImageMagick, points files with N points, catalogues with M entries). Generated images are
+kept in BENCH_CACHE, as they are the same on every run."""
+
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import BUNDLED_FILES, DataDir, settings_text  # noqa: E402
+
+CACHE = os.environ.get("BENCH_CACHE", tempfile.gettempdir())
+SETTINGS_KEYS = ("tryb", "screen_x", "screen_y", "map_index", "shown", "menu_page", "screen_x1", "screen_y1")
+
+
+def new_root():
+    return tempfile.mkdtemp(prefix="mapownik-bench-")
+
+
+def bundled_data(**settings):
+    """The bundled Files/, with the named settings (keys of harness.settings_text) changed."""
+    root = new_root()
+    shutil.copytree(BUNDLED_FILES, os.path.join(root, "Files"))
+    settings_path = os.path.join(root, "Files", "Settings.txt")
+    with open(settings_path) as saved:
+        values = dict(zip(SETTINGS_KEYS, (int(float(v)) for v in saved.read().split())))
+    with open(settings_path, "w") as changed:
+        changed.write(settings_text(**dict(values, **settings)))
+    return root
+
+
+def bundled_map_names():
+    with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
+        return catalogue.read().split()
+
+
+def generated_data(width, height, point_count, catalogue_size=1, **settings):
+    """One map of width x height with point_count points, listed first in a catalogue of catalogue_size
+    names (the others have no files: only the current map's are read)."""
+    data = DataDir(new_root())
+    names = ["Mapa%04d" % i for i in range(catalogue_size)]
+    shutil.copy(map_image(width, height), data.path("Files/Maps/%s.png" % names[0]))
+    data.write("Files/Names/%s.txt" % names[0], points_text(point_count, width, height))
+    data.write("Files/mapnames.txt", "".join(name + "\n" for name in names))
+    data.write("Files/Settings.txt", settings_text(**settings))
+    return data.root
+
+
+def points_text(count, width, height):
+    spread = random.Random(count)
+    return "".join("Punkt%05d %d %d\n" % (i, spread.randrange(10, width - 10), spread.randrange(10, height - 10))
+                   for i in range(count))
+
+
+TILE_WIDTH, TILE_HEIGHT = 1600, 1000
+
+
+def map_image(width, height):
+    """A map of width x height made of copies of one drawn 1600 x 1000 map (ImageMagick's drawing on an
+    image of many megapixels would run past its memory policy onto the disk and take minutes)."""
+    return cached("map_%dx%d.png" % (width, height),
+                  ["convert", "-size", "%dx%d" % (width, height), "tile:" + drawn_tile(), "-depth", "8"])
+
+
+def drawn_tile():
+    draws = []
+    for chunk in chunks(map_drawing(TILE_WIDTH, TILE_HEIGHT), 50):
+        draws += ["-draw", " ".join(chunk)]
+    return cached("tile_%dx%d.png" % (TILE_WIDTH, TILE_HEIGHT),
+                  ["convert", "-size", "%dx%d" % (TILE_WIDTH, TILE_HEIGHT), "xc:#b9d7ee"] + draws + ["-depth", "8"])
+
+
+def cached(name, command_without_output):
+    path = os.path.join(CACHE, name)
+    if not os.path.exists(path):
+        subprocess.run(command_without_output + [path + ".tmp.png"], check=True, timeout=120)
+        os.replace(path + ".tmp.png", path)
+    return path
+
+
+def chunks(items, size):
+    return [items[i:i + size] for i in range(0, len(items), size)]
+
+
+def map_drawing(width, height):
+    """ImageMagick drawing primitives that look like a political map: countries as irregular polygons
+    with borders, rivers and city dots, so that PNG decoding costs about what a real map costs.
+    (Drawing files are refused by the usual ImageMagick policy, hence primitives on the command line.)"""
+    shapes = random.Random(width * height)
+    stroke = "stroke-width 1.5"
+    primitives = []
+    for _ in range(120):
+        cx, cy = shapes.uniform(0, width), shapes.uniform(0, height)
+        radius = shapes.uniform(30, 110)
+        corners = []
+        for k in range(14):
+            angle = 2 * math.pi * k / 14
+            reach = radius * shapes.uniform(0.6, 1.3)
+            corners.append("%.1f,%.1f" % (cx + reach * math.cos(angle), cy + reach * math.sin(angle)))
+        primitives.append("%s fill rgb(%d,%d,%d) stroke #505050 polygon %s"
+                          % (stroke, shapes.randrange(170, 250), shapes.randrange(170, 250),
+                             shapes.randrange(120, 220), " ".join(corners)))
+    for _ in range(40):
+        x, y = shapes.uniform(0, width), shapes.uniform(0, height)
+        bends = []
+        for _ in range(8):
+            x, y = x + shapes.uniform(-60, 60), y + shapes.uniform(-60, 60)
+            bends.append("%.1f,%.1f" % (x, y))
+        primitives.append("%s fill none stroke #3a78c2 polyline %s" % (stroke, " ".join(bends)))
+    for _ in range(300):
+        x, y = shapes.uniform(0, width), shapes.uniform(0, height)
+        primitives.append("fill #c03030 stroke none circle %.1f,%.1f %.1f,%.1f" % (x, y, x + 3, y))
+    return primitives

@@ -1,0 +1,47 @@
+"""Runs every benchmark figure against the program named by MAPOWNIK_BIN on the X display in DISPLAY
+and prints one line per figure, also into the file named by BENCH_RESULTS. Started by bench/run.sh,
+which builds everything and starts the X server."""
+
+import os
+import signal
+import sys
+
+import figures
+from program_run import end_all
+
+RUNS = 3
+STARTUP_RUNS = 5
+
+
+def print_now(text):
+    print(text, flush=True)
+    with open(os.environ["BENCH_RESULTS"], "a") as results:
+        results.write(text + "\n")
+
+
+def all_figures():
+    yield figures.measure("startup_ms", "ms", 0, STARTUP_RUNS, figures.startup_ms)
+    yield figures.measure("switch_ms", "ms", 0, STARTUP_RUNS, figures.switch_ms)
+    yield figures.measure("idle_cpu", "cpu-s/s", 3, RUNS, figures.idle_cpu)
+    yield figures.measure("blink_cpu", "cpu-s/s", 3, RUNS, figures.blink_cpu)
+    for points in (100, 1000, 10000):
+        yield figures.measure("fps_%d" % points, "fps", 1, RUNS, lambda: figures.map_fps(points))
+    for maps in (10, 1000):
+        yield figures.measure("chooser_fps_%d" % maps, "fps", 1, RUNS, lambda: figures.chooser_fps(maps))
+    yield figures.measure("rss_mb_bundled", "MB", 0, RUNS, figures.rss_bundled_mb)
+    yield figures.measure("rss_mb_8000x8000", "MB", 0, RUNS, figures.rss_large_map_mb)
+
+
+def main():
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        print_now("machine: %d cores, renderer %s, load average %.2f at the start"
+                  % (len(os.sched_getaffinity(0)), figures.renderer_string(), os.getloadavg()[0]))
+        for figure in all_figures():
+            print_now(figure.line())
+    finally:
+        end_all()
+
+
+if __name__ == "__main__":
+    main()
