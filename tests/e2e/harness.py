@@ -330,7 +330,14 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end; output: %r" % self.output())
+            raise AssertionError("the program did not end; output: %r; errors: %r" % (self.output(), self.errors()))
+
+    def sanitizer_report(self):
+        """The program's standard error when it holds an AddressSanitizer, LeakSanitizer or
+        UndefinedBehaviorSanitizer report (only a sanitizer build writes them), else None."""
+        errors = self.errors()
+        markers = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+        return errors if any(marker in errors for marker in markers) else None
 
     def running(self):
         return self.process.poll() is None
@@ -350,12 +357,15 @@ class EndToEndTest(unittest.TestCase):
         keep_display_open()
         self._roots = []
         self._programs = []
+        self._sanitizer_reports = []
         self.data = self.fresh_data()
 
     def tearDown(self):
         self.end_programs()
         for root in self._roots:
             shutil.rmtree(root, ignore_errors=True)
+        for report in self._sanitizer_reports:
+            self.fail("sanitizer report:\n" + report)
 
     def fresh_data(self):
         """A new, separate data directory; it becomes self.data."""
@@ -367,6 +377,9 @@ class EndToEndTest(unittest.TestCase):
     def end_programs(self):
         for program in self._programs:
             program.kill()
+            report = program.sanitizer_report()
+            if report:
+                self._sanitizer_reports.append(report)
         self._programs = []
 
     def start(self, stdin_text=None, keep_stdin_open=False):
