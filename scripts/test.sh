@@ -35,3 +35,5 @@ sanitizer_environment=(
 gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
 [[ -n "$gl_driver" ]] && sanitizer_environment+=("LD_PRELOAD=$gl_driver")
 run_tests "$root/build/asan" "${sanitizer_environment[@]}"
+
+"$root/scripts/fuzz.sh" 20

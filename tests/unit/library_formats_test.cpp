@@ -31,9 +31,15 @@ TEST(Catalogue, UnsafeNamesAreDroppedWithAMessage)
 }
 
 struct SafeNameCase {
-    const char* name;
+    std::string name;
     bool safe;
-    friend void PrintTo(const SafeNameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+    friend void PrintTo(const SafeNameCase& c, std::ostream* os)
+    {
+        *os << '"';
+        for (const char ch : c.name)
+            *os << (ch == '\0' ? std::string("\\0") : std::string(1, ch));
+        *os << '"';
+    }
 };
 
 class SafeMapName : public ::testing::TestWithParam<SafeNameCase> {};
@@ -48,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Names, SafeMapName,
                                            SafeNameCase{"..hidden", true}, SafeNameCase{"", false},
                                            SafeNameCase{".", false}, SafeNameCase{"..", false},
                                            SafeNameCase{"a/b", false}, SafeNameCase{"/etc", false},
-                                           SafeNameCase{"C:\\x", false}));
+                                           SafeNameCase{"C:\\x", false},
+                                           // The system sees a path only up to its first NUL.
+                                           SafeNameCase{std::string("..\0x", 4), false},
+                                           SafeNameCase{std::string("a\0", 2), false}));
 
 TEST(LibraryPaths, BuiltFromTheMapName)
 {
