@@ -41,6 +41,16 @@ TEST_P(LibraryMissingFile, EndsTheRunWithItsMessage)
     EXPECT_EQ(output, GetParam().message);
 }
 
+TEST_P(LibraryMissingFile, AFolderInItsPlaceEndsTheRunTheSameWay)
+{
+    writeThreeMaps(0);
+    std::filesystem::remove(GetParam().missing);
+    std::filesystem::create_directory(GetParam().missing);
+    std::string output;
+    EXPECT_FALSE(read(output));
+    EXPECT_EQ(output, GetParam().message);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, LibraryMissingFile,
     ::testing::Values(MissingFileCase{"Files/mapnames.txt", "unable to open txt file mapnames.txt"},
