@@ -23,8 +23,8 @@ WAIT_SECONDS = 20.0
 
 # ---------------------------------------------------------------- fixture files
 
-def write_png(path, width, height, pixel):
-    """Writes an 8-bit RGB PNG; pixel(x, y) gives an (r, g, b) tuple, or pass one tuple for a plain image."""
+def png_bytes(width, height, pixel):
+    """An 8-bit RGB PNG; pixel(x, y) gives an (r, g, b) tuple, or pass one tuple for a plain image."""
     colour = pixel if isinstance(pixel, tuple) else None
     rows = bytearray()
     for y in range(height):
@@ -39,11 +39,13 @@ def write_png(path, width, height, pixel):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, pixel):
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 6)))
-        out.write(chunk(b"IEND", b""))
+        out.write(png_bytes(width, height, pixel))
 
 
 def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0, screen_x1=400, screen_y1=1000):
