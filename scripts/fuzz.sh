@@ -7,7 +7,7 @@ set -euo pipefail
 
 # The settings target links the program-wide variables, whose sf::Texture needs an X display from the start.
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -nolisten tcp -noreset" "$0" "$@"
 fi
 
 seconds="${1:-20}"
