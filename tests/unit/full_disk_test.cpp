@@ -2,7 +2,6 @@
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
-#include "app/globals.h"
 #include "app/settings.h"
 #include "library/map_deletion.h"
 
@@ -75,7 +74,6 @@ protected:
         fs::create_directories(mountPoint_ / "Files" / "Names");
         fs::create_directories(mountPoint_ / "Files" / "Maps");
         fs::current_path(mountPoint_);
-        setProgramState();
     }
 
     void TearDown() override
@@ -106,18 +104,6 @@ protected:
     static FileContents libraryFiles() { return snapshot("Files"); }
 
 private:
-    static void setProgramState()
-    {
-        tryb = 3;
-        SCREENX = 900;
-        SCREENY = 700;
-        ktora_mapka = 1;
-        shown = true;
-        tryb_menu = 1;
-        SCREENX1 = 400;
-        SCREENY1 = 1000;
-    }
-
     fs::path previous_;
     fs::path mountPoint_;
     bool mounted_ = false;
