@@ -16,7 +16,7 @@ build() {
 
 # run_tests <folder> [VARIABLE=value...]: every test of the build, with the given environment.
 # -noreset: by default the X server resets when its last client leaves, and a program started during the
-# reset cannot open the display (scenarios start one program after another).
+# reset cannot open the display. Every test is a program of its own and may be the only client.
 run_tests() {
     xvfb-run --auto-servernum --server-args="-screen 0 2560x1600x24 -nolisten tcp -noreset" \
         env "${@:2}" ctest --test-dir "$1" --output-on-failure --timeout 600
