@@ -18,11 +18,12 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j"$(nproc)"
 
 mkdir -p "$build/findings"
-for target in settings catalogue points handoff; do
+for binary in "$build"/tests/fuzz/fuzz_*; do
+    target="${binary##*/fuzz_}"
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
     log="$build/fuzz_$target.log"
-    if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
             -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
             "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log"

@@ -1,8 +1,8 @@
 #include "library/points_file.h"
 
 #include "library/library_paths.h"
+#include "platform/file_reading.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -59,7 +59,7 @@ std::string describeDroppedPoints(const MapPoints& points, const std::string& fi
 
 std::optional<MapPoints> readPointsFile(const std::string& mapName)
 {
-    std::ifstream file(pointsFilePath(mapName));
+    std::ifstream file = openForReading(pointsFilePath(mapName));
     if (!file.is_open())
         return std::nullopt;
     return parsePoints(file);

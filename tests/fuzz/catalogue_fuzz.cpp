@@ -1,27 +1,16 @@
 // The catalogue: every name kept by the map-name check builds a points-file path and an image path that
-// stay directly inside Files/Names and Files/Maps, as the operating system sees them (a path ends at its
-// first NUL), and the kept names survive being written and read again.
+// stay directly inside Files/Names and Files/Maps, and the kept names survive being written and read again.
 
 #include "fuzz_check.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library_folders.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
-
-namespace {
-
-bool staysDirectlyIn(const std::string& path, const std::filesystem::path& folder)
-{
-    const std::filesystem::path asOpened = std::filesystem::path(path.c_str()).lexically_normal();
-    return asOpened.parent_path() == folder && asOpened.filename() != "." && asOpened.filename() != "..";
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
