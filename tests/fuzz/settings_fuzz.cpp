@@ -9,25 +9,14 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
-void applyToGlobals(const Settings& settings)
+// The eight values in the file's order.
+auto values(const Settings& s)
 {
-    tryb = settings.tryb;
-    SCREENX = settings.screenX;
-    SCREENY = settings.screenY;
-    ktora_mapka = settings.ktoraMapka;
-    shown = settings.shown;
-    tryb_menu = settings.trybMenu;
-    SCREENX1 = settings.screenX1;
-    SCREENY1 = settings.screenY1;
-}
-
-bool sameValues(const Settings& a, const Settings& b)
-{
-    return a.tryb == b.tryb && a.screenX == b.screenX && a.screenY == b.screenY && a.ktoraMapka == b.ktoraMapka &&
-           a.shown == b.shown && a.trybMenu == b.trybMenu && a.screenX1 == b.screenX1 && a.screenY1 == b.screenY1;
+    return std::tie(s.tryb, s.screenX, s.screenY, s.ktoraMapka, s.shown, s.trybMenu, s.screenX1, s.screenY1);
 }
 
 }  // namespace
@@ -37,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const Settings parsed = parseSettings(in);
 
-    applyToGlobals(parsed);
+    std::tie(tryb, SCREENX, SCREENY, ktora_mapka, shown, tryb_menu, SCREENX1, SCREENY1) = values(parsed);
     std::istringstream written(formatSettings());
     const Settings reread = parseSettings(written);
     require(reread.complete, "the written settings hold eight usable numbers");
-    require(sameValues(parsed, reread), "the written settings read back to the same values");
+    require(values(parsed) == values(reread), "the written settings read back to the same values");
     return 0;
 }
