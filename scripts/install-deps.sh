@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsfml-dev zenity)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libx11-dev python3 xvfb xauth xdotool x11-utils imagemagick)
+    packages+=(libgtest-dev libx11-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev)
 fi
 
 missing=()

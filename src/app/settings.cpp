@@ -2,9 +2,9 @@
 
 #include "app/globals.h"
 #include "platform/atomic_file.h"
+#include "platform/file_reading.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -62,7 +62,7 @@ Settings parseSettings(std::istream& in)
 
 std::optional<Settings> readSettingsFile()
 {
-    std::ifstream file(settingsFilePath);
+    std::ifstream file = openForReading(settingsFilePath);
     if (!file.is_open())
         return std::nullopt;
     Settings settings = parseSettings(file);

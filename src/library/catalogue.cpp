@@ -1,8 +1,8 @@
 #include "library/catalogue.h"
 
 #include "library/library_paths.h"
+#include "platform/file_reading.h"
 
-#include <fstream>
 #include <iostream>
 
 std::vector<std::string> parseCatalogue(std::istream& in)
@@ -16,7 +16,7 @@ std::vector<std::string> parseCatalogue(std::istream& in)
 
 std::optional<std::vector<std::string>> readCatalogueFile()
 {
-    std::ifstream file(catalogueFilePath);
+    std::ifstream file = openForReading(catalogueFilePath);
     if (!file.is_open())
         return std::nullopt;
     return parseCatalogue(file);

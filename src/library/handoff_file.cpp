@@ -2,8 +2,7 @@
 
 #include "library/library_paths.h"
 #include "platform/atomic_file.h"
-
-#include <fstream>
+#include "platform/file_reading.h"
 
 std::string parseHandoffPath(std::istream& in)
 {
@@ -18,7 +17,7 @@ std::string parseHandoffPath(std::istream& in)
 
 std::optional<std::string> readHandoffFile()
 {
-    std::ifstream file(handoffFilePath);
+    std::ifstream file = openForReading(handoffFilePath);
     if (!file.is_open())
         return std::nullopt;
     return parseHandoffPath(file);

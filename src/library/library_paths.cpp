@@ -14,5 +14,6 @@ bool isSafeMapName(const std::string& mapName)
 {
     if (mapName.empty() || mapName == "." || mapName == "..")
         return false;
-    return mapName.find_first_of("/\\") == std::string::npos;
+    // A NUL ends the path the system sees: "..\0x" would name the folder above.
+    return mapName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }

@@ -11,5 +11,5 @@ std::string pointsFilePath(const std::string& mapName);
 std::string mapImagePath(const std::string& mapName);
 
 // A map name becomes part of paths that are opened, written and deleted, so it must not be able to
-// leave the library folders: no '/' or '\', and not "." or "..".
+// leave the library folders: no '/', '\' or NUL, and not "." or "..".
 bool isSafeMapName(const std::string& mapName);

@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "platform/file_reading.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -40,7 +40,7 @@ std::optional<LibraryForRun> readLibraryForRun()
     }
     library.currentMap = library.mapNames[ktora_mapka];
 
-    std::ifstream pointsFile(pointsFilePath(library.currentMap));
+    std::ifstream pointsFile = openForReading(pointsFilePath(library.currentMap));
     if (!pointsFile.is_open()) {
         std::cout << "unable to open txt file " << library.currentMap << ".txt";
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "library/points_file.h"
 
 #include "library/library_paths.h"
+#include "platform/file_reading.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -24,6 +24,10 @@ MapPoints parsePoints(std::istream& in)
     std::string tokens[3];
     int filled = 0;
     while (in >> tokens[filled]) {
+        if (points.names.size() == maxPointsPerMap) {
+            points.overLimit = true;
+            return points;
+        }
         if (++filled < 3)
             continue;
         filled = 0;
@@ -46,6 +50,8 @@ std::string describeDroppedPoints(const MapPoints& points, const std::string& fi
     std::ostringstream out;
     if (points.skippedPoints > 0)
         out << fileName << ": skipped " << points.skippedPoints << " point(s) whose coordinates are not numbers\n";
+    if (points.overLimit)
+        out << fileName << ": read only the first " << maxPointsPerMap << " points, the rest is ignored\n";
     if (points.leftoverTokens > 0)
         out << fileName << ": ignored an incomplete last point (" << points.leftoverTokens << " token(s))\n";
     return out.str();
@@ -53,7 +59,7 @@ std::string describeDroppedPoints(const MapPoints& points, const std::string& fi
 
 std::optional<MapPoints> readPointsFile(const std::string& mapName)
 {
-    std::ifstream file(pointsFilePath(mapName));
+    std::ifstream file = openForReading(pointsFilePath(mapName));
     if (!file.is_open())
         return std::nullopt;
     return parsePoints(file);

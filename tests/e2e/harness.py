@@ -23,8 +23,8 @@ WAIT_SECONDS = 20.0
 
 # ---------------------------------------------------------------- fixture files
 
-def write_png(path, width, height, pixel):
-    """Writes an 8-bit RGB PNG; pixel(x, y) gives an (r, g, b) tuple, or pass one tuple for a plain image."""
+def png_bytes(width, height, pixel):
+    """An 8-bit RGB PNG; pixel(x, y) gives an (r, g, b) tuple, or pass one tuple for a plain image."""
     colour = pixel if isinstance(pixel, tuple) else None
     rows = bytearray()
     for y in range(height):
@@ -39,11 +39,13 @@ def write_png(path, width, height, pixel):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, pixel):
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 6)))
-        out.write(chunk(b"IEND", b""))
+        out.write(png_bytes(width, height, pixel))
 
 
 def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0, screen_x1=400, screen_y1=1000):
@@ -330,7 +332,14 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end; output: %r" % self.output())
+            raise AssertionError("the program did not end; output: %r; errors: %r" % (self.output(), self.errors()))
+
+    def sanitizer_report(self):
+        """The program's standard error when it holds an AddressSanitizer, LeakSanitizer or
+        UndefinedBehaviorSanitizer report (only a sanitizer build writes them), else None."""
+        errors = self.errors()
+        markers = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+        return errors if any(marker in errors for marker in markers) else None
 
     def running(self):
         return self.process.poll() is None
@@ -350,12 +359,15 @@ class EndToEndTest(unittest.TestCase):
         keep_display_open()
         self._roots = []
         self._programs = []
+        self._sanitizer_reports = []
         self.data = self.fresh_data()
 
     def tearDown(self):
         self.end_programs()
         for root in self._roots:
             shutil.rmtree(root, ignore_errors=True)
+        for report in self._sanitizer_reports:
+            self.fail("sanitizer report:\n" + report)
 
     def fresh_data(self):
         """A new, separate data directory; it becomes self.data."""
@@ -367,6 +379,9 @@ class EndToEndTest(unittest.TestCase):
     def end_programs(self):
         for program in self._programs:
             program.kill()
+            report = program.sanitizer_report()
+            if report:
+                self._sanitizer_reports.append(report)
         self._programs = []
 
     def start(self, stdin_text=None, keep_stdin_open=False):

@@ -31,9 +31,15 @@ TEST(Catalogue, UnsafeNamesAreDroppedWithAMessage)
 }
 
 struct SafeNameCase {
-    const char* name;
+    std::string name;
     bool safe;
-    friend void PrintTo(const SafeNameCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+    friend void PrintTo(const SafeNameCase& c, std::ostream* os)
+    {
+        *os << '"';
+        for (const char ch : c.name)
+            *os << (ch == '\0' ? std::string("\\0") : std::string(1, ch));
+        *os << '"';
+    }
 };
 
 class SafeMapName : public ::testing::TestWithParam<SafeNameCase> {};
@@ -48,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Names, SafeMapName,
                                            SafeNameCase{"..hidden", true}, SafeNameCase{"", false},
                                            SafeNameCase{".", false}, SafeNameCase{"..", false},
                                            SafeNameCase{"a/b", false}, SafeNameCase{"/etc", false},
-                                           SafeNameCase{"C:\\x", false}));
+                                           SafeNameCase{"C:\\x", false},
+                                           // The system sees a path only up to its first NUL.
+                                           SafeNameCase{std::string("..\0x", 4), false},
+                                           SafeNameCase{std::string("a\0", 2), false}));
 
 TEST(LibraryPaths, BuiltFromTheMapName)
 {
@@ -92,6 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
         PointsCase{"A 1 y B 3 4", {"B"}, {3}, {4}, 1, 0},
         PointsCase{"Big 99999999999 1 C 5 6", {"C"}, {5}, {6}, 1, 0}));
 
+std::string manyPoints(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "P" + std::to_string(i) + " " + std::to_string(i % 800) + " 7\n";
+    return text;
+}
+
+TEST(ParsePointsLimit, StopsReadingAfterTheLimit)
+{
+    for (const std::string tail : {"", "Z", "Q 1 2\nR 3 4\n"}) {
+        SCOPED_TRACE(tail);
+        std::istringstream in(manyPoints(maxPointsPerMap) + tail);
+        const MapPoints points = parsePoints(in);
+        EXPECT_EQ(points.names.size(), maxPointsPerMap);
+        EXPECT_EQ(points.xs.size(), maxPointsPerMap);
+        EXPECT_EQ(points.ys.size(), maxPointsPerMap);
+        EXPECT_EQ(points.names.back(), "P" + std::to_string(maxPointsPerMap - 1));
+        EXPECT_EQ(points.overLimit, !tail.empty());
+        EXPECT_EQ(points.leftoverTokens, 0);
+    }
+}
+
 TEST(ParsePointsReport, DescribesWhatWasDropped)
 {
     MapPoints clean;
@@ -102,6 +134,10 @@ TEST(ParsePointsReport, DescribesWhatWasDropped)
     EXPECT_EQ(describeDroppedPoints(dirty, "X.txt"),
               "X.txt: skipped 2 point(s) whose coordinates are not numbers\n"
               "X.txt: ignored an incomplete last point (1 token(s))\n");
+    MapPoints huge;
+    huge.overLimit = true;
+    EXPECT_EQ(describeDroppedPoints(huge, "X.txt"),
+              "X.txt: read only the first " + std::to_string(maxPointsPerMap) + " points, the rest is ignored\n");
 }
 
 struct HandoffCase {

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
+#include "library/points_file.h"
 #include "temp_library.h"
 
 namespace {
@@ -36,6 +37,16 @@ TEST_P(LibraryMissingFile, EndsTheRunWithItsMessage)
 {
     writeThreeMaps(0);
     std::filesystem::remove(GetParam().missing);
+    std::string output;
+    EXPECT_FALSE(read(output));
+    EXPECT_EQ(output, GetParam().message);
+}
+
+TEST_P(LibraryMissingFile, AFolderInItsPlaceEndsTheRunTheSameWay)
+{
+    writeThreeMaps(0);
+    std::filesystem::remove(GetParam().missing);
+    std::filesystem::create_directory(GetParam().missing);
     std::string output;
     EXPECT_FALSE(read(output));
     EXPECT_EQ(output, GetParam().message);
@@ -109,6 +120,17 @@ TEST_F(LibraryReader, DroppedPointsAreReported)
     EXPECT_EQ(output,
               "Polska.txt: skipped 1 point(s) whose coordinates are not numbers\n"
               "Polska.txt: ignored an incomplete last point (2 token(s))\n");
+}
+
+TEST_F(LibraryReader, PointsFileIsReadOnlyFromAFile)
+{
+    writeFile("Files/Names/Polska.txt", "Krakow 412 633\n");
+    std::filesystem::create_directory("Files/Names/Europa.txt");
+    const std::optional<MapPoints> points = readPointsFile("Polska");
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->names, std::vector<std::string>{"Krakow"});
+    EXPECT_FALSE(readPointsFile("Europa"));
+    EXPECT_FALSE(readPointsFile("Swiat"));
 }
 
 class MapImage : public TempLibrary {};

@@ -2,6 +2,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_creation.h"
 #include "platform/file_dialog.h"
+#include "platform/file_reading.h"
 #include "platform/working_directory.h"
 
 namespace {
@@ -39,6 +40,17 @@ TEST_F(Platform, FailedAtomicWriteLeavesOldFile)
     EXPECT_FALSE(writeFileAtomically("Files/a.txt", "new"));
     EXPECT_EQ(readFile("Files/a.txt"), "old");
     EXPECT_FALSE(writeFileAtomically("Files/NoSuchFolder/a.txt", "new"));
+}
+
+TEST_F(Platform, OpenForReadingTreatsAFolderAsUnopenable)
+{
+    writeFile("Files/a.txt", "words");
+    std::filesystem::create_directory("Files/folder.txt");
+    std::string word;
+    EXPECT_TRUE(openForReading("Files/a.txt") >> word);
+    EXPECT_EQ(word, "words");
+    EXPECT_FALSE(openForReading("Files/folder.txt").is_open());
+    EXPECT_FALSE(openForReading("Files/missing.txt").is_open());
 }
 
 TEST_F(Platform, WorkingDirectoryIsRestored)

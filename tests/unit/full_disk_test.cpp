@@ -1,0 +1,146 @@
+// Saving the settings and deleting a map on a full disk: a small tmpfs is mounted, filled to the last
+// block, and every file that was there before must still be there, byte for byte. Mounting needs root
+// (CI runs as root); elsewhere these tests are skipped.
+
+#include "app/settings.h"
+#include "library/map_deletion.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using FileContents = std::map<std::string, std::string>;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Every regular file under `folder`, by path relative to it.
+FileContents snapshot(const fs::path& folder)
+{
+    FileContents files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+    return files;
+}
+
+// Writes zeros into `path` until the file system refuses; returns the errno of the refusal.
+int fillUp(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string block(4096, '\0');
+    int error = 0;
+    while (error == 0) {
+        if (::write(fd, block.data(), block.size()) < 0)
+            error = errno;
+    }
+    for (std::size_t bytes = block.size() / 2; bytes > 0; bytes /= 2)
+        while (::write(fd, block.data(), bytes) > 0) {
+        }
+    ::close(fd);
+    return error;
+}
+
+class FullDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        mountPoint_ = fs::temp_directory_path() / ("mapownik-full-disk-" + std::to_string(::getpid()));
+        fs::create_directories(mountPoint_);
+        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            fs::remove(mountPoint_);
+            GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+        }
+        mounted_ = true;
+        fs::create_directories(mountPoint_ / "Files" / "Names");
+        fs::create_directories(mountPoint_ / "Files" / "Maps");
+        fs::current_path(mountPoint_);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        if (mounted_) {
+            ::umount(mountPoint_.c_str());
+            fs::remove(mountPoint_);
+        }
+    }
+
+    static void write(const std::string& path, const std::string& content)
+    {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    // Fills the disk; the library must be written before.
+    static void fillTheDisk()
+    {
+        ASSERT_EQ(fillUp("filler"), ENOSPC);
+        std::ofstream probe("probe", std::ios::binary);
+        probe << "x" << std::flush;
+        ASSERT_FALSE(probe.good()) << "the disk still takes a byte";
+        probe.close();
+        fs::remove("probe");
+    }
+
+    static FileContents libraryFiles() { return snapshot("Files"); }
+
+private:
+    fs::path previous_;
+    fs::path mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDisk, SettingsSaveKeepsTheOldFileAndReports)
+{
+    write("Files/Settings.txt", "1\n760\n684\n0\n0\n0\n276\n690\n");
+    write("Files/mapnames.txt", "Polska\n");
+    fillTheDisk();
+    const FileContents before = libraryFiles();
+
+    ::testing::internal::CaptureStdout();
+    zapisz();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");
+    EXPECT_EQ(libraryFiles(), before);
+}
+
+TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
+{
+    write("Files/Settings.txt", "1\n760\n684\n2\n1\n1\n276\n690\n");
+    write("Files/mapnames.txt", "Polska\nGone\nEuropa\n");
+    write("Files/Names/Polska.txt", "Warszawa 667 422\nKrakow 574 743\n");
+    write("Files/Maps/Polska.png", std::string(3000, 'p'));
+    write("Files/Names/Europa.txt", "Paryz 10 20\n");
+    // The deleted map's files are empty, so removing them gives no room back for the new catalogue.
+    write("Files/Names/Gone.txt", "");
+    write("Files/Maps/Gone.png", "");
+    fillTheDisk();
+    FileContents expected = libraryFiles();
+    expected.erase("Names/Gone.txt");
+    expected.erase("Maps/Gone.png");
+
+    ::testing::internal::CaptureStdout();
+    deleteMap("Gone");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open mapnames.txt");
+    EXPECT_EQ(libraryFiles(), expected);
+}
+
+}  // namespace
