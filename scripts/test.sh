@@ -29,6 +29,8 @@ build "$root/build/asan" -DMAPOWNIK_SANITIZE=ON
 sanitizer_environment=(
     "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:verify_asan_link_order=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    # Every kill restarts the program, which takes twice as long in this build.
+    "MAPOWNIK_KILLS=50"
 )
 # Mesa loads its OpenGL driver with dlopen and unloads it before LeakSanitizer looks at the heap at exit;
 # the driver's globals then no longer point at its blocks, which LeakSanitizer would report as leaks

@@ -29,18 +29,17 @@ bool saveSettings()
     return false;
 }
 
-// A catalogue that cannot be rewritten keeps its old content and the save goes on.
+// A catalogue that cannot be read or rewritten fails the save: a map saved without its catalogue entry
+// would never be offered.
 bool listInCatalogue(const std::string& mapName)
 {
     std::optional<std::vector<std::string>> names = readCatalogueFile();
-    if (!names) {
-        std::cout << "Unable to open mapnames.txt";
-        return false;
-    }
-    if (std::find(names->begin(), names->end(), mapName) == names->end())
+    if (names && std::find(names->begin(), names->end(), mapName) == names->end())
         names->push_back(mapName);
-    writeFileAtomically(catalogueFilePath, formatCatalogue(*names));
-    return true;
+    if (names && writeFileAtomically(catalogueFilePath, formatCatalogue(*names)))
+        return true;
+    std::cout << "Unable to open mapnames.txt";
+    return false;
 }
 
 bool liesInLibraryFolder(const std::string& imagePath)

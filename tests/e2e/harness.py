@@ -87,6 +87,10 @@ class DataDir:
         with open(self.path(relative)) as f:
             return f.read()
 
+    def read_bytes(self, relative):
+        with open(self.path(relative), "rb") as f:
+            return f.read()
+
     def exists(self, relative):
         return os.path.exists(self.path(relative))
 

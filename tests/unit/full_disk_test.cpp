@@ -1,8 +1,10 @@
-// Saving the settings and deleting a map on a full disk: a small tmpfs is mounted, filled to the last
+// Saving the settings, deleting a map and saving a map from the editor on a full disk: a small tmpfs is mounted, filled to the last
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
+#include "app/globals.h"
 #include "app/settings.h"
+#include "editor/map_saving.h"
 #include "library/map_deletion.h"
 
 #include <gtest/gtest.h>
@@ -90,16 +92,22 @@ protected:
         std::ofstream(path, std::ios::binary) << content;
     }
 
-    // Fills the disk; the library must be written before.
-    static void fillTheDisk()
+    // Fills the disk, then frees `sparePages` pages of it; the library must be written before.
+    static void fillTheDisk(int sparePages = 0)
     {
+        for (int page = 0; page < sparePages; ++page)
+            write("spare" + std::to_string(page), std::string(pageSize, 's'));
         ASSERT_EQ(fillUp("filler"), ENOSPC);
         std::ofstream probe("probe", std::ios::binary);
         probe << "x" << std::flush;
         ASSERT_FALSE(probe.good()) << "the disk still takes a byte";
         probe.close();
         fs::remove("probe");
+        for (int page = 0; page < sparePages; ++page)
+            fs::remove("spare" + std::to_string(page));
     }
+
+    static constexpr std::size_t pageSize = 4096;
 
     static FileContents libraryFiles() { return snapshot("Files"); }
 
@@ -142,5 +150,61 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open mapnames.txt");
     EXPECT_EQ(libraryFiles(), expected);
 }
+
+// A save that needs more room than is left: with one spare page a rewrite that fits in one page goes
+// through (the rename frees its old page), a bigger one fails.
+struct EditorSaveCase {
+    const char* name;
+    int sparePages;
+    bool catalogueListsTheMap;
+    const char* imagePath;
+    std::size_t newPoints;
+    const char* message;
+};
+
+std::string manyNames(std::size_t count)
+{
+    std::string names;
+    for (std::size_t i = 0; i < count; ++i)
+        names += "Mapa" + std::to_string(i) + "\n";
+    return names;
+}
+
+class EditorSaveOnFullDisk : public FullDisk, public ::testing::WithParamInterface<EditorSaveCase> {
+protected:
+    void TearDown() override
+    {
+        punkty_o.clear();
+        FullDisk::TearDown();
+    }
+};
+
+TEST_P(EditorSaveOnFullDisk, FailsAndKeepsEveryFile)
+{
+    const EditorSaveCase& c = GetParam();
+    write("Files/Settings.txt", formatSettings());
+    write("Files/mapnames.txt", c.catalogueListsTheMap ? "Polska\n" : manyNames(600));
+    write("Files/Names/Polska.txt", "Warszawa 667 422\nKrakow 574 743\n");
+    write("Files/Maps/Polska.png", std::string(3000, 'p'));
+    write("source.png", std::string(2 * pageSize, 'n'));
+    punkty_o.assign(c.newPoints, {{12345, 67890}, "Nowe_Miasto_Nad_Rzeka"});
+    fillTheDisk(c.sparePages);
+    const FileContents before = libraryFiles();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(zapisz1(c.imagePath, "Polska"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
+    EXPECT_EQ(libraryFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorSaveOnFullDisk,
+    ::testing::Values(
+        EditorSaveCase{"NoRoomAtAll", 0, true, "Files/Maps/Polska.png", 2, "Unable to open Settings.txt\n"},
+        EditorSaveCase{"CatalogueOutgrowsTheSparePage", 1, false, "Files/Maps/Polska.png", 2,
+                       "Unable to open mapnames.txt"},
+        EditorSaveCase{"ImageCopyOutgrowsTheSparePage", 1, true, "source.png", 2, ""},
+        EditorSaveCase{"PointsFileOutgrowsTheSparePage", 1, true, "Files/Maps/Polska.png", 400, ""}),
+    [](const ::testing::TestParamInfo<EditorSaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"catalogue missing", [] { fs::remove("Files/mapnames.txt"); }, "source/Europa.png", false,
                     "Unable to open mapnames.txt", "", true, nullptr, oldImage, false},
         FailureCase{"catalogue cannot be rewritten", [] { fs::create_directory("Files/mapnames.txt.tmp"); },
-                    "source/Europa.png", true, "", "", true, unlisted, imageBytes, true},
+                    "source/Europa.png", false, "Unable to open mapnames.txt", "", true, unlisted, oldImage, false},
         FailureCase{"map image cannot be created", [] { fs::remove_all("Files/Maps"); }, "source/Europa.png", false,
                     "", "Could not create a new file (error: 2 )\n", true, listed, std::nullopt, false},
         FailureCase{"source image missing", [] {}, "source/Missing/Europa.png", false, "", "", true, listed,

@@ -1,0 +1,129 @@
+"""The real program killed with SIGKILL at random moments while it saves, again and again: after every kill
+the library reads back whole. Two saves are driven: choosing a map on the chooser page (the settings are
+rewritten and a new run starts) and the editor's "Zapisz mapke" reached through an edit icon (the settings,
+the catalogue and the points file are rewritten, the hand-off file emptied). The saves rewrite what is
+already there, so every file must read back exactly as before, the settings as eight numbers."""
+
+import os
+import random
+import time
+import unittest
+
+from editor_flow import MENU_DESIGN_SIZE, edit_icon, save_button, to_window
+from harness import WAIT_SECONDS, EndToEndTest, find_windows, settings_text, wait_until, xdotool
+
+KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
+SEED = int(os.environ.get("MAPOWNIK_KILL_SEED", "8"))
+EDITOR_SHARE = 0.5
+LATEST_KILL = 0.05  # seconds after the press that starts a save
+FRAMES_PAUSE = 0.1
+IMAGE_SIZE = (240, 160)
+MAPS = {"Alfa": "A 10 10\nB 200 150\n", "Beta": "C 30 40\n", "Gamma": "D 5 6\nE 7 8\nF 9 10\n"}
+CATALOGUE = "".join(name + "\n" for name in MAPS)
+HAND_OFF_FILES = {""} | {"Files/Maps/%s.png" % name for name in MAPS}
+
+
+def label_point(row):
+    return 18, 12 + 35 * row + 18
+
+
+def window_of(program, title, other_than=None, timeout=WAIT_SECONDS):
+    """Like Program.window, focused, with a shorter pause: the chooser acts only once a frame has seen the
+    focus and the button up."""
+    def found():
+        if not program.running():
+            raise AssertionError("the program ended: %r %r" % (program.output(), program.errors()))
+        windows = [w for w in find_windows(title, program.process.pid) if other_than is None or w.wid != other_than.wid]
+        return windows[0] if windows else None
+    window = wait_until(found, timeout, interval=0.02, what="window " + title)
+    wait_until(lambda: focused(window), interval=0.02, what="focus on window " + title)
+    time.sleep(FRAMES_PAUSE)
+    return window
+
+
+def focused(window):
+    """Focuses the window; False while it cannot take the focus yet (just mapped)."""
+    try:
+        window.focus()
+        return True
+    except RuntimeError:
+        return False
+
+
+def press_until(window, point, outcome, attempts=10):
+    """Presses and holds at `point` until outcome() gives what it waits for; a press that came before the
+    program's first frames with the focus does nothing, so it is released and made again."""
+    for _ in range(attempts - 1):
+        window.press(*point)
+        try:
+            return outcome()
+        except AssertionError:
+            xdotool("mouseup", 1)
+    window.press(*point)
+    return outcome()
+
+
+class KilledDuringSaves(EndToEndTest):
+    def setUp(self):
+        super().setUp()
+        for name, points in MAPS.items():
+            self.data.add_map(name, IMAGE_SIZE[0], IMAGE_SIZE[1], [])
+            self.data.write("Files/Names/%s.txt" % name, points)
+        self.data.write("Files/mapnames.txt", CATALOGUE)
+        self.images = {name: self.data.read_bytes("Files/Maps/%s.png" % name) for name in MAPS}
+
+    def start_on_chooser(self, current_map):
+        self.data.write("Files/Settings.txt", settings_text(screen_x=IMAGE_SIZE[0], screen_y=IMAGE_SIZE[1],
+                                                            map_index=current_map, shown=1, menu_page=1))
+        return self.start()
+
+    def choose_map(self, program, rng):
+        menu = window_of(program, "Menu")
+        menu.press(*to_window(menu, MENU_DESIGN_SIZE, label_point(rng.randrange(len(MAPS)))))
+
+    def save_in_editor(self, program, rng):
+        map_window = window_of(program, "Mapownik")
+        menu = window_of(program, "Menu")
+        icon = to_window(menu, MENU_DESIGN_SIZE, edit_icon(rng.randrange(len(MAPS))))
+        editor = press_until(menu, icon, lambda: window_of(program, "Mapownik", other_than=map_window, timeout=1))
+        xdotool("mouseup", 1)
+        editor.press(*to_window(editor, IMAGE_SIZE, save_button(IMAGE_SIZE)))
+
+    def assert_library_whole(self, kill):
+        where = " after kill %d" % kill
+        self.assertEqual(self.data.read("Files/mapnames.txt"), CATALOGUE, "catalogue" + where)
+        for name, points in MAPS.items():
+            self.assertEqual(self.data.read("Files/Names/%s.txt" % name), points, "points of %s%s" % (name, where))
+            self.assertEqual(self.data.read_bytes("Files/Maps/%s.png" % name), self.images[name],
+                             "image of %s%s" % (name, where))
+        numbers = self.data.settings_numbers()
+        self.assertEqual(len(numbers), 8, "settings" + where)
+        self.assertIn(numbers[3], range(len(MAPS)), "current map" + where)
+        if self.data.exists("Files/newdir.txt"):
+            self.assertIn(self.data.read("Files/newdir.txt"), HAND_OFF_FILES, "hand-off file" + where)
+
+    def test_every_kill_leaves_the_library_whole(self):
+        rng = random.Random(SEED)
+        editor_saves = 0
+        started = time.monotonic()
+        xdotool("mouseup", 1)
+        for kill in range(KILLS):
+            program = self.start_on_chooser(rng.randrange(len(MAPS)))
+            try:
+                if rng.random() < EDITOR_SHARE:
+                    self.save_in_editor(program, rng)
+                    editor_saves += 1
+                else:
+                    self.choose_map(program, rng)
+                time.sleep(rng.uniform(0, LATEST_KILL))
+                program.kill()
+            finally:
+                xdotool("mouseup", 1)  # a button left down would keep the next run's chooser from acting
+            self.assert_library_whole(kill)
+            self.end_programs()
+        print("seed %d: %d kills (%d during editor saves) in %.1f s"
+              % (SEED, KILLS, editor_saves, time.monotonic() - started))
+
+
+if __name__ == "__main__":
+    unittest.main()
