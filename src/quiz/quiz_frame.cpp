@@ -12,8 +12,11 @@
 #include "quiz/map_window_events.h"
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
+#include "quiz/redraw_decision.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
+#include "quiz/tick_pacer.h"
+#include "quiz/window_look.h"
 
 #include <string>
 
@@ -41,7 +44,6 @@ bool handOverMap(const std::string& mapName)
 }
 
 constexpr int blinkPeriodMilliseconds = 1000;
-constexpr int caretShownAfterMilliseconds = 499;
 
 // Gives an sf::Text the string the logic holds, re-laying it out only when the string changed.
 class TextBinding {
@@ -99,26 +101,44 @@ private:
         if (menuDocks(m_run))
             m_windows.dockMenu();
         tickClickCooldown(m_run);
-        drawWindows();
-        if (m_screen.blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
+        const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
+        const bool drawMap = m_mapRedraw.takeRedraw(mapWindowLook(m_run, shown, blink, mapWindowPlace()));
+        const bool drawMenu = m_menuRedraw.takeRedraw(menuWindowLook(m_run, blink, menuWindowPlace())) && shown;
+        if (drawMap)
+            drawMapWindow(blink);
+        if (drawMenu && tryb_menu != chooserPage)
+            drawControlsPage(blink);
+        if (m_run.crossFrames > 0)
+            m_run.crossFrames -= 1;
+        if (blink > blinkPeriodMilliseconds)
             m_screen.blinkClock.restart();
         checkQuizEnd(m_run);
         if (m_run.chooserCooldown > 0)
             m_run.chooserCooldown -= 1;
-        // The chooser's guards watch the left button in every frame, whichever page is open.
-        const InputSnapshot menuInput = QuizWindows::snapshot(m_windows.menuWindow);
-        const ChooserPointer pointer = chooserPointer(m_chooserGate, menuInput, shown);
-        if (tryb_menu == chooserPage)
-            if (const std::optional<int> result = runChooserPage(pointer)) {
+        if (tryb_menu == chooserPage || !m_chooserGate.leftReleasedSinceRunStart)
+            if (const std::optional<int> result = runChooserPage(drawMenu)) {
                 m_windows.mapWindow.close();
                 return result;
             }
-        if (tryb_menu != controlsPage)
+        if (drawMenu && tryb_menu != controlsPage)
             m_windows.menuWindow.draw(m_screen.menu.backLink);
         m_run.menuToggledThisFrame = false;
-        m_windows.menuWindow.display();
-        m_windows.mapWindow.display();
+        if (drawMenu)
+            m_windows.menuWindow.display();
+        if (drawMap)
+            m_windows.mapWindow.display();
+        m_ticks.waitForNextTick();
         return std::nullopt;
+    }
+
+    WindowPlace mapWindowPlace() const
+    {
+        return {m_windows.mapWindow.getSize(), {scrposx, scrposy}, m_windows.mapWindow.hasFocus()};
+    }
+
+    WindowPlace menuWindowPlace() const
+    {
+        return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
     }
 
     void showScaleLabels()
@@ -133,11 +153,17 @@ private:
             centreInMenu(text, text.getPosition().y);
     }
 
-    // Draws the chooser page over the menu window and acts on the widgets the left button holds.
-    std::optional<int> runChooserPage(const ChooserPointer& pointer)
+    // The chooser's guards watch the left button from the start of the run, whichever page is open, until
+    // they have seen it up. On the chooser page: draws it over the menu window when the window is being
+    // drawn, and acts on the widgets the left button holds.
+    std::optional<int> runChooserPage(bool drawMenu)
     {
+        const ChooserPointer pointer = chooserPointer(m_chooserGate, QuizWindows::pointerSnapshot(m_windows.menuWindow), shown);
+        if (tryb_menu != chooserPage)
+            return std::nullopt;
         ChooserWidgets& chooser = m_screen.chooser;
-        drawChooserPage(m_windows.menuWindow, chooser, ktora_mapka);
+        if (drawMenu)
+            drawChooserPage(m_windows.menuWindow, chooser, ktora_mapka);
         const ChooserHandlers handlers{
             [&chooser](int i) { chooser.binButtons[i].usunMnie(); },
             [&chooser](int i) { chooser.mapLabels[i].zmiennamnie(); },
@@ -150,6 +176,7 @@ private:
     {
         sf::Event event;
         while (m_windows.menuWindow.pollEvent(event)) {
+            m_menuRedraw.noteEvent();
             m_windows.refreshMenuGeometry();
             const InputSnapshot input = QuizWindows::snapshot(m_windows.menuWindow);
             m_windows.apply(handleMenuWindowEvent(m_run, m_screen.layout, event, input));
@@ -160,49 +187,39 @@ private:
     {
         sf::Event event;
         while (m_windows.mapWindow.pollEvent(event)) {
+            m_mapRedraw.noteEvent();
             const InputSnapshot input = QuizWindows::snapshot(m_windows.mapWindow);
             m_windows.apply(handleMapWindowEvent(m_run, m_screen.layout, event, input));
         }
     }
 
-    void drawWindows()
+    void drawMapWindow(int blink)
     {
         sf::RenderWindow& mapWindow = m_windows.mapWindow;
-        sf::RenderWindow& menuWindow = m_windows.menuWindow;
         MapWindowWidgets& map = m_screen.map;
-        const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
-
-        menuWindow.clear(sf::Color::White);
         mapWindow.clear(sf::Color::White);
         m_score.show(m_run.scoreText);
         m_hint.show(m_run.hintText);
         mapWindow.draw(map.mapSprite);
         mapWindow.draw(map.scoreText);
         mapWindow.draw(map.hintText);
-        if (shown)
-            drawControlsPage();
         m_menuToggle.show(menuToggleLabel(shown));
         mapWindow.draw(map.menuToggleText);
         if (m_run.crossFrames > 0) {
             mapWindow.draw(map.crossBar1);
             mapWindow.draw(map.crossBar2);
-            m_run.crossFrames -= 1;
         }
         colourMarkers(blink);
         mapWindow.draw(map.pointMarkers);
         m_prompt.show(m_run.promptText);
-        const bool caretTime = blink > caretShownAfterMilliseconds;
-        const bool answerCaret = m_run.entryField == answerEntryField && caretTime && mapWindow.hasFocus() &&
-                                 m_run.foundCount != m_run.pointCount;
-        drawWithCaret(mapWindow, map.promptText, answerCaret);
-        if (shown)
-            drawScaleEntries(caretTime);
+        drawWithCaret(mapWindow, map.promptText, answerCaretShown(m_run, blink, mapWindow.hasFocus()));
     }
 
-    void drawControlsPage()
+    void drawControlsPage(int blink)
     {
         sf::RenderWindow& menuWindow = m_windows.menuWindow;
         MenuWindowWidgets& menu = m_screen.menu;
+        menuWindow.clear(sf::Color::White);
         if (m_modeTitle.show(m_run.modeTitle))
             centreInMenu(menu.modeTitle, 0.f);
         for (const sf::Text* button : {&menu.modeTitle, &menu.easyButton, &menu.learnButton, &menu.hardButton,
@@ -211,6 +228,7 @@ private:
         for (const ScaleRow* row : {&menu.widthRow, &menu.heightRow, &menu.bothRow})
             drawScaleRow(*row);
         menuWindow.draw(menu.chooserLink);
+        drawScaleEntries(caretPhase(blink));
     }
 
     void drawScaleRow(const ScaleRow& row)
@@ -274,6 +292,9 @@ private:
     TextBinding m_heightLabel;
     ChooserGate m_chooserGate;
     sf::String m_caretBackup;
+    RedrawTracker<MapWindowLook> m_mapRedraw;
+    RedrawTracker<MenuWindowLook> m_menuRedraw;
+    TickPacer m_ticks;
 };
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 class QuizWindows {
 public:
-    // Creates the map window at the map image's size and the hidden menu window at its design size.
+    // Creates the map window at the map image's size and the hidden menu window at its design size. Neither
+    // has a frame-rate limit: the frame loop paces itself, also through frames that display nothing.
     QuizWindows(const sf::Image& mapIcon, const sf::Image& menuIcon);
 
     sf::RenderWindow mapWindow;
@@ -27,6 +28,8 @@ public:
     void restoreSavedSizes();
 
     static InputSnapshot snapshot(const sf::Window& window);
+    // Only the cursor, the left button and the focus: three round trips to the X server instead of eight.
+    static InputSnapshot pointerSnapshot(const sf::Window& window);
 
 private:
     void applyMenuChange(MenuWindowChange change);
