@@ -2,7 +2,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
-MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers) : m_vertices(sf::Quads)
+MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers) : m_vertices(sf::Triangles)
 {
     for (const sf::RectangleShape& marker : markers) {
         const sf::Vector2f size = marker.getSize();
@@ -20,7 +20,7 @@ void MarkerBatch::appendSquare(sf::FloatRect square, const sf::Transform& transf
     const sf::Vector2f topRight(square.left + square.width, square.top);
     const sf::Vector2f bottomRight(square.left + square.width, square.top + square.height);
     const sf::Vector2f bottomLeft(square.left, square.top + square.height);
-    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, bottomLeft})
+    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})
         m_vertices.append(sf::Vertex(transform.transformPoint(corner), colour));
 }
 

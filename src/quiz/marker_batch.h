@@ -22,7 +22,7 @@ public:
     void setFillColour(std::size_t marker, sf::Color colour);
 
 private:
-    static constexpr std::size_t verticesPerSquare = 4;
+    static constexpr std::size_t verticesPerSquare = 6;
     static constexpr std::size_t verticesPerMarker = 2 * verticesPerSquare;
 
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

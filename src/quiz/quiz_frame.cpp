@@ -13,6 +13,7 @@
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
 #include "quiz/redraw_decision.h"
+#include "quiz/scene_cache.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
 #include "quiz/tick_pacer.h"
@@ -102,10 +103,11 @@ private:
             m_windows.dockMenu();
         tickClickCooldown(m_run);
         const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
-        const bool drawMap = m_mapRedraw.takeRedraw(mapWindowLook(m_run, shown, blink, mapWindowPlace()));
+        const MapWindowLook mapLook = mapWindowLook(m_run, shown, blink, mapWindowPlace());
+        const bool drawMap = m_mapRedraw.takeRedraw(mapLook);
         const bool drawMenu = m_menuRedraw.takeRedraw(menuWindowLook(m_run, blink, menuWindowPlace())) && shown;
         if (drawMap)
-            drawMapWindow(blink);
+            drawMapWindow(blink, mapLook.layers);
         if (drawMenu && tryb_menu != chooserPage)
             drawControlsPage(blink);
         if (m_run.crossFrames > 0)
@@ -193,26 +195,36 @@ private:
         }
     }
 
-    void drawMapWindow(int blink)
+    void drawMapWindow(int blink, const MapLayersLook& layers)
     {
         sf::RenderWindow& mapWindow = m_windows.mapWindow;
+        const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == layers);
+        m_cachedLayers = layers;
+        m_mapLayers.draw(mapWindow, layersChanged, [this, blink](sf::RenderTarget& target) {
+            drawMapLayers(target, blink);
+        });
+        m_prompt.show(m_run.promptText);
+        drawWithCaret(mapWindow, m_screen.map.promptText, answerCaretShown(m_run, blink, mapWindow.hasFocus()));
+    }
+
+    // The map window below the prompt.
+    void drawMapLayers(sf::RenderTarget& target, int blink)
+    {
         MapWindowWidgets& map = m_screen.map;
-        mapWindow.clear(sf::Color::White);
+        target.clear(sf::Color::White);
         m_score.show(m_run.scoreText);
         m_hint.show(m_run.hintText);
-        mapWindow.draw(map.mapSprite);
-        mapWindow.draw(map.scoreText);
-        mapWindow.draw(map.hintText);
+        target.draw(map.mapSprite);
+        target.draw(map.scoreText);
+        target.draw(map.hintText);
         m_menuToggle.show(menuToggleLabel(shown));
-        mapWindow.draw(map.menuToggleText);
+        target.draw(map.menuToggleText);
         if (m_run.crossFrames > 0) {
-            mapWindow.draw(map.crossBar1);
-            mapWindow.draw(map.crossBar2);
+            target.draw(map.crossBar1);
+            target.draw(map.crossBar2);
         }
         colourMarkers(blink);
-        mapWindow.draw(map.pointMarkers);
-        m_prompt.show(m_run.promptText);
-        drawWithCaret(mapWindow, map.promptText, answerCaretShown(m_run, blink, mapWindow.hasFocus()));
+        target.draw(map.pointMarkers);
     }
 
     void drawControlsPage(int blink)
@@ -268,7 +280,7 @@ private:
     }
 
     // The caret is appended for this one draw only; the text keeps its own string.
-    void drawWithCaret(sf::RenderWindow& window, sf::Text& text, bool caret)
+    void drawWithCaret(sf::RenderTarget& window, sf::Text& text, bool caret)
     {
         if (!caret) {
             window.draw(text);
@@ -293,6 +305,8 @@ private:
     ChooserGate m_chooserGate;
     sf::String m_caretBackup;
     RedrawTracker<MapWindowLook> m_mapRedraw;
+    SceneCache m_mapLayers;
+    std::optional<MapLayersLook> m_cachedLayers;
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
 };

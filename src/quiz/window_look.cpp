@@ -11,11 +11,16 @@ constexpr int caretShownAfterMilliseconds = 499;
 
 }  // namespace
 
+bool MapLayersLook::operator==(const MapLayersLook& other) const
+{
+    return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
+           statuses == other.statuses && markedOrange == other.markedOrange;
+}
+
 bool MapWindowLook::operator==(const MapWindowLook& other) const
 {
-    return place == other.place && prompt == other.prompt && score == other.score && hint == other.hint &&
-           menuShown == other.menuShown && cross == other.cross && statuses == other.statuses &&
-           markedOrange == other.markedOrange && answerCaret == other.answerCaret;
+    return place == other.place && layers == other.layers && prompt == other.prompt &&
+           answerCaret == other.answerCaret;
 }
 
 bool MenuWindowLook::operator==(const MenuWindowLook& other) const
@@ -41,14 +46,15 @@ MapWindowLook mapWindowLook(const QuizRun& run, bool shown, int blinkMillisecond
     MapWindowLook look;
     look.place = place;
     look.prompt = run.promptText;
-    look.score = run.scoreText;
-    look.hint = run.hintText;
-    look.menuShown = shown;
-    look.cross = run.crossFrames > 0;
-    look.statuses = run.pointStatus;
+    MapLayersLook& layers = look.layers;
+    layers.score = run.scoreText;
+    layers.hint = run.hintText;
+    layers.menuShown = shown;
+    layers.cross = run.crossFrames > 0;
+    layers.statuses = run.pointStatus;
     const bool anyMarked = std::find(run.pointStatus.begin(), run.pointStatus.end(), pointMarked) !=
                            run.pointStatus.end();
-    look.markedOrange = anyMarked && markedPointOrange(blinkMilliseconds);
+    layers.markedOrange = anyMarked && markedPointOrange(blinkMilliseconds);
     look.answerCaret = answerCaretShown(run, blinkMilliseconds, place.focus);
     return look;
 }

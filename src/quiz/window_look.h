@@ -20,15 +20,22 @@ struct WindowPlace {
     }
 };
 
-struct MapWindowLook {
-    WindowPlace place;
-    std::string prompt;
+// Everything of the map window below the prompt.
+struct MapLayersLook {
     std::string score;
     std::string hint;
     bool menuShown = false;  // the toggle's label
     bool cross = false;
     std::vector<int> statuses;
     bool markedOrange = false;  // the blink phase, while a point is marked
+
+    bool operator==(const MapLayersLook& other) const;
+};
+
+struct MapWindowLook {
+    WindowPlace place;
+    MapLayersLook layers;
+    std::string prompt;
     bool answerCaret = false;
 
     bool operator==(const MapWindowLook& other) const;

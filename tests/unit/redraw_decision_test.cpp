@@ -25,7 +25,7 @@ TEST(RedrawDue, ForTheFirstDrawingAnEventAChangeOrAfterTheLongestGap)
     const QuizRun run = threePointRun();
     const MapWindowLook look = mapWindowLook(run, false, 100, mapPlace);
     MapWindowLook changed = look;
-    changed.score = "1/1";
+    changed.layers.score = "1/1";
     const sf::Time shortly = sf::milliseconds(16);
     const struct {
         const char* what;
@@ -84,8 +84,8 @@ TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIs
 {
     QuizRun run = threePointRun();
     run.pointStatus[2] = pointMarked;
-    EXPECT_TRUE(mapWindowLook(run, false, 100, mapPlace).markedOrange);
-    EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).markedOrange);
+    EXPECT_TRUE(mapWindowLook(run, false, 100, mapPlace).layers.markedOrange);
+    EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).layers.markedOrange);
     EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).answerCaret);
     run.entryField = answerEntryField;
     EXPECT_TRUE(mapWindowLook(run, false, 600, mapPlace).answerCaret);
