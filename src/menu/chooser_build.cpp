@@ -21,7 +21,9 @@ TXTdoMapek makeAddMapLabel(int mapCount, float menuHeight)
 
 std::size_t visibleChooserRows(std::size_t rowCount, int designHeight)
 {
-    const int rowsAbove = designHeight <= firstRowTop ? 0 : (designHeight - firstRowTop + rowSpacing - 1) / rowSpacing;
+    if (designHeight <= firstRowTop)
+        return 0;
+    const int rowsAbove = (designHeight - firstRowTop + rowSpacing - 1) / rowSpacing;
     return std::min(rowCount, static_cast<std::size_t>(rowsAbove));
 }
 

@@ -160,7 +160,8 @@ private:
     // drawn, and acts on the widgets the left button holds.
     std::optional<int> runChooserPage(bool drawMenu)
     {
-        const ChooserPointer pointer = chooserPointer(m_chooserGate, QuizWindows::pointerSnapshot(m_windows.menuWindow), shown);
+        const InputSnapshot menuInput = QuizWindows::pointerSnapshot(m_windows.menuWindow);
+        const ChooserPointer pointer = chooserPointer(m_chooserGate, menuInput, shown);
         if (tryb_menu != chooserPage)
             return std::nullopt;
         ChooserWidgets& chooser = m_screen.chooser;

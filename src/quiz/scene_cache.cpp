@@ -2,6 +2,16 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <cstdint>
+
+namespace {
+
+// A 4K screen: a window larger than that cannot be seen whole, and its image would cost a lot of memory
+// (an 8000 x 8000 map window would need 256 MB more).
+constexpr std::uint64_t largestImagePixels = 3840 * 2160;
+
+}  // namespace
+
 // True when the image was made anew: a new window size.
 bool SceneCache::fitTo(sf::Vector2u size)
 {
@@ -16,7 +26,8 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
                       const std::function<void(sf::RenderTarget&)>& drawLayers)
 {
     const sf::Vector2u size = window.getSize();
-    if (window.getView().getSize() != sf::Vector2f(size)) {
+    const bool stretched = window.getView().getSize() != sf::Vector2f(size);
+    if (stretched || std::uint64_t{size.x} * size.y > largestImagePixels) {
         m_size = {};  // the image no longer follows the layers
         drawLayers(window);
         return;

@@ -13,8 +13,8 @@
 class SceneCache {
 public:
     // Draws the layers into the window: through the cache, redrawn with `drawLayers` when `changed` or
-    // when the window's size changed; straight into the window while its view is stretched or when no
-    // off-screen image of its size can be made.
+    // when the window's size changed; straight into the window while its view is stretched, while it is
+    // larger than a 4K screen, or when no off-screen image of its size can be made.
     void draw(sf::RenderTarget& window, bool changed, const std::function<void(sf::RenderTarget&)>& drawLayers);
 
 private:

@@ -62,5 +62,6 @@ bool answerCaretShown(const QuizRun& run, int blinkMilliseconds, bool mapWindowF
 
 // `shown` is the menu window's visibility, which the map window's toggle names.
 MapWindowLook mapWindowLook(const QuizRun& run, bool shown, int blinkMilliseconds, WindowPlace place);
-// Reads the menu window's visibility, its page, the current map and the map window's scales from the program-wide variables.
+// Reads the menu window's visibility, its page, the current map and the map window's scales from the
+// program-wide variables.
 MenuWindowLook menuWindowLook(const QuizRun& run, int blinkMilliseconds, WindowPlace place);

@@ -78,16 +78,20 @@ TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResi
     }
 }
 
-TEST(SceneCache, DrawsAStretchedViewStraightIntoTheWindowEveryTime)
+TEST(SceneCache, DrawsAStretchedOrHugeWindowStraightIntoItEveryTime)
 {
-    Layers layers;
     sf::RenderTexture stretched;
     ASSERT_TRUE(stretched.create(40, 30));
     stretched.setView(sf::View(sf::FloatRect(0, 0, 80, 60)));
-    SceneCache cache;
-    for (int frame = 1; frame <= 3; ++frame) {
-        cache.draw(stretched, false, [&layers](sf::RenderTarget& target) { layers.draw(target); });
-        EXPECT_EQ(layers.drawings, frame);
+    sf::RenderTexture huge;  // more pixels than a 4K screen
+    ASSERT_TRUE(huge.create(3841, 2160));
+    for (sf::RenderTexture* target : {&stretched, &huge}) {
+        Layers layers;
+        SceneCache cache;
+        for (int frame = 1; frame <= 3; ++frame) {
+            cache.draw(*target, false, [&layers](sf::RenderTarget& t) { layers.draw(t); });
+            EXPECT_EQ(layers.drawings, frame) << target->getSize().x;
+        }
     }
 }
 
