@@ -1,7 +1,6 @@
 #include "quiz/quiz_screen.h"
 
 #include "app/globals.h"
-#include "app/window_icon.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
 #include "menu/chooser_build.h"
@@ -53,7 +52,7 @@ int mainmain()
     const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap, sf::Texture::getMaximumSize());
     imgsizex = static_cast<int>(mapImage.getSize().x);
     imgsizey = static_cast<int>(mapImage.getSize().y);
-    QuizWindows windows(windowIcon("Files/glob.png"), windowIcon("Files/sett.png"));
+    QuizWindows windows("Files/glob.png", "Files/sett.png");
 
     MapWindowWidgets map(mapImage, run);
     shown = false;

@@ -34,18 +34,18 @@ unsigned sizeOr(int saved, int fallback)
 
 }  // namespace
 
-QuizWindows::QuizWindows(const sf::Image& mapIcon, const sf::Image& menuIcon)
+QuizWindows::QuizWindows(const std::string& mapIconPath, const std::string& menuIconPath)
 {
     createWindow(mapWindow, imgsizex, imgsizey, "Mapownik");
     mapWindow.setActive(true);
     mapWindow.setPosition({0, 0});
-    setWindowIcon(mapWindow, mapIcon);
+    setWindowIcon(mapWindow, windowIcon(mapIconPath));
 
     createWindow(menuWindow, imgsizex1, imgsizey1, "Menu");
     menuWindow.setActive(false);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
-    setWindowIcon(menuWindow, menuIcon);
+    setWindowIcon(menuWindow, windowIcon(menuIconPath));
 }
 
 void QuizWindows::refreshMapGeometry()
