@@ -91,6 +91,12 @@ public:
     }
 
 private:
+    // Which windows this tick draws.
+    struct Drawing {
+        bool map = false;
+        bool menu = false;
+    };
+
     // A screen result when the chooser page ended the run in the middle of the frame.
     std::optional<int> frame()
     {
@@ -102,35 +108,49 @@ private:
         if (menuDocks(m_run))
             m_windows.dockMenu();
         tickClickCooldown(m_run);
+        const Drawing drawing = drawWindowsThatChanged();
+        tickCounters();
+        if (tryb_menu == chooserPage || !m_chooserGate.leftReleasedSinceRunStart)
+            if (const std::optional<int> result = runChooserPage(drawing.menu)) {
+                m_windows.mapWindow.close();
+                return result;
+            }
+        if (drawing.menu && tryb_menu != controlsPage)
+            m_windows.menuWindow.draw(m_screen.menu.backLink);
+        m_run.menuToggledThisFrame = false;
+        if (drawing.menu)
+            m_windows.menuWindow.display();
+        if (drawing.map)
+            m_windows.mapWindow.display();
+        m_ticks.waitForNextTick();
+        return std::nullopt;
+    }
+
+    // Draws a window only when its look changed, it had events or it was last drawn a while ago.
+    Drawing drawWindowsThatChanged()
+    {
         const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
         const MapWindowLook mapLook = mapWindowLook(m_run, shown, blink, mapWindowPlace());
-        const bool drawMap = m_mapRedraw.takeRedraw(mapLook);
-        const bool drawMenu = m_menuRedraw.takeRedraw(menuWindowLook(m_run, blink, menuWindowPlace())) && shown;
-        if (drawMap)
+        Drawing drawing;
+        drawing.map = m_mapRedraw.takeRedraw(mapLook);
+        drawing.menu = m_menuRedraw.takeRedraw(menuWindowLook(m_run, blink, menuWindowPlace())) && shown;
+        if (drawing.map)
             drawMapWindow(blink, mapLook.layers);
-        if (drawMenu && tryb_menu != chooserPage)
+        if (drawing.menu && tryb_menu != chooserPage)
             drawControlsPage(blink);
+        return drawing;
+    }
+
+    // The counters of every tick, whether or not anything was drawn.
+    void tickCounters()
+    {
         if (m_run.crossFrames > 0)
             m_run.crossFrames -= 1;
-        if (blink > blinkPeriodMilliseconds)
+        if (m_screen.blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_screen.blinkClock.restart();
         checkQuizEnd(m_run);
         if (m_run.chooserCooldown > 0)
             m_run.chooserCooldown -= 1;
-        if (tryb_menu == chooserPage || !m_chooserGate.leftReleasedSinceRunStart)
-            if (const std::optional<int> result = runChooserPage(drawMenu)) {
-                m_windows.mapWindow.close();
-                return result;
-            }
-        if (drawMenu && tryb_menu != controlsPage)
-            m_windows.menuWindow.draw(m_screen.menu.backLink);
-        m_run.menuToggledThisFrame = false;
-        if (drawMenu)
-            m_windows.menuWindow.display();
-        if (drawMap)
-            m_windows.mapWindow.display();
-        m_ticks.waitForNextTick();
-        return std::nullopt;
     }
 
     WindowPlace mapWindowPlace() const
@@ -138,6 +158,7 @@ private:
         return {m_windows.mapWindow.getSize(), {scrposx, scrposy}, m_windows.mapWindow.hasFocus()};
     }
 
+    // The menu window's focus changes reach it as events.
     WindowPlace menuWindowPlace() const
     {
         return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
