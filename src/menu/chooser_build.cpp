@@ -33,13 +33,14 @@ ChooserWidgets makeChooserWidgets(const std::vector<std::string>& mapNames, cons
     const int mapCount = static_cast<int>(mapNames.size());
     ChooserWidgets widgets{{}, {}, {}, makeAddMapLabel(mapCount, menuHeight)};
     for (int i = 0; i < mapCount; ++i) {
-        const int rowTop = 15 + rowSpacing * i;
-        TXTdoMapek& label = widgets.mapLabels.emplace_back(mapNames[i], 10, firstRowTop + rowSpacing * i, labelColours[i], i);
+        const int iconTop = 15 + rowSpacing * i;
+        const int labelTop = firstRowTop + rowSpacing * i;
+        TXTdoMapek& label = widgets.mapLabels.emplace_back(mapNames[i], 10, labelTop, labelColours[i], i);
         label.setOutlineThickness(1);
         label.setOutlineColor(sf::Color::Black);
-        widgets.binButtons.emplace_back(imgsizex1 - 40, rowTop, i, mapNames[i], texture_kosz);
+        widgets.binButtons.emplace_back(imgsizex1 - 40, iconTop, i, mapNames[i], texture_kosz);
         sf::Sprite& editIcon = widgets.editIcons.emplace_back(editTexture);
-        editIcon.setPosition(static_cast<float>(imgsizex1 - 70), static_cast<float>(rowTop));
+        editIcon.setPosition(static_cast<float>(imgsizex1 - 70), static_cast<float>(iconTop));
     }
     return widgets;
 }
