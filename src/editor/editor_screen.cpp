@@ -45,13 +45,11 @@ void takeSettings(const Settings& settings)
 // everything is drawn in map-image pixels.
 void openEditorWindow(sf::RenderWindow& window)
 {
-    sf::Image icon;
-    icon.loadFromFile("Files/glob.png");
     window.create(sf::VideoMode(imgsizex, imgsizey, 32), "Mapownik", sf::Style::Default);
     window.setActive(true);
     window.setFramerateLimit(60);
     window.setPosition({0, 0});
-    setWindowIcon(window, icon);
+    setWindowIcon(window, windowIcon("Files/glob.png"));
     window.setSize(windowSizeOrImageSize(SCREENX, SCREENY));
 }
 

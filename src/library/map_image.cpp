@@ -18,13 +18,20 @@ sf::Image placeholderImage()
 
 }  // namespace
 
-sf::Image loadMapImageOrPlaceholder(const std::string& mapName)
+sf::Image loadMapImageOrPlaceholder(const std::string& mapName, unsigned largestTextureSide)
 {
     if (mapName.empty())
         return placeholderImage();
     sf::Image image;
-    if (image.loadFromFile(mapImagePath(mapName)) && image.getSize().x > 0 && image.getSize().y > 0)
-        return image;
-    std::cout << "unable to load map image " << mapName << ".png\n";
-    return placeholderImage();
+    if (!image.loadFromFile(mapImagePath(mapName)) || image.getSize().x == 0 || image.getSize().y == 0) {
+        std::cout << "unable to load map image " << mapName << ".png\n";
+        return placeholderImage();
+    }
+    const sf::Vector2u size = image.getSize();
+    if (size.x > largestTextureSide || size.y > largestTextureSide) {
+        std::cout << "unable to load map image " << mapName << ".png: " << size.x << " x " << size.y
+                  << " pixels, but this graphics driver takes at most " << largestTextureSide << " a side\n";
+        return placeholderImage();
+    }
+    return image;
 }

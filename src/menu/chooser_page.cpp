@@ -1,14 +1,21 @@
 #include "menu/chooser_page.h"
 
+#include "app/globals.h"
 #include "app/screen_loop.h"
+#include "menu/chooser_build.h"
 
 namespace {
 
+std::size_t visibleRows(const ChooserWidgets& widgets)
+{
+    return visibleChooserRows(widgets.mapLabels.size(), imgsizey1);
+}
+
 template <typename Widget>
 void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const std::vector<Widget>& widgets,
-             const ChooserPointer& pointer)
+             std::size_t rows, const ChooserPointer& pointer)
 {
-    for (std::size_t i = 0; i < widgets.size(); ++i)
+    for (std::size_t i = 0; i < rows; ++i)
         if (pointerHolds(pointer, widgets[i].getGlobalBounds()))
             hits.push_back({action, static_cast<int>(i)});
 }
@@ -24,11 +31,12 @@ sf::Color faded(sf::Color colour)
 std::vector<ChooserHit> chooserHits(const ChooserWidgets& widgets, int chooserCooldown, const ChooserPointer& pointer)
 {
     std::vector<ChooserHit> hits;
-    addHeld(hits, ChooserAction::DeleteMap, widgets.binButtons, pointer);
+    const std::size_t rows = visibleRows(widgets);
+    addHeld(hits, ChooserAction::DeleteMap, widgets.binButtons, rows, pointer);
     if (chooserCooldown == 0 && widgets.addMapLabel.klikniety(pointer))
         hits.push_back({ChooserAction::AddMap, widgets.addMapLabel.index});
-    addHeld(hits, ChooserAction::ChooseMap, widgets.mapLabels, pointer);
-    addHeld(hits, ChooserAction::EditMap, widgets.editIcons, pointer);
+    addHeld(hits, ChooserAction::ChooseMap, widgets.mapLabels, rows, pointer);
+    addHeld(hits, ChooserAction::EditMap, widgets.editIcons, rows, pointer);
     return hits;
 }
 
@@ -69,10 +77,11 @@ void drawChooserPage(sf::RenderTarget& menu, const ChooserWidgets& widgets, int 
 {
     menu.clear(sf::Color::White);
     menu.draw(widgets.addMapLabel);
-    for (const KoszeDoMapek& bin : widgets.binButtons)
-        menu.draw(bin);
-    for (const TXTdoMapek& label : widgets.mapLabels)
-        menu.draw(labelAsDrawn(label, currentMap));
-    for (const sf::Sprite& icon : widgets.editIcons)
-        menu.draw(icon);
+    const std::size_t rows = visibleRows(widgets);
+    for (std::size_t i = 0; i < rows; ++i)
+        menu.draw(widgets.binButtons[i]);
+    for (std::size_t i = 0; i < rows; ++i)
+        menu.draw(labelAsDrawn(widgets.mapLabels[i], currentMap));
+    for (std::size_t i = 0; i < rows; ++i)
+        menu.draw(widgets.editIcons[i]);
 }

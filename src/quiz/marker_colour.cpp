@@ -2,6 +2,11 @@
 
 #include "quiz/quiz_state.h"
 
+bool markedPointOrange(int blinkMilliseconds)
+{
+    return blinkMilliseconds % 1000 <= 499;
+}
+
 sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current)
 {
     switch (status) {
@@ -10,7 +15,7 @@ sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current)
     case pointFound:
         return sf::Color::Green;
     case pointMarked:
-        return blinkMilliseconds % 1000 <= 499 ? markedOrange : sf::Color::Green;
+        return markedPointOrange(blinkMilliseconds) ? markedOrange : sf::Color::Green;
     default:
         return current;
     }

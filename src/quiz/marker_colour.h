@@ -4,6 +4,9 @@
 
 inline const sf::Color markedOrange(255, 153, 51, 255);
 
+// A marked point is orange in the first half of each blink second.
+bool markedPointOrange(int blinkMilliseconds);
+
 // A marker's fill colour for its point's status: red open, green found, and a marked point orange in the
 // first half of each blink second and green in the second; any other status keeps `current`.
 sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current);

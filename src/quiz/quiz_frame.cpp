@@ -12,8 +12,12 @@
 #include "quiz/map_window_events.h"
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
+#include "quiz/redraw_decision.h"
+#include "quiz/scene_cache.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
+#include "quiz/tick_pacer.h"
+#include "quiz/window_look.h"
 
 #include <string>
 
@@ -41,7 +45,6 @@ bool handOverMap(const std::string& mapName)
 }
 
 constexpr int blinkPeriodMilliseconds = 1000;
-constexpr int caretShownAfterMilliseconds = 499;
 
 // Gives an sf::Text the string the logic holds, re-laying it out only when the string changed.
 class TextBinding {
@@ -88,6 +91,12 @@ public:
     }
 
 private:
+    // Which windows this tick draws.
+    struct Drawing {
+        bool map = false;
+        bool menu = false;
+    };
+
     // A screen result when the chooser page ended the run in the middle of the frame.
     std::optional<int> frame()
     {
@@ -99,26 +108,60 @@ private:
         if (menuDocks(m_run))
             m_windows.dockMenu();
         tickClickCooldown(m_run);
-        drawWindows();
+        const Drawing drawing = drawWindowsThatChanged();
+        tickCounters();
+        if (tryb_menu == chooserPage || !m_chooserGate.leftReleasedSinceRunStart)
+            if (const std::optional<int> result = runChooserPage(drawing.menu)) {
+                m_windows.mapWindow.close();
+                return result;
+            }
+        if (drawing.menu && tryb_menu != controlsPage)
+            m_windows.menuWindow.draw(m_screen.menu.backLink);
+        m_run.menuToggledThisFrame = false;
+        if (drawing.menu)
+            m_windows.menuWindow.display();
+        if (drawing.map)
+            m_windows.mapWindow.display();
+        m_ticks.waitForNextTick();
+        return std::nullopt;
+    }
+
+    // Draws a window only when its look changed, it had events or it was last drawn a while ago.
+    Drawing drawWindowsThatChanged()
+    {
+        const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
+        const MapWindowLook mapLook = mapWindowLook(m_run, shown, blink, mapWindowPlace());
+        Drawing drawing;
+        drawing.map = m_mapRedraw.takeRedraw(mapLook);
+        drawing.menu = m_menuRedraw.takeRedraw(menuWindowLook(m_run, blink, menuWindowPlace())) && shown;
+        if (drawing.map)
+            drawMapWindow(blink, mapLook.layers);
+        if (drawing.menu && tryb_menu != chooserPage)
+            drawControlsPage(blink);
+        return drawing;
+    }
+
+    // The counters of every tick, whether or not anything was drawn.
+    void tickCounters()
+    {
+        if (m_run.crossFrames > 0)
+            m_run.crossFrames -= 1;
         if (m_screen.blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_screen.blinkClock.restart();
         checkQuizEnd(m_run);
         if (m_run.chooserCooldown > 0)
             m_run.chooserCooldown -= 1;
-        // The chooser's guards watch the left button in every frame, whichever page is open.
-        const InputSnapshot menuInput = QuizWindows::snapshot(m_windows.menuWindow);
-        const ChooserPointer pointer = chooserPointer(m_chooserGate, menuInput, shown);
-        if (tryb_menu == chooserPage)
-            if (const std::optional<int> result = runChooserPage(pointer)) {
-                m_windows.mapWindow.close();
-                return result;
-            }
-        if (tryb_menu != controlsPage)
-            m_windows.menuWindow.draw(m_screen.menu.backLink);
-        m_run.menuToggledThisFrame = false;
-        m_windows.menuWindow.display();
-        m_windows.mapWindow.display();
-        return std::nullopt;
+    }
+
+    WindowPlace mapWindowPlace() const
+    {
+        return {m_windows.mapWindow.getSize(), {scrposx, scrposy}, m_windows.mapWindow.hasFocus()};
+    }
+
+    // The menu window's focus changes reach it as events.
+    WindowPlace menuWindowPlace() const
+    {
+        return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
     }
 
     void showScaleLabels()
@@ -133,11 +176,18 @@ private:
             centreInMenu(text, text.getPosition().y);
     }
 
-    // Draws the chooser page over the menu window and acts on the widgets the left button holds.
-    std::optional<int> runChooserPage(const ChooserPointer& pointer)
+    // The chooser's guards watch the left button from the start of the run, whichever page is open, until
+    // they have seen it up. On the chooser page: draws it over the menu window when the window is being
+    // drawn, and acts on the widgets the left button holds.
+    std::optional<int> runChooserPage(bool drawMenu)
     {
+        const InputSnapshot menuInput = QuizWindows::pointerSnapshot(m_windows.menuWindow);
+        const ChooserPointer pointer = chooserPointer(m_chooserGate, menuInput, shown);
+        if (tryb_menu != chooserPage)
+            return std::nullopt;
         ChooserWidgets& chooser = m_screen.chooser;
-        drawChooserPage(m_windows.menuWindow, chooser, ktora_mapka);
+        if (drawMenu)
+            drawChooserPage(m_windows.menuWindow, chooser, ktora_mapka);
         const ChooserHandlers handlers{
             [&chooser](int i) { chooser.binButtons[i].usunMnie(); },
             [&chooser](int i) { chooser.mapLabels[i].zmiennamnie(); },
@@ -150,6 +200,7 @@ private:
     {
         sf::Event event;
         while (m_windows.menuWindow.pollEvent(event)) {
+            m_menuRedraw.noteEvent();
             m_windows.refreshMenuGeometry();
             const InputSnapshot input = QuizWindows::snapshot(m_windows.menuWindow);
             m_windows.apply(handleMenuWindowEvent(m_run, m_screen.layout, event, input));
@@ -160,49 +211,49 @@ private:
     {
         sf::Event event;
         while (m_windows.mapWindow.pollEvent(event)) {
+            m_mapRedraw.noteEvent();
             const InputSnapshot input = QuizWindows::snapshot(m_windows.mapWindow);
             m_windows.apply(handleMapWindowEvent(m_run, m_screen.layout, event, input));
         }
     }
 
-    void drawWindows()
+    void drawMapWindow(int blink, const MapLayersLook& layers)
     {
         sf::RenderWindow& mapWindow = m_windows.mapWindow;
-        sf::RenderWindow& menuWindow = m_windows.menuWindow;
-        MapWindowWidgets& map = m_screen.map;
-        const int blink = m_screen.blinkClock.getElapsedTime().asMilliseconds();
-
-        menuWindow.clear(sf::Color::White);
-        mapWindow.clear(sf::Color::White);
-        m_score.show(m_run.scoreText);
-        m_hint.show(m_run.hintText);
-        mapWindow.draw(map.mapSprite);
-        mapWindow.draw(map.scoreText);
-        mapWindow.draw(map.hintText);
-        if (shown)
-            drawControlsPage();
-        m_menuToggle.show(menuToggleLabel(shown));
-        mapWindow.draw(map.menuToggleText);
-        if (m_run.crossFrames > 0) {
-            mapWindow.draw(map.crossBar1);
-            mapWindow.draw(map.crossBar2);
-            m_run.crossFrames -= 1;
-        }
-        colourMarkers(blink);
-        mapWindow.draw(map.pointMarkers);
+        const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == layers);
+        m_cachedLayers = layers;
+        m_mapLayers.draw(mapWindow, layersChanged, [this, blink](sf::RenderTarget& target) {
+            drawMapLayers(target, blink);
+        });
         m_prompt.show(m_run.promptText);
-        const bool caretTime = blink > caretShownAfterMilliseconds;
-        const bool answerCaret = m_run.entryField == answerEntryField && caretTime && mapWindow.hasFocus() &&
-                                 m_run.foundCount != m_run.pointCount;
-        drawWithCaret(mapWindow, map.promptText, answerCaret);
-        if (shown)
-            drawScaleEntries(caretTime);
+        drawWithCaret(mapWindow, m_screen.map.promptText, answerCaretShown(m_run, blink, mapWindow.hasFocus()));
     }
 
-    void drawControlsPage()
+    // The map window below the prompt.
+    void drawMapLayers(sf::RenderTarget& target, int blink)
+    {
+        MapWindowWidgets& map = m_screen.map;
+        target.clear(sf::Color::White);
+        m_score.show(m_run.scoreText);
+        m_hint.show(m_run.hintText);
+        target.draw(map.mapSprite);
+        target.draw(map.scoreText);
+        target.draw(map.hintText);
+        m_menuToggle.show(menuToggleLabel(shown));
+        target.draw(map.menuToggleText);
+        if (m_run.crossFrames > 0) {
+            target.draw(map.crossBar1);
+            target.draw(map.crossBar2);
+        }
+        colourMarkers(blink);
+        target.draw(map.pointMarkers);
+    }
+
+    void drawControlsPage(int blink)
     {
         sf::RenderWindow& menuWindow = m_windows.menuWindow;
         MenuWindowWidgets& menu = m_screen.menu;
+        menuWindow.clear(sf::Color::White);
         if (m_modeTitle.show(m_run.modeTitle))
             centreInMenu(menu.modeTitle, 0.f);
         for (const sf::Text* button : {&menu.modeTitle, &menu.easyButton, &menu.learnButton, &menu.hardButton,
@@ -211,6 +262,7 @@ private:
         for (const ScaleRow* row : {&menu.widthRow, &menu.heightRow, &menu.bothRow})
             drawScaleRow(*row);
         menuWindow.draw(menu.chooserLink);
+        drawScaleEntries(caretPhase(blink));
     }
 
     void drawScaleRow(const ScaleRow& row)
@@ -250,7 +302,7 @@ private:
     }
 
     // The caret is appended for this one draw only; the text keeps its own string.
-    void drawWithCaret(sf::RenderWindow& window, sf::Text& text, bool caret)
+    void drawWithCaret(sf::RenderTarget& window, sf::Text& text, bool caret)
     {
         if (!caret) {
             window.draw(text);
@@ -274,6 +326,11 @@ private:
     TextBinding m_heightLabel;
     ChooserGate m_chooserGate;
     sf::String m_caretBackup;
+    RedrawTracker<MapWindowLook> m_mapRedraw;
+    SceneCache m_mapLayers;
+    std::optional<MapLayersLook> m_cachedLayers;
+    RedrawTracker<MenuWindowLook> m_menuRedraw;
+    TickPacer m_ticks;
 };
 
 }  // namespace

@@ -17,12 +17,6 @@
 
 namespace {
 
-sf::Image loadIcon(const char* path)
-{
-    sf::Image icon;
-    icon.loadFromFile(path);
-    return icon;
-}
 
 void loadChooserTexture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
@@ -55,12 +49,10 @@ int mainmain()
         return -1;
     QuizRun run = makeQuizRun(std::move(library->points));
 
-    const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap);
+    const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap, sf::Texture::getMaximumSize());
     imgsizex = static_cast<int>(mapImage.getSize().x);
     imgsizey = static_cast<int>(mapImage.getSize().y);
-    const sf::Image mapIcon = loadIcon("Files/glob.png");
-    const sf::Image menuIcon = loadIcon("Files/sett.png");
-    QuizWindows windows(mapIcon, menuIcon);
+    QuizWindows windows("Files/glob.png", "Files/sett.png");
 
     MapWindowWidgets map(mapImage, run);
     shown = false;

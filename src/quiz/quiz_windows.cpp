@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned frameRateLimit = 60;
-
 void createWindow(sf::RenderWindow& window, int width, int height, const char* title)
 {
     window.create(sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
@@ -36,20 +34,18 @@ unsigned sizeOr(int saved, int fallback)
 
 }  // namespace
 
-QuizWindows::QuizWindows(const sf::Image& mapIcon, const sf::Image& menuIcon)
+QuizWindows::QuizWindows(const std::string& mapIconPath, const std::string& menuIconPath)
 {
     createWindow(mapWindow, imgsizex, imgsizey, "Mapownik");
     mapWindow.setActive(true);
-    mapWindow.setFramerateLimit(frameRateLimit);
     mapWindow.setPosition({0, 0});
-    setWindowIcon(mapWindow, mapIcon);
+    setWindowIcon(mapWindow, windowIcon(mapIconPath));
 
     createWindow(menuWindow, imgsizex1, imgsizey1, "Menu");
     menuWindow.setActive(false);
-    menuWindow.setFramerateLimit(frameRateLimit);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
-    setWindowIcon(menuWindow, menuIcon);
+    setWindowIcon(menuWindow, windowIcon(menuIconPath));
 }
 
 void QuizWindows::refreshMapGeometry()
@@ -126,17 +122,23 @@ void QuizWindows::restoreSavedSizes()
     mapWindow.setSize({sizeOr(SCREENX, imgsizex), sizeOr(SCREENY, imgsizey)});
 }
 
-InputSnapshot QuizWindows::snapshot(const sf::Window& window)
+InputSnapshot QuizWindows::pointerSnapshot(const sf::Window& window)
 {
-    using sf::Keyboard;
     InputSnapshot input;
     input.mouse = sf::Mouse::getPosition(window);
     input.leftButton = sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    input.hasFocus = window.hasFocus();
+    return input;
+}
+
+InputSnapshot QuizWindows::snapshot(const sf::Window& window)
+{
+    using sf::Keyboard;
+    InputSnapshot input = pointerSnapshot(window);
     input.leftShift = Keyboard::isKeyPressed(Keyboard::LShift);
     input.rightShift = Keyboard::isKeyPressed(Keyboard::RShift);
     input.leftControl = Keyboard::isKeyPressed(Keyboard::LControl);
     input.returnKey = Keyboard::isKeyPressed(Keyboard::Return);
     input.escape = Keyboard::isKeyPressed(Keyboard::Escape);
-    input.hasFocus = window.hasFocus();
     return input;
 }

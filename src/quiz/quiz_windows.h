@@ -5,13 +5,16 @@
 #include "app/input_snapshot.h"
 #include "quiz/window_requests.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+
+#include <string>
 
 class QuizWindows {
 public:
-    // Creates the map window at the map image's size and the hidden menu window at its design size.
-    QuizWindows(const sf::Image& mapIcon, const sf::Image& menuIcon);
+    // Creates the map window at the map image's size and the hidden menu window at its design size, each
+    // with the icon of its file (decoded after the map window has appeared, in the first run only).
+    // Neither has a frame-rate limit: the frame loop paces itself, also through frames that display nothing.
+    QuizWindows(const std::string& mapIconPath, const std::string& menuIconPath);
 
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;
@@ -27,6 +30,8 @@ public:
     void restoreSavedSizes();
 
     static InputSnapshot snapshot(const sf::Window& window);
+    // Only the cursor, the left button and the focus: three round trips to the X server instead of eight.
+    static InputSnapshot pointerSnapshot(const sf::Window& window);
 
 private:
     void applyMenuChange(MenuWindowChange change);

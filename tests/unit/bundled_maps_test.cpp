@@ -7,6 +7,7 @@
 #include "temp_library.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -155,7 +156,7 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
 
     ::testing::internal::CaptureStdout();
     const std::optional<LibraryForRun> library = readLibraryForRun();
-    const sf::Image image = loadMapImageOrPlaceholder(GetParam());
+    const sf::Image image = loadMapImageOrPlaceholder(GetParam(), sf::Texture::getMaximumSize());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     ASSERT_TRUE(library);

@@ -80,6 +80,17 @@ TEST_F(ChooserPage, NothingActsWithoutTheHeldButtonOrWithTheGuardsClosed)
     EXPECT_TRUE(chooserHits(widgets, 0, guarded).empty());
 }
 
+TEST_F(ChooserPage, RowsBelowTheDesignBottomCannotBePressed)
+{
+    // A design space 80 units high holds the rows beginning at 10 and 45; the third begins at 80.
+    const int designHeight = imgsizey1;
+    imgsizey1 = 80;
+    EXPECT_EQ(chooserHits(widgets, 0, holdingAt(20, 60)), (std::vector<ChooserHit>{{A::ChooseMap, 1}}));
+    for (const sf::Vector2f point : {sf::Vector2f(20, 95), sf::Vector2f(370, 95), sf::Vector2f(340, 100)})
+        EXPECT_TRUE(chooserHits(widgets, 0, holdingAt(point.x, point.y)).empty()) << point.x << "," << point.y;
+    imgsizey1 = designHeight;
+}
+
 TEST_F(ChooserPage, DodajMapkeWaitsForTheCooldownOthersDoNot)
 {
     for (const int cooldown : {20, 1}) {

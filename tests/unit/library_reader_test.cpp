@@ -140,7 +140,7 @@ TEST_F(MapImage, LoadsTheMapsPng)
     sf::Image image;
     image.create(30, 20, sf::Color::Blue);
     ASSERT_TRUE(image.saveToFile("Files/Maps/Small.png"));
-    const sf::Image loaded = loadMapImageOrPlaceholder("Small");
+    const sf::Image loaded = loadMapImageOrPlaceholder("Small", 30);
     EXPECT_EQ(loaded.getSize(), sf::Vector2u(30, 20));
 }
 
@@ -149,10 +149,31 @@ TEST_F(MapImage, UnloadableImageGivesPlaceholderAndMessage)
     writeFile("Files/Maps/Broken.png", "this is not a png");
     for (const char* name : {"Broken", "Missing"}) {
         ::testing::internal::CaptureStdout();
-        const sf::Image loaded = loadMapImageOrPlaceholder(name);
+        const sf::Image loaded = loadMapImageOrPlaceholder(name, 16384);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("unable to load map image ") + name + ".png\n");
         EXPECT_GT(loaded.getSize().x, 0u);
         EXPECT_GT(loaded.getSize().y, 0u);
+    }
+}
+
+TEST_F(MapImage, ImageLargerThanTheLargestTextureIsRefusedWithItsSize)
+{
+    sf::Image image;
+    image.create(30, 20, sf::Color::Blue);
+    ASSERT_TRUE(image.saveToFile("Files/Maps/Wide.png"));
+    image.create(20, 30, sf::Color::Blue);
+    ASSERT_TRUE(image.saveToFile("Files/Maps/Tall.png"));
+    const struct {
+        const char* name;
+        const char* size;
+    } cases[] = {{"Wide", "30 x 20"}, {"Tall", "20 x 30"}};
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStdout();
+        const sf::Image loaded = loadMapImageOrPlaceholder(c.name, 29);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  std::string("unable to load map image ") + c.name + ".png: " + c.size +
+                      " pixels, but this graphics driver takes at most 29 a side\n");
+        EXPECT_EQ(loaded.getSize(), sf::Vector2u(800, 600)) << c.name;
     }
 }
 

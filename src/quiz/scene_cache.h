@@ -1,0 +1,26 @@
+#pragma once
+// A window's lower layers kept in an off-screen image of the window's size, so that a frame whose lower
+// layers did not change copies one image instead of drawing them again (the map and thousands of markers
+// cost a software renderer far more than one copy). The window must show exactly what drawing the layers
+// into it shows. The off-screen image is pixel for pixel the same only while the view is not stretched
+// (stretched, a texture's texel ties and the markers' edges round differently off-screen), so a stretched
+// window gets its layers drawn straight into it.
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <functional>
+
+class SceneCache {
+public:
+    // Draws the layers into the window: through the cache, redrawn with `drawLayers` when `changed` or
+    // when the window's size changed; straight into the window while its view is stretched, while it is
+    // larger than a 4K screen, or when no off-screen image of its size can be made.
+    void draw(sf::RenderTarget& window, bool changed, const std::function<void(sf::RenderTarget&)>& drawLayers);
+
+private:
+    bool fitTo(sf::Vector2u size);
+
+    sf::RenderTexture m_image;
+    sf::Vector2u m_size;  // the window size the image was last made for
+    bool m_usable = false;
+};

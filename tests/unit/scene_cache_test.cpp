@@ -1,0 +1,98 @@
+#include "quiz/scene_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics.hpp>
+
+namespace {
+
+// Translucent squares over a stretched picture: what the map window's layers are made of.
+struct Layers {
+    sf::Texture picture;
+    sf::Color square = sf::Color(0, 0, 119, 155);
+    int drawings = 0;
+
+    Layers()
+    {
+        sf::Image image;
+        image.create(8, 6, sf::Color(200, 220, 240));
+        image.setPixel(3, 2, sf::Color::Red);
+        EXPECT_TRUE(picture.loadFromImage(image));
+    }
+
+    void draw(sf::RenderTarget& target)
+    {
+        ++drawings;
+        target.clear(sf::Color::White);
+        sf::Sprite sprite(picture);
+        sprite.setScale(10.f, 10.f);
+        target.draw(sprite);
+        sf::RectangleShape shape({11.f, 11.f});
+        shape.setFillColor(square);
+        for (float x : {5.f, 12.f, 40.f})
+            shape.setPosition(x, x / 2), target.draw(shape);
+    }
+};
+
+sf::Image shown(sf::RenderTexture& target)
+{
+    target.display();
+    return target.getTexture().copyToImage();
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b)
+{
+    if (a.getSize() != b.getSize())
+        return false;
+    const std::size_t bytes = 4u * a.getSize().x * a.getSize().y;
+    return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
+}
+
+TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResized)
+{
+    Layers layers;
+    const auto drawLayers = [&layers](sf::RenderTarget& target) { layers.draw(target); };
+    sf::RenderTexture direct, cached;
+    ASSERT_TRUE(direct.create(80, 60));
+    ASSERT_TRUE(cached.create(80, 60));
+    SceneCache cache;
+
+    const struct {
+        const char* what;
+        bool changed;
+        sf::Color square;
+        int drawings;
+    } frames[] = {
+        {"first frame", false, sf::Color(0, 0, 119, 155), 1},
+        {"unchanged", false, sf::Color(0, 0, 119, 155), 1},
+        {"changed", true, sf::Color::Green, 2},
+        {"unchanged again", false, sf::Color::Green, 2},
+    };
+    for (const auto& frame : frames) {
+        layers.square = frame.square;
+        cache.draw(cached, frame.changed, drawLayers);
+        EXPECT_EQ(layers.drawings, frame.drawings) << frame.what;
+        layers.draw(direct);
+        --layers.drawings;
+        EXPECT_TRUE(samePixels(shown(direct), shown(cached))) << frame.what;
+    }
+}
+
+TEST(SceneCache, DrawsAStretchedOrHugeWindowStraightIntoItEveryTime)
+{
+    sf::RenderTexture stretched;
+    ASSERT_TRUE(stretched.create(40, 30));
+    stretched.setView(sf::View(sf::FloatRect(0, 0, 80, 60)));
+    sf::RenderTexture huge;  // more pixels than a 4K screen
+    ASSERT_TRUE(huge.create(3841, 2160));
+    for (sf::RenderTexture* target : {&stretched, &huge}) {
+        Layers layers;
+        SceneCache cache;
+        for (int frame = 1; frame <= 3; ++frame) {
+            cache.draw(*target, false, [&layers](sf::RenderTarget& t) { layers.draw(t); });
+            EXPECT_EQ(layers.drawings, frame) << target->getSize().x;
+        }
+    }
+}
+
+}  // namespace
