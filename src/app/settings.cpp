@@ -85,8 +85,15 @@ std::string formatSettings()
     return out.str();
 }
 
+bool writeSettingsFile()
+{
+    if (writeFileAtomically(settingsFilePath, formatSettings()))
+        return true;
+    std::cout << "Unable to open Settings.txt\n";
+    return false;
+}
+
 void zapisz()
 {
-    if (!writeFileAtomically(settingsFilePath, formatSettings()))
-        std::cout << "Unable to open Settings.txt\n";
+    writeSettingsFile();
 }

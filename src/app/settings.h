@@ -30,5 +30,8 @@ std::optional<Settings> readSettingsFile();
 // The eight settings lines as `zapisz` writes them, from the program-wide variables.
 std::string formatSettings();
 
+// Writes the settings file from the program-wide variables; on failure reports it and returns false.
+bool writeSettingsFile();
+
 // Writes the settings file from the program-wide variables.
 void zapisz();

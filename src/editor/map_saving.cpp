@@ -21,14 +21,6 @@
 
 namespace {
 
-bool saveSettings()
-{
-    if (writeFileAtomically(settingsFilePath, formatSettings()))
-        return true;
-    std::cout << "Unable to open Settings.txt\n";
-    return false;
-}
-
 // A catalogue that cannot be read or rewritten fails the save: a map saved without its catalogue entry
 // would never be offered.
 bool listInCatalogue(const std::string& mapName)
@@ -94,7 +86,7 @@ bool zapisz1(std::string imagePath, std::string mapName)
 {
     if (!acceptMapName(mapName))
         return false;
-    if (!saveSettings() || !listInCatalogue(mapName))
+    if (!writeSettingsFile() || !listInCatalogue(mapName))
         return false;
     if (!liesInLibraryFolder(imagePath) && !storeImage(imagePath, mapName))
         return false;
