@@ -8,24 +8,17 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh" --test
 
-# build <folder> [cmake options...]
-build() {
-    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
-    cmake --build "$1" -j"$(nproc)"
-}
+source "$root/scripts/test-build.sh"
 
 # run_tests <folder> [VARIABLE=value...]: every test of the build, with the given environment.
-# -noreset: by default the X server resets when its last client leaves, and a program started during the
-# reset cannot open the display. Every test is a program of its own and may be the only client.
 run_tests() {
-    xvfb-run --auto-servernum --server-args="-screen 0 2560x1600x24 -nolisten tcp -noreset" \
-        env "${@:2}" ctest --test-dir "$1" --output-on-failure --timeout 600
+    under_virtual_display env "${@:2}" ctest --test-dir "$1" --output-on-failure --timeout 600
 }
 
-build "$root/build/test"
+build_tests "$root/build/test"
 run_tests "$root/build/test"
 
-build "$root/build/asan" -DMAPOWNIK_SANITIZE=ON
+build_tests "$root/build/asan" -DMAPOWNIK_SANITIZE=ON
 sanitizer_environment=(
     "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:verify_asan_link_order=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

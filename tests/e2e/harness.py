@@ -283,15 +283,16 @@ def keep_display_open():
 class Program:
     """The real binary running in a data directory, with its console output kept in a file."""
 
-    def __init__(self, data, stdin_text=None, keep_stdin_open=False):
-        """stdin_text is the whole console input, unless keep_stdin_open lets console_input add more."""
+    def __init__(self, data, stdin_text=None, keep_stdin_open=False, environment=None):
+        """stdin_text is the whole console input, unless keep_stdin_open lets console_input add more;
+        environment holds variables to set or change for the program."""
         self.data = data
         self.output_path = os.path.join(data.root, "console.out")
         self.errors_path = os.path.join(data.root, "console.err")
         stdin = subprocess.PIPE if stdin_text is not None or keep_stdin_open else subprocess.DEVNULL
         with open(self.output_path, "wb") as out, open(self.errors_path, "wb") as err:
             self.process = subprocess.Popen([BINARY], cwd=data.root, stdin=stdin, stdout=out, stderr=err,
-                                            start_new_session=True)
+                                            env=dict(os.environ, **(environment or {})), start_new_session=True)
         if stdin_text is not None:
             self.console_input(stdin_text, close=not keep_stdin_open)
 
@@ -388,8 +389,8 @@ class EndToEndTest(unittest.TestCase):
                 self._sanitizer_reports.append(report)
         self._programs = []
 
-    def start(self, stdin_text=None, keep_stdin_open=False):
-        program = Program(self.data, stdin_text, keep_stdin_open)
+    def start(self, stdin_text=None, keep_stdin_open=False, environment=None):
+        program = Program(self.data, stdin_text, keep_stdin_open, environment)
         self._programs.append(program)
         return program
 

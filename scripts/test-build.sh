@@ -1,0 +1,14 @@
+# Shared by the test scripts (sourced): building a test tree and running tests under a virtual X server.
+
+# build_tests <folder> [cmake options...]
+build_tests() {
+    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
+    cmake --build "$1" -j"$(nproc)"
+}
+
+# under_virtual_display <command...>: runs the command with its own X server.
+# -noreset: by default the X server resets when its last client leaves, and a program started during the
+# reset cannot open the display. Every test is a program of its own and may be the only client.
+under_virtual_display() {
+    xvfb-run --auto-servernum --server-args="-screen 0 2560x1600x24 -nolisten tcp -noreset" "$@"
+}
