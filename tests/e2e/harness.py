@@ -239,7 +239,7 @@ class Window:
 
     def close_button(self):
         """What a window manager sends when the user presses the window's close button."""
-        subprocess.run([SEND_WM_DELETE, str(self.wid)], check=True, timeout=15)
+        subprocess.run([SEND_WM_DELETE, str(self.wid)], check=True, capture_output=True, timeout=15)
 
     def screenshot(self):
         _, _, width, height = self.geometry()
