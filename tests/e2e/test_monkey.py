@@ -33,6 +33,7 @@ EDITOR_AT_MOST = 12.0   # seconds of monkey business in one editor run before it
 FEWEST_MAPS_TO_DELETE = 3
 LARGEST_TYPED_SCALE = 200
 SCREEN_MARGIN = 40
+SMALLEST_WINDOW = (300, 250)  # the menu toggle stays big enough to press
 PLACEHOLDER_SIZE = (800, 600)
 
 SCALE_ROW_BASES = (340, 425, 520)
@@ -69,6 +70,12 @@ def png_size(path):
 def peak_memory_kib(pid):
     with open("/proc/%d/status" % pid) as status:
         return next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def search(pid, title, visible_only):
@@ -217,20 +224,22 @@ class Monkey:
         self.rng.choices(actions, weights)[0](screen)
 
     def keep_on_screen(self, screen):
-        """Scaling may push the map window, or the menu docked beside it, off the screen, where a user
-        could not reach them either: the monkey then drags the map window's edges back in."""
+        """Scaling may push the map window, or the menu docked beside it, off the screen, or shrink the
+        map window to a few pixels, where a user could not reach the controls either: the monkey then
+        drags the map window's edges as a user would."""
         where = geometry(screen.main)
         if where is None:
             return
         x, y, width, height = where
         too_wide = x + width + MENU_DESIGN_SIZE[0] + SCREEN_MARGIN > self.screen_size[0]
         too_high = y + height + SCREEN_MARGIN > self.screen_size[1]
-        if too_wide or too_high:
+        too_small = width < SMALLEST_WINDOW[0] or height < SMALLEST_WINDOW[1]
+        if too_wide or too_high or too_small:
             self.resize_main(screen.main)
 
     def resize_main(self, wid):
-        width = self.rng.randrange(300, self.screen_size[0] // 2)
-        height = self.rng.randrange(250, self.screen_size[1] * 2 // 3)
+        width = self.rng.randrange(SMALLEST_WINDOW[0], self.screen_size[0] // 2)
+        height = self.rng.randrange(SMALLEST_WINDOW[1], self.screen_size[1] * 2 // 3)
         self.xdotool("windowsize", "--sync", wid, width, height)
         self.figures["window drags"] += 1
         time.sleep(0.2)  # the program takes the new size on its next frame; presses before it would miss
@@ -335,6 +344,8 @@ class Monkey:
             shot = Window(menu).screenshot()
         except (RuntimeError, subprocess.CalledProcessError):
             return None
+        if len(shot.rgb) < shot.width * shot.height * 3:
+            return None  # the window closed while it was read
         pixels = [shot.pixel(x, y) for y in range(shot.height * 95 // 100, shot.height)
                   for x in range(shot.width * 3 // 10)]
         magenta = sum(1 for r, g, b in pixels if r > 200 and g < 80 and b > 200)
@@ -386,9 +397,32 @@ class Monkey:
             else:
                 self.keep_on_screen(screen)
                 self.toggle_menu(screen)
-            wait_until(lambda: moved_on() or self.menu_visible() != bool(menus),
-                       what="the menu window to %s: the program does not answer" % ("hide" if menus else "show"))
+            try:
+                wait_until(lambda: moved_on() or self.menu_visible() != bool(menus))
+            except AssertionError:
+                self.test.fail("the menu window did not %s: the program does not answer\n%s"
+                               % ("hide" if menus else "show", self.diagnosis(screen)))
         self.figures["liveness checks"] += 1
+
+    def diagnosis(self, screen):
+        """What a failure report needs: the windows, what the monkey assumed, whether the program is busy,
+        the end of its console output and a picture of the screen."""
+        pid = self.program.process.pid
+        picture = os.path.join(tempfile.gettempdir(), "mapownik-monkey-%d.png" % SEED)
+        subprocess.run(["import", "-window", "root", picture], capture_output=True, timeout=30)
+        cpu_before = cpu_seconds(pid)
+        time.sleep(1)
+        lines = ["screen %s, map window at %s, image size taken as %s" % (screen, geometry(screen.main),
+                                                                          self.image_sizes.get(screen.main)),
+                 "CPU use over one second: %.2f s" % (cpu_seconds(pid) - cpu_before),
+                 "settings %r, catalogue %r" % (self.data.read("Files/Settings.txt").split(), self.catalogue()),
+                 "console: %r" % self.program.output()[-600:],
+                 "screen picture: " + picture]
+        if shutil.which("gdb"):
+            threads = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 30"],
+                                     capture_output=True, text=True, timeout=60).stdout
+            lines.append("threads:\n" + threads[-8000:])
+        return "\n".join(lines)
 
     def settled(self, screen):
         """A new quiz run shows its menu window at the end of its set-up; a press on the toggle before
@@ -409,7 +443,8 @@ class Monkey:
             now = time.monotonic()
             if screen.kind is None:
                 if now - last_screen > LOST_AFTER:
-                    self.test.fail("no window to act on for %.0f s: the program hangs" % LOST_AFTER)
+                    self.test.fail("no window to act on for %.0f s: the program hangs\n%s"
+                                   % (LOST_AFTER, self.diagnosis(screen)))
                 time.sleep(0.05)
                 continue
             last_screen = now
