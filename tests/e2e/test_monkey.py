@@ -356,8 +356,13 @@ class Monkey:
 
     def editor_step(self, screen):
         self.editor_since = self.editor_since or time.monotonic()
-        if time.monotonic() - self.editor_since > EDITOR_AT_MOST:
+        open_for = time.monotonic() - self.editor_since
+        if open_for > EDITOR_AT_MOST + LOST_AFTER:
+            self.test.fail("the editor window did not close: the program does not answer\n%s"
+                           % self.diagnosis(screen))
+        if open_for > EDITOR_AT_MOST:
             self.end_editor(screen)
+            time.sleep(0.5)
             return
         choices = [(self.map_click, 30), (self.editor_keys, 30), (self.move_main, 5), (self.editor_save, 2),
                    (self.editor_close, 2), (self.editor_size_shortcut, 1)]
@@ -381,7 +386,6 @@ class Monkey:
 
     def end_editor(self, screen):
         self.rng.choice((self.editor_save, self.editor_close))(screen)
-        self.editor_since = None
 
     # ------------------------------------------------------------ the program still answers
 
@@ -448,6 +452,8 @@ class Monkey:
                 time.sleep(0.05)
                 continue
             last_screen = now
+            if screen.kind == "quiz":
+                self.editor_since = None
             try:
                 if screen.kind == "editor":
                     self.editor_step(screen)
@@ -458,7 +464,6 @@ class Monkey:
                     self.tour_step(screen, tour)
                     next_tour, tour = now + TOUR_EVERY, tour + 1
                 else:
-                    self.editor_since = None
                     self.quiz_step(screen)
             finally:
                 xdotool("mouseup", 1, check=False)  # a button left down would hold the next run's chooser
