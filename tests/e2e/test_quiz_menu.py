@@ -1,6 +1,7 @@
 """The menu window of the quiz screen: shown and hidden from the map window and by its close button,
 switching modes with its buttons, docking beside the map window, and Escape ending the program."""
 
+import time
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until, xdotool
@@ -100,9 +101,14 @@ class MenuWindow(EndToEndTest):
         map_window = self.start_with(tryb=2, shown=1)
         menu = self.program.window("Menu")
         menu.focus()
+        menu.move_mouse(200, 500)
+        # The map window's loss of focus and the pointer leaving it are map-window events: they must be
+        # handled before Escape goes down.
+        time.sleep(0.5)
         xdotool("keydown", "Escape")  # the key press goes to the menu window, which ignores it
         try:
             menu.move_mouse(200, 600)
+            time.sleep(0.5)
             self.assertTrue(self.program.running())
             map_window.move_mouse(200, 200)
             self.assertEqual(self.program.wait_exit(), 0)
