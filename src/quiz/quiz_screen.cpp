@@ -17,7 +17,6 @@
 
 namespace {
 
-
 void loadChooserTexture(sf::Texture& texture, const char* path, const char* failureMessage)
 {
     if (!texture.loadFromFile(path))

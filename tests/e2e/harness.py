@@ -2,6 +2,7 @@
 under the test command's X server and drives it with xdotool like a user would."""
 
 import atexit
+import hashlib
 import os
 import shutil
 import signal
@@ -96,6 +97,19 @@ class DataDir:
 
     def settings_numbers(self):
         return [float(v) for v in self.read("Files/Settings.txt").split()]
+
+
+def file_tree(folder, skip=()):
+    """Every folder and file under `folder` by relative path: 'folder' or the file's SHA-256."""
+    entries = {}
+    for where, folders, files in os.walk(folder):
+        for name in folders:
+            entries[os.path.relpath(os.path.join(where, name), folder)] = "folder"
+        for name in files:
+            path = os.path.join(where, name)
+            with open(path, "rb") as f:
+                entries[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
+    return {path: entry for path, entry in entries.items() if path.split(os.sep)[0] not in skip}
 
 
 def rand_values(count):

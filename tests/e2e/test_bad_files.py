@@ -3,13 +3,12 @@ in Files/, the program opens its window or ends with a message, within the harne
 exit code 0; it touches nothing outside Files/ and loses nothing inside it (only Settings.txt is
 rewritten, on exit)."""
 
-import hashlib
 import os
 import random
 import struct
 import unittest
 
-from harness import EndToEndTest, png_bytes, settings_text
+from harness import EndToEndTest, file_tree, png_bytes, settings_text
 
 WINDOW = "opens its window"
 ENDS = "ends without a window"
@@ -109,19 +108,6 @@ CASES = [
 ]
 
 
-def tree(folder, skip=()):
-    """Every folder and file under `folder` by relative path: 'folder' or the file's SHA-256."""
-    entries = {}
-    for where, folders, files in os.walk(folder):
-        for name in folders:
-            entries[os.path.relpath(os.path.join(where, name), folder)] = "folder"
-        for name in files:
-            path = os.path.join(where, name)
-            with open(path, "rb") as f:
-                entries[os.path.relpath(path, folder)] = hashlib.sha256(f.read()).hexdigest()
-    return {path: entry for path, entry in entries.items() if path.split(os.sep)[0] not in skip}
-
-
 class HostileDataDirectories(EndToEndTest):
     def prepare(self):
         """A healthy library with a sibling folder outside Files/ that a path like
@@ -137,10 +123,10 @@ class HostileDataDirectories(EndToEndTest):
         return data
 
     def outside_files(self, data):
-        return tree(data.root, skip=("Files", "console.out", "console.err"))
+        return file_tree(data.root, skip=("Files", "console.out", "console.err"))
 
     def library_without_settings_file(self, data):
-        entries = tree(data.files)
+        entries = file_tree(data.files)
         if entries.get("Settings.txt") != "folder":
             entries.pop("Settings.txt", None)
         return entries
@@ -153,7 +139,7 @@ class HostileDataDirectories(EndToEndTest):
                 damage(data)
                 outside_before = self.outside_files(data)
                 library_before = self.library_without_settings_file(data)
-                settings_before = tree(data.files).get("Settings.txt")
+                settings_before = file_tree(data.files).get("Settings.txt")
 
                 program = self.start()
                 if expectation == WINDOW:
@@ -165,7 +151,7 @@ class HostileDataDirectories(EndToEndTest):
                 else:
                     self.assertEqual(program.wait_exit(), 0)
                     self.assertFalse(program.has_window("Mapownik"))
-                    self.assertEqual(tree(data.files).get("Settings.txt"), settings_before)
+                    self.assertEqual(file_tree(data.files).get("Settings.txt"), settings_before)
                 self.assertIn(message, program.output())
                 self.assertEqual(self.outside_files(data), outside_before)
                 self.assertEqual(self.library_without_settings_file(data), library_before)

@@ -6,7 +6,7 @@ import os
 import unittest
 
 from editor_flow import MENU_DESIGN_SIZE, edit_icon, to_window
-from harness import EndToEndTest, find_windows, png_bytes, settings_text, wait_until, xdotool
+from harness import EndToEndTest, file_tree, find_windows, png_bytes, settings_text, wait_until, xdotool
 
 BROKEN = "Files/Maps/Broken.png"
 
@@ -46,15 +46,7 @@ class EditorOnAnImageItCannotLoad(EndToEndTest):
 
     def library(self, data):
         """Every folder and file of the library but the two the hand-off rewrites."""
-        entries = {}
-        for folder, folders, files in os.walk(data.files):
-            for name in folders:
-                entries[os.path.relpath(os.path.join(folder, name), data.root)] = "folder"
-            for name in files:
-                relative = os.path.relpath(os.path.join(folder, name), data.root)
-                if name not in ("Settings.txt", "newdir.txt"):
-                    entries[relative] = data.read_bytes(relative)
-        return entries
+        return file_tree(data.files, skip=("Settings.txt", "newdir.txt"))
 
     def test_the_editor_reports_the_image_and_the_quiz_screen_comes_back(self):
         for what, damage in CASES:

@@ -8,7 +8,7 @@ import unittest
 
 from editor_flow import (RETRY_QUESTION, WRONG_ANSWER_HINT, click_image, open_editor_with_edit_icon,
                          save_button, to_window)
-from harness import EndToEndTest, settings_text
+from harness import EndToEndTest, file_tree, settings_text
 
 PLAIN_COLOUR = (200, 220, 240)
 EDITED_COLOUR = (120, 200, 120)
@@ -28,13 +28,7 @@ class EditingAMap(EndToEndTest):
                                                             shown=1, menu_page=1))
 
     def library_files(self):
-        files = {}
-        for folder, _, names in os.walk(self.data.files):
-            for name in names:
-                path = os.path.join(folder, name)
-                with open(path, "rb") as f:
-                    files[os.path.relpath(path, self.data.root)] = f.read()
-        return files
+        return file_tree(self.data.files)
 
     def add_named_point(self, editor):
         click_image(editor, EDITED_SIZE, NEW_POINT)

@@ -194,14 +194,24 @@ class Monkey:
         if point:
             self.xdotool("mousemove", "--window", wid, point[0], point[1])
 
-    def keys(self, wid, keys):
-        """Focuses the window (keys reach only the focused window) and types the keys."""
+    def focus(self, wid):
+        """Gives the window the focus; False when it is gone or cannot take it yet."""
         try:
             Window(wid).focus()
+            return True
         except RuntimeError:
             self.figures["missed steps"] += 1
-            return
-        self.xdotool("key", "--delay", 25, *keys, events=len(keys))
+            return False
+
+    def keys(self, wid, keys):
+        """Types the keys into the window, focused first: keys reach only the focused window."""
+        if self.focus(wid):
+            self.xdotool("key", "--delay", 25, *keys, events=len(keys))
+
+    def pick(self, weighted_actions, screen):
+        """Does one of the (action, weight) pairs, chosen by weight."""
+        actions, weights = zip(*weighted_actions)
+        self.rng.choices(actions, weights)[0](screen)
 
     def close_button(self, wid):
         try:
@@ -220,8 +230,7 @@ class Monkey:
             choices = [(self.map_click, 20), (self.map_keys, 12), (self.move_main, 3), (self.menu_target, 24),
                        (self.menu_click, 10), (self.menu_keys, 10), (self.move_menu, 3), (self.toggle_menu, 1.5),
                        (self.close_menu, 1), (self.drag_or_resize, 1), (self.menu_size_shortcut, 0.5)]
-        actions, weights = zip(*choices)
-        self.rng.choices(actions, weights)[0](screen)
+        self.pick(choices, screen)
 
     def keep_on_screen(self, screen):
         """Scaling may push the map window, or the menu docked beside it, off the screen, or shrink the
@@ -289,13 +298,9 @@ class Monkey:
 
     def focus_and_press(self, menu, design_point):
         """The chooser's widgets act only while the menu window has the focus."""
-        try:
-            Window(menu).focus()
-        except RuntimeError:
-            self.figures["missed steps"] += 1
-            return
-        self.press(menu, self.design_point(menu, MENU_DESIGN_SIZE, design_point),
-                   hold=self.rng.uniform(0.1, 0.3))
+        if self.focus(menu):
+            self.press(menu, self.design_point(menu, MENU_DESIGN_SIZE, design_point),
+                       hold=self.rng.uniform(0.1, 0.3))
 
     def menu_click(self, screen):
         """Anywhere on the menu; the bins only while the library has maps to spare."""
@@ -366,8 +371,7 @@ class Monkey:
             return
         choices = [(self.map_click, 30), (self.editor_keys, 30), (self.move_main, 5), (self.editor_save, 2),
                    (self.editor_close, 2), (self.editor_size_shortcut, 1)]
-        actions, weights = zip(*choices)
-        self.rng.choices(actions, weights)[0](screen)
+        self.pick(choices, screen)
 
     def editor_keys(self, screen):
         self.keys(screen.main, self.rng.choices(EDITOR_KEYS, k=self.rng.randint(1, 8)))
