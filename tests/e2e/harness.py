@@ -13,6 +13,8 @@ import time
 import unittest
 import zlib
 
+from layout import MENU_DESIGN_SIZE
+
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
@@ -49,7 +51,8 @@ def write_png(path, width, height, pixel):
         out.write(png_bytes(width, height, pixel))
 
 
-def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0, screen_x1=400, screen_y1=1000):
+def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0,
+                  screen_x1=MENU_DESIGN_SIZE[0], screen_y1=MENU_DESIGN_SIZE[1]):
     return "\n".join(str(v) for v in (tryb, screen_x, screen_y, map_index, shown, menu_page, screen_x1, screen_y1)) + "\n"
 
 

@@ -4,9 +4,9 @@ editor opens on it, and the saved map joins the library and becomes the current 
 import os
 import unittest
 
-from editor_flow import (ADD_MAP_LABEL, choose_in_dialog, click_image, hold_on_menu, save_button, to_window,
-                         wait_for_dialog)
+from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
 from harness import EndToEndTest, settings_text, write_png, xdotool
+from layout import ADD_MAP_LABEL, save_button, to_window
 
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)

@@ -5,22 +5,16 @@ import time
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
+from layout import bin_button, label_area, map_label
 
 MAPS = [("A", (200, 220, 240)), ("B", (220, 240, 200)), ("C", (240, 200, 220))]
 LABEL_COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]  # three maps: red, green, blue
 MAP_SAMPLE = (250, 150)  # a pixel of the map image clear of texts and markers
 
 
-def label_point(row):
-    return 18, 12 + 35 * row + 18
-
-
-def bin_point(row):
-    return 372, 15 + 35 * row + 12
-
-
 def label_pixels(shot, row):
-    return [shot.pixel(x, y) for y in range(12 + 35 * row, 12 + 35 * row + 35) for x in range(10, 60)]
+    left, top, right, bottom = label_area(row)
+    return [shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right)]
 
 
 def near(colour, expected, tolerance=30):
@@ -49,7 +43,7 @@ class ChooserPage(EndToEndTest):
         program, map_window, menu = self.start_on_chooser(current_map=0)
         self.assert_map_shown(map_window, "A")
         menu.focus()
-        menu.click_held(*label_point(2))
+        menu.click_held(*map_label(2))
         new_map_window = program.window(other_than=map_window)
         numbers = self.data.settings_numbers()
         self.assertEqual((numbers[3], numbers[5]), (2, 1), "current map C, chooser page open")
@@ -66,7 +60,7 @@ class ChooserPage(EndToEndTest):
         program, map_window, menu = self.start_on_chooser(current_map=1)
         self.assert_map_shown(map_window, "B")
         menu.focus()
-        menu.click_held(*bin_point(0))
+        menu.click_held(*bin_button(0))
         new_map_window = program.window(other_than=map_window)
         self.assertEqual(self.map_files_exist("A"), (False, False))
         self.assertEqual(self.data.read("Files/mapnames.txt"), "B\nC\n")
@@ -78,7 +72,7 @@ class ChooserPage(EndToEndTest):
     def test_a_press_held_across_the_change_of_run_deletes_only_once(self):
         program, map_window, menu = self.start_on_chooser(current_map=0)
         menu.focus()
-        menu.press(*bin_point(0))
+        menu.press(*bin_button(0))
         new_menu = program.window("Menu", other_than=menu)
         self.assertEqual(self.data.read("Files/mapnames.txt"), "B\nC\n")
         # B's bin now lies under the held button, in a shown menu window with the focus.
@@ -88,7 +82,7 @@ class ChooserPage(EndToEndTest):
         new_menu.release()
         self.assertEqual(self.data.read("Files/mapnames.txt"), "B\nC\n")
         # Once the button has been up, a new press acts.
-        new_menu.click_held(*bin_point(0))
+        new_menu.click_held(*bin_button(0))
         wait_until(lambda: self.data.read("Files/mapnames.txt") == "C\n", what="B deleted by a new press")
         self.assertEqual(self.map_files_exist("B"), (False, False))
 
@@ -97,7 +91,7 @@ class ChooserPage(EndToEndTest):
         self.assertFalse(program.has_window("Menu"))
         # The hidden menu window lies at the desktop's corner, under the map window.
         self.assertEqual(map_window.geometry()[:2], (0, 0))
-        map_window.click_held(*bin_point(0))
+        map_window.click_held(*bin_button(0))
         time.sleep(0.3)
         map_window.hold_key("Escape")
         self.assertEqual(program.wait_exit(), 0)

@@ -4,14 +4,13 @@ resize the map window, the labels follow, and the size is saved."""
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
+from layout import SCALE_LABEL_COLOUR, scale_control, scale_label_band
 
-# Menu design coordinates (the menu window opens at its design size, so these are its pixels).
-WIDTH_PLUS = (50, 340)
-WIDTH_BOX = (280, 340)
-HEIGHT_BOX = (280, 425)
-BOTH_RESET = (150, 520)
-WIDTH_LABEL_BAND = range(288, 312)
-LABEL_CYAN = (0, 238, 238)
+# The menu window opens at its design size, so design coordinates are its pixels.
+WIDTH_PLUS = scale_control("width", "plus")
+WIDTH_BOX = scale_control("width", "box")
+HEIGHT_BOX = scale_control("height", "box")
+BOTH_RESET = scale_control("both", "reset")
 
 
 def ink_extent(shot, rows, colour, tolerance=40):
@@ -38,7 +37,7 @@ class ScaleRows(EndToEndTest):
         program, map_window, menu = self.start_with_menu(1063, 300)
         self.assertEqual(map_window.size(), (1063, 300))
         def label_extent():
-            return ink_extent(menu.screenshot(), WIDTH_LABEL_BAND, LABEL_CYAN)
+            return ink_extent(menu.screenshot(), scale_label_band("width"), SCALE_LABEL_COLOUR)
 
         left_before, right_before = label_extent()
         menu.click(*WIDTH_PLUS)

@@ -5,7 +5,7 @@ import time
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until, xdotool
-from quiz_screen import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, RED, menu_toggle
+from layout import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, MENU_DESIGN_SIZE, RED, menu_toggle
 
 MAP_WIDTH, MAP_HEIGHT = 500, 360
 
@@ -94,8 +94,8 @@ class MenuWindow(EndToEndTest):
         menu = self.program.window("Menu")
         self.assertEqual(menu.size(), (300, 700))
         menu.key_with(["Control_L", "Shift_L"], "Return")
-        wait_until(lambda: menu.size() == (400, 1000), what="the menu window at 400 x 1000")
-        self.assertEqual(self.end_with_escape(map_window)[6:8], [400, 1000])
+        wait_until(lambda: menu.size() == MENU_DESIGN_SIZE, what="the menu window at its design size")
+        self.assertEqual(self.end_with_escape(map_window)[6:8], list(MENU_DESIGN_SIZE))
 
     def test_escape_held_while_the_mouse_moves_over_the_map_ends_the_program(self):
         map_window = self.start_with(tryb=2, shown=1)
@@ -114,7 +114,7 @@ class MenuWindow(EndToEndTest):
             self.assertEqual(self.program.wait_exit(), 0)
         finally:
             xdotool("keyup", "Escape")
-        self.assertEqual(self.data.settings_numbers(), [2, MAP_WIDTH, MAP_HEIGHT, 0, 1, 0, 400, 1000])
+        self.assertEqual(self.data.settings_numbers(), [2, MAP_WIDTH, MAP_HEIGHT, 0, 1, 0, *MENU_DESIGN_SIZE])
 
 if __name__ == "__main__":
     unittest.main()

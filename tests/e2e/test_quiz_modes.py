@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, settings_text, wait_until
-from quiz_screen import GREEN, ORANGE, RED, cross_centre
+from layout import GREEN, ORANGE, RED, cross_centre, hint_box
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
@@ -107,7 +107,8 @@ class Modes(EndToEndTest):
     def test_hard_quiz_shows_the_hint_after_the_second_wrong_answer(self):
         self.start_in_mode(3)
         self.map.move_mouse(320, 100)
-        hint_area = [(x, y) for x in range(495, MAP_WIDTH, 3) for y in range(MAP_HEIGHT - 68, MAP_HEIGHT - 40, 2)]
+        left, top, right, bottom = hint_box((MAP_WIDTH, MAP_HEIGHT))
+        hint_area = [(x, y) for x in range(left, right, 3) for y in range(top, bottom, 2)]
 
         def hint_shown():
             shot = self.map.screenshot()

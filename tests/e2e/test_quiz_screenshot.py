@@ -6,7 +6,7 @@ import os
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, screen_region, settings_text, wait_until
-from quiz_screen import GREEN, RED
+from layout import GREEN, RED
 
 FOUND = 3
 
