@@ -163,6 +163,11 @@ class Screenshot:
         offset = (y * self.width + x) * 3
         return tuple(self.rgb[offset:offset + 3])
 
+    def crop(self, box):
+        """The pixels inside box (left, top, right, bottom), row by row."""
+        left, top, right, bottom = box
+        return b"".join(self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3] for y in range(top, bottom))
+
     def save(self, path):
         subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8", "rgb:-", path],
                        input=self.rgb, check=True, timeout=30)
@@ -243,6 +248,18 @@ class Window:
         finally:
             for modifier in reversed(modifiers):
                 xdotool("keyup", modifier)
+
+    def key_without_focus(self, key):
+        """Sends one key to the window without giving it the focus (a synthetic event, as no user could):
+        a sync point that leaves the focus where a scenario needs it."""
+        xdotool("key", "--window", self.wid, key)
+
+    def act_and_wait_for_change(self, box, action, what):
+        """Does action() and waits until the window's pixels inside box (left, top, right, bottom) differ
+        from before it: a frame drawn after the program handled the action."""
+        before = self.screenshot().crop(box)
+        action()
+        wait_until(lambda: self.screenshot().crop(box) != before, what=what)
 
     def move(self, x, y):
         """Moves the window to (x, y) on the screen, as dragging its title bar would."""
@@ -385,6 +402,7 @@ class EndToEndTest(unittest.TestCase):
         self.data = self.fresh_data()
 
     def tearDown(self):
+        xdotool("mouseup", 1, check=False)  # a button a failed scenario left down would swallow the next press
         self.end_programs()
         for root in self._roots:
             shutil.rmtree(root, ignore_errors=True)

@@ -16,6 +16,7 @@ MENU_BUTTONS = {
     "Zrestartuj": (208, 203),  # restartButton at (118, 185)
 }
 EMPTY_CONTROLS_SPOT = (200, 700)  # below the last scale row (base line 520), above the chooser link
+MODE_TITLE_AREA = (0, 0, 400, 40)  # left, top, right, bottom of modeTitle: centred at y 0, character size 28
 
 # The scale rows: widthRow, heightRow and bothRow (label top, base line) in MenuWindowWidgets; ScaleRow
 # puts the plus and minus bars at x 50 and 95, "100%" from x 122 and the entry box over x 200..370.
@@ -88,6 +89,12 @@ def chooser_page_shown(shot):
 def menu_toggle(map_width):
     """A point on "Pokaz menu" / "Ukryj menu", drawn at y 5 ending 15 pixels left of the right edge."""
     return map_width - 120, 28
+
+
+def prompt_origin(map_height):
+    """The top left of the prompt (promptText, character size 30), whose second line shows what is typed
+    in the hard quiz."""
+    return 50, map_height - 90
 
 
 def cross_centre(map_height):
