@@ -5,15 +5,16 @@ import time
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until, xdotool
-from layout import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, MENU_DESIGN_SIZE, RED, menu_toggle
+from layout import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, MENU_DESIGN_SIZE, MODE_TITLE_AREA, RED, menu_toggle
 
 MAP_WIDTH, MAP_HEIGHT = 500, 360
+POINTS = [("Alfa", 100, 150), ("Beta", 300, 150)]
 
 
 class MenuWindow(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", MAP_WIDTH, MAP_HEIGHT, [("Alfa", 100, 150), ("Beta", 300, 150)])
+        self.data.add_map("Plain", MAP_WIDTH, MAP_HEIGHT, POINTS)
         self.data.write("Files/mapnames.txt", "Plain\n")
 
     def start_with(self, **settings):
@@ -24,13 +25,21 @@ class MenuWindow(EndToEndTest):
     def menu_shown(self):
         return self.program.has_window("Menu")
 
+    def show_alfa(self, map_window):
+        """Clicks Alfa in the learning mode and waits until it is shown green: the program has then handled
+        every event before the click, after its set-up."""
+        _, x, y = POINTS[0]
+        map_window.click(x, y)
+        wait_until(lambda: map_window.screenshot().pixel(x, y) == GREEN, what="Alfa shown")
+
     def end_with_escape(self, map_window):
         map_window.key("Escape")
         self.assertEqual(self.program.wait_exit(), 0)
         return self.data.settings_numbers()
 
     def test_toggle_in_the_map_window_shows_and_hides_the_menu(self):
-        map_window = self.start_with(shown=0)
+        map_window = self.start_with(tryb=2, shown=0)
+        self.show_alfa(map_window)
         self.assertFalse(self.menu_shown())
         map_window.click(*menu_toggle(MAP_WIDTH))
         wait_until(self.menu_shown, what="the menu window to show")
@@ -40,11 +49,11 @@ class MenuWindow(EndToEndTest):
         self.assertEqual(self.end_with_escape(map_window)[4], 0)
 
     def test_close_button_only_hides_the_menu_and_the_choice_is_saved(self):
-        map_window = self.start_with(shown=1)
+        map_window = self.start_with(tryb=2, shown=1)
         menu = self.program.window("Menu")
         menu.close_button()
         wait_until(lambda: not self.menu_shown(), what="the menu window to hide")
-        self.assertTrue(self.program.running())
+        self.show_alfa(map_window)
         self.assertEqual(self.end_with_escape(map_window)[4], 0)
 
     def test_menu_shown_at_the_end_opens_again_at_the_next_start(self):
@@ -65,10 +74,10 @@ class MenuWindow(EndToEndTest):
 
     def test_restart_in_the_learning_mode_turns_the_shown_point_red_again(self):
         map_window = self.start_with(tryb=2, shown=1)
-        map_window.click(100, 150)
-        wait_until(lambda: map_window.screenshot().pixel(100, 150) == GREEN, what="Alfa shown")
+        self.show_alfa(map_window)
         self.program.window("Menu").click(*MENU_BUTTONS["Zrestartuj"])
-        wait_until(lambda: map_window.screenshot().pixel(100, 150) == RED, what="Alfa red after the restart")
+        _, x, y = POINTS[0]
+        wait_until(lambda: map_window.screenshot().pixel(x, y) == RED, what="Alfa red after the restart")
         self.assertEqual(self.end_with_escape(map_window)[0], 2)
 
     def test_menu_docks_beside_the_map_window_and_follows_it(self):
@@ -79,12 +88,12 @@ class MenuWindow(EndToEndTest):
         wait_until(lambda: menu.geometry()[:2] == (120 + MAP_WIDTH, 80), what="the menu to follow")
 
     def test_skip_suspends_docking_until_a_press_on_no_button(self):
-        map_window = self.start_with(shown=1)
+        map_window = self.start_with(tryb=2, shown=1)
         menu = self.program.window("Menu")
         wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
         menu.click(*MENU_BUTTONS["Pomin"])
         map_window.move(60, 40)
-        wait_until(lambda: map_window.geometry()[:2] == (60, 40), what="the map window to move")
+        self.show_alfa(map_window)
         self.assertEqual(menu.geometry()[:2], (MAP_WIDTH, 0))
         menu.click(*EMPTY_CONTROLS_SPOT)
         wait_until(lambda: menu.geometry()[:2] == (60 + MAP_WIDTH, 40), what="docking to resume")
@@ -92,7 +101,7 @@ class MenuWindow(EndToEndTest):
     def test_left_control_shift_return_restores_the_menus_design_size(self):
         map_window = self.start_with(shown=1, screen_x1=300, screen_y1=700)
         menu = self.program.window("Menu")
-        self.assertEqual(menu.size(), (300, 700))
+        wait_until(lambda: menu.size() == (300, 700), what="the menu window at its saved size")
         menu.key_with(["Control_L", "Shift_L"], "Return")
         wait_until(lambda: menu.size() == MENU_DESIGN_SIZE, what="the menu window at its design size")
         self.assertEqual(self.end_with_escape(map_window)[6:8], list(MENU_DESIGN_SIZE))
@@ -108,13 +117,15 @@ class MenuWindow(EndToEndTest):
         xdotool("keydown", "Escape")  # the key press goes to the menu window, which ignores it
         try:
             menu.move_mouse(200, 600)
-            time.sleep(0.5)
+            # A mode change that shows in the menu window: its events, the moves before it too, were handled.
+            menu.act_and_wait_for_change(MODE_TITLE_AREA, lambda: menu.click(*MENU_BUTTONS["Quiz trudny"]),
+                                         what="the hard quiz's title")
             self.assertTrue(self.program.running())
             map_window.move_mouse(200, 200)
             self.assertEqual(self.program.wait_exit(), 0)
         finally:
             xdotool("keyup", "Escape")
-        self.assertEqual(self.data.settings_numbers(), [2, MAP_WIDTH, MAP_HEIGHT, 0, 1, 0, *MENU_DESIGN_SIZE])
+        self.assertEqual(self.data.settings_numbers(), [3, MAP_WIDTH, MAP_HEIGHT, 0, 1, 0, *MENU_DESIGN_SIZE])
 
 if __name__ == "__main__":
     unittest.main()
