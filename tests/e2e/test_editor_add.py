@@ -5,18 +5,19 @@ import os
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
-from harness import EndToEndTest, settings_text, write_png, xdotool
-from layout import ADD_MAP_LABEL, save_button, to_window
+from harness import EndToEndTest, settings_text, wait_until, write_png, xdotool
+from layout import ADD_MAP_LABEL, GREEN, save_button, to_window
 
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
 NEW_POINT = (100, 30)
+POINT_A = (50, 50)
 
 
 class AddingAMap(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", 300, 200, [("A", 50, 50)], (200, 220, 240))
+        self.data.add_map("Plain", 300, 200, [("A", *POINT_A)], (200, 220, 240))
         self.data.write("Files/mapnames.txt", "Plain\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
         os.makedirs(self.data.path("pick"))
@@ -58,7 +59,9 @@ class AddingAMap(EndToEndTest):
         map_window = program.window()
         self.pick(program, "mapa polski.png")
         program.wait_output("contains whitespace")
-        self.assertTrue(program.running())
+        # A in the learning mode shown green: the quiz went on past the refusal.
+        map_window.click(*POINT_A)
+        wait_until(lambda: map_window.screenshot().pixel(*POINT_A) == GREEN, what="A shown")
         self.assertEqual(program.window().wid, map_window.wid)
         self.assertFalse(self.data.exists("Files/newdir.txt"))
 
