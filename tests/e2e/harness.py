@@ -155,6 +155,10 @@ def wait_until(condition, timeout=WAIT_SECONDS, interval=0.05, what="condition")
         time.sleep(interval)
 
 
+def near_colour(actual, expected, tolerance=3):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
 class Screenshot:
     def __init__(self, width, height, rgb):
         self.width, self.height, self.rgb = width, height, rgb
@@ -254,6 +258,16 @@ class Window:
         a sync point that leaves the focus where a scenario needs it."""
         xdotool("key", "--window", self.wid, key)
 
+    def wait_for_size(self, size, what):
+        wait_until(lambda: self.size() == tuple(size), what=what)
+
+    def wait_for_colour(self, point, colour, what):
+        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it."""
+        def shot_with_colour():
+            shot = self.screenshot()
+            return shot if near_colour(shot.pixel(*point), colour) else None
+        return wait_until(shot_with_colour, what=what)
+
     def act_and_wait_for_change(self, box, action, what):
         """Does action() and waits until the window's pixels inside box (left, top, right, bottom) differ
         from before it: a frame drawn after the program handled the action."""
@@ -349,6 +363,9 @@ class Program:
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
         time.sleep(0.3)  # let the first frames be drawn
+        # Every window is shown once when it is made; the menu window is then hidden until the end of the
+        # set-up shows it again.
+        wait_until(window.is_viewable, timeout, what="window %s shown for good" % title)
         return window
 
     def has_window(self, title):
@@ -430,5 +447,4 @@ class EndToEndTest(unittest.TestCase):
         return program
 
     def assert_colour(self, actual, expected, tolerance=3, where=""):
-        self.assertTrue(all(abs(a - e) <= tolerance for a, e in zip(actual, expected)),
-                        "colour %s is not %s %s" % (actual, expected, where))
+        self.assertTrue(near_colour(actual, expected, tolerance), "colour %s is not %s %s" % (actual, expected, where))

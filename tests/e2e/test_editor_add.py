@@ -5,7 +5,7 @@ import os
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
-from harness import EndToEndTest, settings_text, wait_until, write_png, xdotool
+from harness import EndToEndTest, settings_text, write_png, xdotool
 from layout import ADD_MAP_LABEL, GREEN, save_button, to_window
 
 PICKED_COLOUR = (230, 180, 90)
@@ -50,8 +50,8 @@ class AddingAMap(EndToEndTest):
         with open(picked, "rb") as source, open(self.data.path("Files/Maps/Afryka.png"), "rb") as copy:
             self.assertEqual(copy.read(), source.read())
         self.assertEqual(self.data.settings_numbers()[3], 1)
-        self.assert_colour(next_run.screenshot().pixel(*map(int, to_window(next_run, PICKED_SIZE, (150, 60)))),
-                           PICKED_COLOUR, where="on the new current map")
+        next_run.wait_for_colour(tuple(map(int, to_window(next_run, PICKED_SIZE, (150, 60)))), PICKED_COLOUR,
+                                 "the new current map shown")
 
     def test_a_file_name_with_a_space_is_refused_and_the_quiz_goes_on(self):
         write_png(self.data.path("pick/mapa polski.png"), 50, 50, PICKED_COLOUR)
@@ -61,7 +61,7 @@ class AddingAMap(EndToEndTest):
         program.wait_output("contains whitespace")
         # A in the learning mode shown green: the quiz went on past the refusal.
         map_window.click(*POINT_A)
-        wait_until(lambda: map_window.screenshot().pixel(*POINT_A) == GREEN, what="A shown")
+        map_window.wait_for_colour(POINT_A, GREEN, "A shown")
         self.assertEqual(program.window().wid, map_window.wid)
         self.assertFalse(self.data.exists("Files/newdir.txt"))
 

@@ -40,7 +40,7 @@ class EditingAMap(EndToEndTest):
     def test_edit_icon_opens_the_map_image_with_its_points(self):
         program = self.start()
         editor = open_editor_with_edit_icon(program, 1)
-        self.assertEqual(editor.size(), (480, 320))
+        editor.wait_for_size((480, 320), "the editor window at the map window's size")
         shot = editor.screenshot()
         self.assert_colour(shot.pixel(200, 150), EDITED_COLOUR, where="on the map image")
         self.assert_colour(shot.pixel(60, 60), GREEN, where="on the marker of B at 30,30")

@@ -44,7 +44,7 @@ class StartAndEnd(EndToEndTest):
         program = self.start()
         window = program.window()
         self.assertEqual(window.size(), (300, 200))
-        shot = window.screenshot()
+        shot = window.wait_for_colour((0, 0), MAP_COLOUR, "the map drawn")
         for x, y in ((260, 80), (150, 178)):
             self.assert_colour(shot.pixel(x, y), RED, where="at the point %d,%d" % (x, y))
             self.assert_colour(shot.pixel(x + MARKER_REACH, y + MARKER_REACH), RED, where="at the marker's corner")
@@ -74,7 +74,7 @@ class StartAndEnd(EndToEndTest):
         self.data.write("Files/Settings.txt", "1 240 160 0 0 0 400 1000 99")
         program = self.start()
         window = program.window()
-        self.assertEqual(window.size(), (240, 160))
+        window.wait_for_size((240, 160), "the map window at its saved size")
         window.hold_key("Escape")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.data.read("Files/Settings.txt"), "1\n240\n160\n0\n0\n0\n400\n1000\n")

@@ -3,7 +3,7 @@ press on a hidden page, or one held across the change of run, from deleting or c
 
 import unittest
 
-from harness import EndToEndTest, settings_text, wait_until
+from harness import EndToEndTest, near_colour, settings_text, wait_until
 from layout import GREEN, bin_button, label_area, map_label, prompt_origin
 
 MAPS = [("A", (200, 220, 240)), ("B", (220, 240, 200)), ("C", (240, 200, 220))]
@@ -25,8 +25,8 @@ def label_pixels(shot, row):
     return [shot.pixel(x, y) for y in range(top, bottom) for x in range(left, right)]
 
 
-def near(colour, expected, tolerance=30):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+def shows_colour(pixels, colour):
+    return any(near_colour(p, colour, tolerance=30) for p in pixels)
 
 
 class ChooserPage(EndToEndTest):
@@ -43,7 +43,7 @@ class ChooserPage(EndToEndTest):
         return program, program.window(), (program.window("Menu") if shown else None)
 
     def assert_map_shown(self, map_window, name):
-        self.assert_colour(map_window.screenshot().pixel(*MAP_SAMPLE), dict(MAPS)[name], where="of map " + name)
+        map_window.wait_for_colour(MAP_SAMPLE, dict(MAPS)[name], "map %s shown" % name)
 
     def map_files_exist(self, name):
         return self.data.exists("Files/Names/%s.txt" % name), self.data.exists("Files/Maps/%s.png" % name)
@@ -59,9 +59,9 @@ class ChooserPage(EndToEndTest):
         self.assert_map_shown(new_map_window, "C")
         shot = program.window("Menu", other_than=menu).screenshot()
         for row in (0, 1):
-            self.assertTrue(any(near(p, LABEL_COLOURS[row]) for p in label_pixels(shot, row)), "row %d opaque" % row)
+            self.assertTrue(shows_colour(label_pixels(shot, row), LABEL_COLOURS[row]), "row %d opaque" % row)
         current = label_pixels(shot, 2)
-        self.assertFalse(any(near(p, LABEL_COLOURS[2]) for p in current), "the current label is not opaque")
+        self.assertFalse(shows_colour(current, LABEL_COLOURS[2]), "the current label is not opaque")
         self.assertTrue(any(p[2] > p[0] + 40 and p[0] > 100 for p in current), "the current label is faded blue")
         self.assertEqual(self.data.read("Files/mapnames.txt"), "A B\n\nC", "choosing leaves the catalogue alone")
 
@@ -111,7 +111,7 @@ class ChooserPage(EndToEndTest):
         map_window.move(*MAP_OVER_MENU)
         map_window.press(*KOSZ)
         # The frame that shows the pressed point looked at the chooser page with the button held.
-        wait_until(lambda: map_window.screenshot().pixel(*KOSZ) == GREEN, what="the pressed point shown")
+        map_window.wait_for_colour(KOSZ, GREEN, "the pressed point shown")
         map_window.release()
         self.assertFalse(program.has_window("Menu"))
         map_window.hold_key("Escape")

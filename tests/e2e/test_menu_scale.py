@@ -41,7 +41,7 @@ class ScaleRows(EndToEndTest):
 
         left_before, right_before = label_extent()
         menu.click(*WIDTH_PLUS)
-        wait_until(lambda: map_window.size() == (1073, 300), what="the map window 10 pixels wider")
+        map_window.wait_for_size((1073, 300), "the map window 10 pixels wider")
         # "100%" became "100.9%": two characters more, still centred, so the label grew on both sides.
         wait_until(lambda: label_extent()[0] < left_before - 5, what="the longer label")
         self.assertGreater(label_extent()[1], right_before + 5)
@@ -51,7 +51,7 @@ class ScaleRows(EndToEndTest):
         program, map_window, menu = self.start_with_menu(300, 400, screen_x=250, screen_y=200)
         menu.click(*HEIGHT_BOX)
         menu.key("KP_1", "KP_5", "KP_0", "Return")
-        wait_until(lambda: map_window.size() == (250, 600), what="the map window 600 pixels high")
+        map_window.wait_for_size((250, 600), "the map window 600 pixels high")
         self.assertEqual(self.end_and_read_size(program, map_window), [250, 600])
 
     def test_return_on_an_empty_entry_and_a_typed_zero_leave_the_size_alone(self):
@@ -68,19 +68,19 @@ class ScaleRows(EndToEndTest):
 
     def test_both_row_reset_gives_the_image_size(self):
         program, map_window, menu = self.start_with_menu(640, 480, screen_x=320, screen_y=100)
-        self.assertEqual(map_window.size(), (320, 100))
+        map_window.wait_for_size((320, 100), "the map window at its saved size")
         menu.click(*BOTH_RESET)
-        wait_until(lambda: map_window.size() == (640, 480), what="the map window at the image size")
+        map_window.wait_for_size((640, 480), "the map window at the image size")
         self.assertEqual(self.end_and_read_size(program, map_window), [640, 480])
 
     def test_a_typed_size_survives_a_restart(self):
         program, map_window, menu = self.start_with_menu(300, 400)
         menu.click(*HEIGHT_BOX)
         menu.key("7", "5", "Return")
-        wait_until(lambda: map_window.size() == (300, 300), what="the map window at 75 % height")
+        map_window.wait_for_size((300, 300), "the map window at 75 % height")
         self.end_and_read_size(program, map_window)
         again = self.start()
-        self.assertEqual(again.window().size(), (300, 300))
+        again.window().wait_for_size((300, 300), "the map window at the typed size after the restart")
 
 
 if __name__ == "__main__":

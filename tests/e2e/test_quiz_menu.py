@@ -28,9 +28,9 @@ class MenuWindow(EndToEndTest):
     def show_alfa(self, map_window):
         """Clicks Alfa in the learning mode and waits until it is shown green: the program has then handled
         every event before the click, after its set-up."""
-        _, x, y = POINTS[0]
-        map_window.click(x, y)
-        wait_until(lambda: map_window.screenshot().pixel(x, y) == GREEN, what="Alfa shown")
+        alfa = POINTS[0][1:]
+        map_window.click(*alfa)
+        map_window.wait_for_colour(alfa, GREEN, "Alfa shown")
 
     def end_with_escape(self, map_window):
         map_window.key("Escape")
@@ -76,8 +76,7 @@ class MenuWindow(EndToEndTest):
         map_window = self.start_with(tryb=2, shown=1)
         self.show_alfa(map_window)
         self.program.window("Menu").click(*MENU_BUTTONS["Zrestartuj"])
-        _, x, y = POINTS[0]
-        wait_until(lambda: map_window.screenshot().pixel(x, y) == RED, what="Alfa red after the restart")
+        map_window.wait_for_colour(POINTS[0][1:], RED, "Alfa red after the restart")
         self.assertEqual(self.end_with_escape(map_window)[0], 2)
 
     def test_menu_docks_beside_the_map_window_and_follows_it(self):
@@ -101,9 +100,9 @@ class MenuWindow(EndToEndTest):
     def test_left_control_shift_return_restores_the_menus_design_size(self):
         map_window = self.start_with(shown=1, screen_x1=300, screen_y1=700)
         menu = self.program.window("Menu")
-        wait_until(lambda: menu.size() == (300, 700), what="the menu window at its saved size")
+        menu.wait_for_size((300, 700), "the menu window at its saved size")
         menu.key_with(["Control_L", "Shift_L"], "Return")
-        wait_until(lambda: menu.size() == MENU_DESIGN_SIZE, what="the menu window at its design size")
+        menu.wait_for_size(MENU_DESIGN_SIZE, "the menu window at its design size")
         self.assertEqual(self.end_with_escape(map_window)[6:8], list(MENU_DESIGN_SIZE))
 
     def test_escape_held_while_the_mouse_moves_over_the_map_ends_the_program(self):

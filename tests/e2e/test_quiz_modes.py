@@ -4,7 +4,7 @@ order the C library's rand() gives after srand(0), which the scenarios compute t
 
 import unittest
 
-from harness import EndToEndTest, easy_quiz_order, settings_text, wait_until
+from harness import EndToEndTest, easy_quiz_order, near_colour, settings_text, wait_until
 from layout import GREEN, ORANGE, RED, cross_centre, hint_box
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
@@ -28,21 +28,11 @@ class Modes(EndToEndTest):
         _, x, y = POINTS[point]
         return (shot or self.map.screenshot()).pixel(x, y)
 
-    def is_colour(self, actual, expected):
-        return all(abs(a - e) <= 3 for a, e in zip(actual, expected))
-
-    def wait_for_colour(self, where, colour, what):
-        """Waits until the map window's pixel `where` has that colour; returns the screenshot that shows it."""
-        def shot_with_colour():
-            shot = self.map.screenshot()
-            return shot if self.is_colour(shot.pixel(*where), colour) else None
-        return wait_until(shot_with_colour, what=what)
-
     def wait_for_marker(self, point, colour, what):
-        return self.wait_for_colour(POINTS[point][1:], colour, what)
+        return self.map.wait_for_colour(POINTS[point][1:], colour, what)
 
     def wait_for_cross(self):
-        return self.wait_for_colour(cross_centre(MAP_HEIGHT), RED, "the wrong-answer cross")
+        return self.map.wait_for_colour(cross_centre(MAP_HEIGHT), RED, "the wrong-answer cross")
 
     def click_point(self, point):
         _, x, y = POINTS[point]
@@ -117,7 +107,7 @@ class Modes(EndToEndTest):
         hint_area = [(x, y) for x in range(left, right, 3) for y in range(top, bottom, 2)]
 
         def hint_shown(shot):
-            return any(not self.is_colour(shot.pixel(x, y), MAP_COLOUR) for x, y in hint_area)
+            return any(not near_colour(shot.pixel(x, y), MAP_COLOUR) for x, y in hint_area)
 
         self.map.key("x", "Return")
         # The frame that shows the cross of the first wrong answer would show its hint as well.
