@@ -16,7 +16,7 @@ MENU_BUTTONS = {
     "Zrestartuj": (208, 203),  # restartButton at (118, 185)
 }
 EMPTY_CONTROLS_SPOT = (200, 700)  # below the last scale row (base line 520), above the chooser link
-MODE_TITLE_AREA = (0, 0, 400, 40)  # left, top, right, bottom of modeTitle: centred at y 0, character size 28
+MODE_TITLE_AREA = (0, 0, MENU_DESIGN_SIZE[0], 40)  # left, top, right, bottom of modeTitle: centred at y 0, size 28
 
 # The scale rows: widthRow, heightRow and bothRow (label top, base line) in MenuWindowWidgets; ScaleRow
 # puts the plus and minus bars at x 50 and 95, "100%" from x 122 and the entry box over x 200..370.
