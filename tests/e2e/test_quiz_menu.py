@@ -18,9 +18,15 @@ class MenuWindow(EndToEndTest):
         self.data.write("Files/mapnames.txt", "Plain\n")
 
     def start_with(self, **settings):
+        """Starts the program; a menu window saved as shown is first waited for beside the map window
+        (it appears at the desktop's corner, over the map window, until the first frames dock it)."""
         self.data.write("Files/Settings.txt", settings_text(**settings))
         self.program = self.start()
-        return self.program.window()
+        map_window = self.program.window()
+        if settings.get("shown"):
+            menu = self.program.window("Menu")
+            wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
+        return map_window
 
     def menu_shown(self):
         return self.program.has_window("Menu")
@@ -82,14 +88,12 @@ class MenuWindow(EndToEndTest):
     def test_menu_docks_beside_the_map_window_and_follows_it(self):
         map_window = self.start_with(shown=1)
         menu = self.program.window("Menu")
-        wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
         map_window.move(120, 80)
         wait_until(lambda: menu.geometry()[:2] == (120 + MAP_WIDTH, 80), what="the menu to follow")
 
     def test_skip_suspends_docking_until_a_press_on_no_button(self):
         map_window = self.start_with(tryb=2, shown=1)
         menu = self.program.window("Menu")
-        wait_until(lambda: menu.geometry()[:2] == (MAP_WIDTH, 0), what="the menu beside the map window")
         menu.click(*MENU_BUTTONS["Pomin"])
         map_window.move(60, 40)
         self.show_alfa(map_window)
