@@ -5,9 +5,9 @@ them together."""
 
 # ---------------------------------------------------------------- the menu window
 
-MENU_DESIGN_SIZE = (400, 1000)  # imgsizex1, imgsizey1 in app/globals.cpp
+MENU_DESIGN_SIZE = (400, 1000)  # menuDesignSize in library/settings.h
 
-# The controls page: MenuWindowWidgets in quiz/quiz_widgets.cpp. A point inside each button's text.
+# The controls page: MenuWindowWidgets in menu/menu_widgets.cpp. A point inside each button's text.
 MENU_BUTTONS = {
     "Quiz latwy": (206, 58),   # easyButton at (116, 40), character size 30
     "Tryb nauki": (205, 93),   # learnButton at (115.5, 75)
@@ -41,8 +41,8 @@ def scale_label_band(row):
 PAGE_LINK = (60, 975)
 PAGE_LINK_AREA = (10, 955, 110, 995)  # left, top, right, bottom
 
-# The chooser page: makeChooserWidgets and makeAddMapLabel in menu/chooser_build.cpp. Row i lies
-# rowSpacing below row i - 1; TXTdoMapek (menu/chooser_widgets.cpp) draws its text 2 below its row top.
+# The chooser page: makeChooserRows in menu/chooser_rows.cpp. Row i lies
+# rowSpacing below row i - 1; its label stands labelDrop (2) below its row top.
 CHOOSER_ROW_SPACING = 35
 LABEL_LEFT, LABEL_TOP = 10, 10 + 2
 ICON_TOP = 15
@@ -113,8 +113,8 @@ def hint_box(map_size):
 MARKER_REACH = 3
 MARKER_OUTLINE = 2
 
-# The markers' colours: markerColour in quiz/marker_colour.cpp; orange is also editedMarkerColour
-# (editor/editor_points.h), the editor's point being named.
+# The markers' colours: markerColour in quiz/marker_colour.cpp; orange (markedOrange in shared/design.h)
+# is also the colour of the editor's point being named.
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
 ORANGE = (255, 153, 51)
@@ -129,8 +129,8 @@ def save_button(image_size):
 
 # ---------------------------------------------------------------- times
 
-# "Dodaj mapke" acts only chooserCooldownAfterOpening (menu/menu_events.cpp) = 20 frames after the chooser
-# page opens, at TickPacer::ticksPerSecond (quiz/tick_pacer.h) = 60 frames a second.
+# "Dodaj mapke" acts only chooserCooldownAfterOpening (shared/design.h) = 20 frames after the chooser
+# page opens, at TickPacer::ticksPerSecond (app/tick_pacer.h) = 60 frames a second.
 CHOOSER_COOLDOWN_SECONDS = 20 / 60
 
 
