@@ -10,7 +10,6 @@
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -87,6 +86,8 @@ bool copyFolder(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     fs::create_directory(to, error);
+    if (error)
+        return false;
     fs::recursive_directory_iterator entry(from, fs::directory_options::follow_directory_symlink, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         const fs::path target = to / entry->path().lexically_relative(from);
@@ -119,6 +120,10 @@ Preparation copyBundledLibrary(const fs::path& bundledFiles, const fs::path& dat
     const fs::path partial = dataDir / partialCopyName;
     std::error_code error;
     fs::create_directories(dataDir, error);
+    if (error) {
+        std::cout << "Cannot make the folder " << dataDir.string() << ": " << error.message() << "\n";
+        return Preparation::NoLibrary;
+    }
     fs::remove_all(partial, error);
     if (error || !copyFolder(bundledFiles, partial))
         return failFirstCopy(partial, "Cannot copy the bundled library " + bundledFiles.string() + " to " +
