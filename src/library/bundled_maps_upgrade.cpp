@@ -10,7 +10,6 @@
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -87,6 +86,8 @@ bool copyFolder(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     fs::create_directory(to, error);
+    if (error)
+        return false;
     fs::recursive_directory_iterator entry(from, fs::directory_options::follow_directory_symlink, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
         const fs::path target = to / entry->path().lexically_relative(from);
@@ -119,6 +120,10 @@ Preparation copyBundledLibrary(const fs::path& bundledFiles, const fs::path& dat
     const fs::path partial = dataDir / partialCopyName;
     std::error_code error;
     fs::create_directories(dataDir, error);
+    if (error) {
+        std::cout << "Cannot make the folder " << dataDir.string() << ": " << error.message() << "\n";
+        return Preparation::NoLibrary;
+    }
     fs::remove_all(partial, error);
     if (error || !copyFolder(bundledFiles, partial))
         return failFirstCopy(partial, "Cannot copy the bundled library " + bundledFiles.string() + " to " +
@@ -201,21 +206,29 @@ std::optional<Names> mapsAlreadyGiven(const fs::path& dataDir, const ManifestRea
     return std::nullopt;
 }
 
+// What deciding on the new bundled maps needs to know.
+struct UpgradeStart {
+    Names given;      // the bundled maps the data directory has had
+    bool manifestRead;  // false: there is none yet, so it is written even when no map is new
+    Names bundled;    // the bundled catalogue
+    Names catalogue;  // the data directory's catalogue
+};
+
 struct Additions {
     Names copied;    // maps copied in, to be appended to the catalogue
     Names recorded;  // every map to be added to the manifest: the copied ones and those left alone
     bool problems = false;
 };
 
-Additions giveNewBundledMaps(const Names& bundled, const Names& given, const Names& catalogue,
-                             const fs::path& bundledFiles, const fs::path& dataDir)
+Additions giveNewBundledMaps(const UpgradeStart& start, const fs::path& bundledFiles, const fs::path& dataDir)
 {
     Additions additions;
-    for (const std::string& name : bundled) {
-        if (!isSafeMapName(name) || contains(given, name) || contains(additions.recorded, name))
+    for (const std::string& name : start.bundled) {
+        if (!isSafeMapName(name) || contains(start.given, name) || contains(additions.recorded, name))
             continue;
         // A listed map is the user's own, or was copied by a run killed before it wrote the manifest.
-        const Gift gift = contains(catalogue, name) ? Gift::LeftAlone : giveMapFiles(name, bundledFiles, dataDir);
+        const Gift gift =
+            contains(start.catalogue, name) ? Gift::LeftAlone : giveMapFiles(name, bundledFiles, dataDir);
         if (gift == Gift::Failed) {
             additions.problems = true;
             continue;
@@ -233,42 +246,58 @@ bool appendToCatalogue(Names catalogue, const Names& names, const fs::path& data
     return writeFileAtomically((dataDir / catalogueFilePath).string(), formatCatalogue(catalogue));
 }
 
-Preparation addNewBundledMaps(const fs::path& bundledFiles, const fs::path& dataDir)
+// Reads the manifest and both catalogues; nullopt, after saying why, when one cannot be read.
+std::optional<UpgradeStart> readUpgradeStart(const fs::path& bundledFiles, const fs::path& dataDir)
 {
     const ManifestReading manifest = readManifest(dataDir);
-    const std::optional<Names> given = mapsAlreadyGiven(dataDir, manifest);
+    std::optional<Names> given = mapsAlreadyGiven(dataDir, manifest);
     if (!given)
-        return Preparation::ReadyWithProblems;
-    const std::optional<Names> bundled = readCatalogueIn(bundledFiles);
+        return std::nullopt;
+    std::optional<Names> bundled = readCatalogueIn(bundledFiles);
     if (!bundled) {
         std::cout << "Cannot read the bundled catalogue " << inLibrary(bundledFiles, catalogueFilePath).string()
                   << "; no bundled maps are added\n";
-        return Preparation::ReadyWithProblems;
+        return std::nullopt;
     }
-    const std::optional<Names> catalogue = readCatalogueIn(dataFiles(dataDir));
+    std::optional<Names> catalogue = readCatalogueIn(dataFiles(dataDir));
     if (!catalogue) {
         std::cout << "Cannot read " << (dataDir / catalogueFilePath).string() << "; no bundled maps are added\n";
-        return Preparation::ReadyWithProblems;
+        return std::nullopt;
     }
+    return UpgradeStart{std::move(*given), manifest.state == ManifestState::Read, std::move(*bundled),
+                        std::move(*catalogue)};
+}
 
-    const Additions additions = giveNewBundledMaps(*bundled, *given, *catalogue, bundledFiles, dataDir);
-    if (!additions.copied.empty() && !appendToCatalogue(*catalogue, additions.copied, dataDir)) {
-        std::cout << "Cannot write " << (dataDir / catalogueFilePath).string()
-                  << "; the new bundled maps are added next time (is the disk full?)\n";
-        return Preparation::ReadyWithProblems;
-    }
-    if (!additions.copied.empty())
+// The map files are in place; the catalogue lists the copied maps, then the manifest records them.
+bool listAndRecord(const UpgradeStart& start, const Additions& additions, const fs::path& dataDir)
+{
+    if (!additions.copied.empty()) {
+        if (!appendToCatalogue(start.catalogue, additions.copied, dataDir)) {
+            std::cout << "Cannot write " << (dataDir / catalogueFilePath).string()
+                      << "; the new bundled maps are added next time (is the disk full?)\n";
+            return false;
+        }
         std::cout << "New bundled maps added at the end of the list: " << joined(additions.copied) << "\n";
-    if (additions.recorded.empty() && manifest.state == ManifestState::Read)
-        return additions.problems ? Preparation::ReadyWithProblems : Preparation::Ready;
-
-    Names manifestNames = *given;
+    }
+    if (additions.recorded.empty() && start.manifestRead)
+        return true;
+    Names manifestNames = start.given;
     manifestNames.insert(manifestNames.end(), additions.recorded.begin(), additions.recorded.end());
     if (!writeManifest(dataDir, manifestNames)) {
         std::cout << "Cannot write " << (dataDir / bundledMapsManifestName).string() << "\n";
-        return Preparation::ReadyWithProblems;
+        return false;
     }
-    return additions.problems ? Preparation::ReadyWithProblems : Preparation::Ready;
+    return true;
+}
+
+Preparation addNewBundledMaps(const fs::path& bundledFiles, const fs::path& dataDir)
+{
+    const std::optional<UpgradeStart> start = readUpgradeStart(bundledFiles, dataDir);
+    if (!start)
+        return Preparation::ReadyWithProblems;
+    const Additions additions = giveNewBundledMaps(*start, bundledFiles, dataDir);
+    const bool written = listAndRecord(*start, additions, dataDir);
+    return written && !additions.problems ? Preparation::Ready : Preparation::ReadyWithProblems;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import subprocess
 import unittest
 
 from editor_flow import MENU_DESIGN_SIZE, to_window
-from harness import PREPARE_LIBRARY, EndToEndTest, file_tree, prepare_library, settings_text
+from harness import PREPARE_LIBRARY, EndToEndTest, file_tree, prepare_library, settings_text, wait_until
 
 IMAGE_SIZE = (300, 200)
 MAP_SAMPLE = (150, 100)  # a pixel of the map image clear of texts and markers
@@ -28,8 +28,20 @@ def map_files(data, name):
     return data.read_bytes("Files/Maps/%s.png" % name), data.read_bytes("Files/Names/%s.txt" % name)
 
 
+def near(colour, expected, tolerance=3):
+    return all(abs(a - e) <= tolerance for a, e in zip(colour, expected))
+
+
 def label_pixels(shot, row):
     return {shot.pixel(x, y) for y in range(12 + 35 * row, 12 + 35 * row + 35) for x in range(10, 60)}
+
+
+def chooser_showing(menu, rows):
+    """A screenshot of the chooser page once it shows its first `rows` rows."""
+    def drawn():
+        shot = menu.screenshot()
+        return shot if len(label_pixels(shot, rows - 1)) > 1 else None
+    return wait_until(drawn, what="%d rows on the chooser page" % rows)
 
 
 class LibraryUpgrade(EndToEndTest):
@@ -64,14 +76,15 @@ class LibraryUpgrade(EndToEndTest):
         self.data.write("Files/Settings.txt", settings_text(map_index=0, shown=1, menu_page=1))
         program = self.start()
         map_window, menu = program.window(), program.window("Menu")
-        shot = menu.screenshot()
-        self.assertGreater(len(label_pixels(shot, 4)), 1, "a fifth row is drawn")
+        wait_until(lambda: menu.geometry()[:2] == (map_window.size()[0], 0), what="the menu beside the map window")
+        shot = chooser_showing(menu, rows=5)
         self.assertEqual(len(label_pixels(shot, 5)), 1, "there is no sixth row")
         menu.focus()
         menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, (18, 12 + 35 * 4 + 18)))
         new_map_window = program.window(other_than=map_window)
         self.assertEqual(self.data.settings_numbers()[3], 4, "the fifth map, Gory, is current")
-        self.assert_colour(new_map_window.screenshot().pixel(*MAP_SAMPLE), COLOURS["Gory"], where="of map Gory")
+        wait_until(lambda: near(new_map_window.screenshot().pixel(*MAP_SAMPLE), COLOURS["Gory"]),
+                   what="the map Gory in the new map window")
 
     def test_exit_codes(self):
         """0 ready, 3 ready but no new maps this time, 1 no library to start on, 2 a wrong command line."""

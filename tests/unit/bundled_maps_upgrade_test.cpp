@@ -271,4 +271,13 @@ TEST_F(FirstCopy, FileInThePlaceOfTheLibraryIsLeftAlone)
     EXPECT_EQ(console, "new/data/Files is not a folder; the program cannot keep its library there\n");
 }
 
+TEST_F(FirstCopy, DataDirectoryThatCannotBeMadeLeavesNoLibrary)
+{
+    writeFile("new", "a file where a folder should be");
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
+    EXPECT_EQ(readFile("new"), "a file where a folder should be");
+    EXPECT_EQ(console.rfind("Cannot make the folder new/data: ", 0), 0u) << console;
+}
+
 }  // namespace
