@@ -16,6 +16,7 @@ import zlib
 from layout import MENU_DESIGN_SIZE
 
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
+PREPARE_LIBRARY = os.environ.get("MAPOWNIK_PREPARE_LIBRARY", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
@@ -100,6 +101,13 @@ class DataDir:
 
     def settings_numbers(self):
         return [float(v) for v in self.read("Files/Settings.txt").split()]
+
+
+def prepare_library(bundled_files, data_root):
+    """Runs the tool that makes a data directory ready from the bundled library, as run.sh does before
+    every start; returns its exit code and console output."""
+    done = subprocess.run([PREPARE_LIBRARY, bundled_files, data_root], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout + done.stderr
 
 
 def file_tree(folder, skip=()):
