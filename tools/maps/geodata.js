@@ -22,3 +22,21 @@ export function loadLayer(cacheDir, name) {
   features.forEach((feature) => rewind(feature.geometry));
   return features;
 }
+
+// Natural Earth files Crimea and Sevastopol (FIPS UP11 and UP20) under Russia; Poland and
+// the UN recognise them as Ukraine's. Their admin-1 shapes are moved to Ukraine and drawn
+// over Russia's outline as part of Ukraine.
+const UKRAINIAN_FIPS = ['UP11', 'UP20'];
+const isHeldUkrainianLand = (feature) => UKRAINIAN_FIPS.includes(feature.properties.fips);
+
+export function loadAdmin1(cacheDir) {
+  const admin1 = loadLayer(cacheDir, 'admin1');
+  admin1.filter(isHeldUkrainianLand).forEach((feature) => { feature.properties.adm0_a3 = 'UKR'; });
+  return admin1;
+}
+
+export function loadCountries(cacheDir, admin1) {
+  const ukrainianParts = admin1.filter(isHeldUkrainianLand)
+    .map((feature) => ({ ...feature, properties: { iso_a2: 'UA' } }));
+  return [...loadLayer(cacheDir, 'countries'), ...ukrainianParts];
+}
