@@ -40,9 +40,10 @@ export const divisions = (polishNames, leftOut = []) => ({
 });
 
 // The `count` largest cities of a country at least `spacing` pixels apart; the table
-// gives the Polish name by the GeoNames name where the two differ.
-export const largestCities = (country, count, polishNames, spacing = 26) => ({
-  kind: 'largestCities', country, count, spacing, names: polishNames,
+// gives the Polish name by the GeoNames name where the two differ. With `onlyNamed`,
+// only the cities the table names are taken.
+export const largestCities = (country, count, polishNames, { onlyNamed = false, spacing = 26 } = {}) => ({
+  kind: 'largestCities', country, count, spacing, names: polishNames, onlyNamed,
 });
 
 export const focusOn = (codes) => (code) => codes.includes(code);

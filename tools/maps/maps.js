@@ -9,6 +9,7 @@ import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
+import * as cityNames from './places/miasta.js';
 import { typable } from './names.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
@@ -124,6 +125,130 @@ const OCEANIA = {
   isFocusCountry: focusOn(continents.OCEANIA),
 };
 
+const USA = {
+  width: 1600,
+  height: 1000,
+  // The USA's own composite: Albers equal-area conics for the 48 states, Alaska and Hawaii,
+  // the last two in boxes below the first, as American atlases draw them.
+  projection: () => geoAlbersUsa(),
+  // Washington's and Maine's corners, Florida's and Texas' south, San Diego, Hawaii, Alaska.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
+    [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
+  isFocusCountry: focusOn(['US']),
+};
+
+// Albers equal-area conic for the 48 states, standard parallels 29.5 and 45.5 deg N.
+const LOWER_48 = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5]],
+  isFocusCountry: focusOn(['US']),
+};
+
+// A Lambert conformal conic of a country: standard parallels, central meridian, the
+// corners of the box the country fills.
+function conicOf(focus, parallels, meridian, [west, south, east, north], width, height) {
+  return {
+    width,
+    height,
+    projection: () => geoConicConformal().parallels(parallels).rotate([-meridian, 0]),
+    frame: [[west, south], [east, south], [west, north], [east, north], [meridian, north], [meridian, south]],
+    isFocusCountry: focusOn([focus]),
+  };
+}
+
+const GERMANY = conicOf('DE', [48.67, 53.67], 10.5, [5.87, 47.27, 15.04, 55.06], 800, 1000);
+const AUSTRIA = conicOf('AT', [46, 49], 13.33, [9.53, 46.37, 17.16, 49.02], 1300, 700);
+const CANADA = {
+  ...conicOf('CA', [49, 77], -91.87, [-141, 41.7, -52.6, 83.1], 1100, 1000),
+  // Statistics Canada's Lambert conic; the frame follows the border and the Arctic coast.
+  frame: [[-141, 60], [-141, 69.6], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
+    [-64, 60.3], [-61, 66.6], [-70, 82.5], [-95, 82], [-120, 76.5], [-125.5, 72]],
+};
+const AUSTRALIA = {
+  ...conicOf('AU', [-18, -36], 134, [113, -43.7, 153.6, -10.7], 1100, 1000),
+  // Geoscience Australia's Lambert conic; Cape York, Tasmania, Shark Bay.
+  frame: [[113.2, -22], [113.2, -26.5], [115, -34.5], [146.8, -43.7], [153.6, -28.6], [142.5, -10.7],
+    [129, -11], [136.8, -11.9]],
+};
+const MEXICO = {
+  ...conicOf('MX', [17.5, 29.5], -102, [-117.1, 14.5, -86.7, 32.7], 1400, 1000),
+  // INEGI's Lambert conic; Tijuana, Ciudad Juarez, Matamoros, Cancun, Chiapas, Cabo San Lucas.
+  frame: [[-117.1, 32.7], [-114.7, 32.7], [-106.5, 31.8], [-97.1, 25.9], [-86.7, 21.5], [-88, 18.5],
+    [-92.2, 14.5], [-105, 19], [-109.9, 22.8], [-115, 28]],
+};
+const UKRAINE = {
+  ...conicOf('UA', [45, 50], 31, [22.1, 44.4, 40.2, 52.4], 1400, 1000),
+  frame: [[22.1, 48.4], [24.6, 51.9], [33.4, 52.4], [40.2, 49.6], [39.8, 47.8], [36.5, 45.2], [33.4, 44.4],
+    [29.8, 45.3], [23.9, 47.9]],
+};
+const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
+const FRANCE = {
+  // Lambert-93, France's own conic; Corsica in view.
+  ...conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000),
+};
+const SPAIN = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
+const GREAT_BRITAIN = {
+  width: 800,
+  height: 1000,
+  // The British National Grid's transverse Mercator on 2 deg W.
+  projection: () => geoTransverseMercator().rotate([2, 0]),
+  frame: [[-8.2, 54], [-5.7, 50], [1.8, 51], [1.8, 52.9], [-1.3, 60.8], [-7.5, 58.5], [-6.2, 55.3], [-8, 55.2]],
+  isFocusCountry: focusOn(['GB']),
+};
+const ITALY = {
+  width: 850,
+  height: 1000,
+  // A transverse Mercator on 12.5 deg E, between the two zones of Italy's Gauss-Boaga grid.
+  projection: () => geoTransverseMercator().rotate([-12.5, 0]),
+  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.4, 37.8], [8.1, 39],
+    [8.2, 41.3]],
+  isFocusCountry: focusOn(['IT']),
+};
+const ARGENTINA = {
+  width: 700,
+  height: 1000,
+  // A transverse Mercator on 64 deg W, within Argentina's Gauss-Krueger zones.
+  projection: () => geoTransverseMercator().rotate([64, 0]),
+  frame: [[-73.6, -50], [-68.6, -55.1], [-63.8, -55], [-53.6, -26.2], [-65, -21.8], [-68.5, -24], [-71.9, -43]],
+  isFocusCountry: focusOn(['AR']),
+};
+const BRAZIL = {
+  width: 1000,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([54, 14]),
+  frame: [[-74, -7.5], [-60, 5.3], [-51, 4.4], [-34.8, -7.2], [-53.4, -33.8], [-57.6, -30.2], [-73.2, -9.4]],
+  isFocusCountry: focusOn(['BR']),
+};
+const RUSSIA = {
+  width: 1600,
+  height: 1000,
+  // Lambert azimuthal equal-area on 100 deg E, 62 deg N: all of Russia in one piece.
+  projection: () => geoAzimuthalEqualArea().rotate([-100, -62]),
+  frame: [[19.6, 54.4], [28, 69.8], [60, 70.5], [104.3, 77.7], [180, 68.8], [-170, 66], [159, 51], [131, 42.5],
+    [87.8, 49.2], [48, 41.8], [38, 47]],
+  isFocusCountry: focusOn(['RU']),
+};
+const CHINA = {
+  width: 1200,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-105, -36]),
+  frame: [[73.5, 39.5], [80, 30], [97.5, 28], [108, 18.2], [122, 29], [123, 40], [134.8, 48.3], [122.5, 53.5],
+    [87.5, 49.2]],
+  isFocusCountry: focusOn(['CN']),
+};
+const JAPAN = {
+  width: 1000,
+  height: 1000,
+  // A transverse Mercator on 137 deg E; the Ryukyu Islands run off the bottom left.
+  projection: () => geoTransverseMercator().rotate([-137, 0]),
+  frame: [[129.5, 33.5], [130.2, 31], [135, 33.4], [140, 35], [141.8, 45.5], [145.8, 43.3]],
+  isFocusCountry: focusOn(['JP']),
+};
+
+const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
+
 export default [
   {
     name: 'Polska',
@@ -171,4 +296,28 @@ export default [
   { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
   { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(without(continents.OCEANIA, continents.ATOLL_STATES)) },
   { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(without(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA])) },
+  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(without(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD)) },
+  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(without(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT])) },
+  { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
+  { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
+  { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
+  { name: 'Czechy_kraje', ...CZECHIA, regions: divisionsOf('CZE', 'regions'), points: divisions(divisionNames.KRAJE_CZECH) },
+  { name: 'Ukraina_obwody', ...UKRAINE, regions: divisionsOf('UKR', 'oblasts'), points: divisions(divisionNames.OBWODY_UKRAINY) },
+  { name: 'Kanada_prowincje', ...CANADA, regions: divisionsOf('CAN', 'provinces'), points: divisions(divisionNames.PROWINCJE_KANADY) },
+  { name: 'Meksyk_stany', ...MEXICO, regions: divisionsOf('MEX', 'states'), points: divisions(divisionNames.STANY_MEKSYKU, [null]) },
+  { name: 'Brazylia_stany', ...BRAZIL, regions: divisionsOf('BRA', 'states'), points: divisions(divisionNames.STANY_BRAZYLII) },
+  { name: 'Argentyna_prowincje', ...ARGENTINA, regions: divisionsOf('ARG', 'provinces'), points: divisions(divisionNames.PROWINCJE_ARGENTYNY) },
+  { name: 'Australia_stany', ...AUSTRALIA, regions: divisionsOf('AUS', 'states'), points: divisions(divisionNames.STANY_AUSTRALII, divisionNames.AUSTRALIAN_ISLETS) },
+  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40, cityNames.NIEMCY) },
+  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40, cityNames.FRANCJA) },
+  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40, cityNames.WLOCHY) },
+  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40, cityNames.HISZPANIA) },
+  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40, cityNames.WIELKA_BRYTANIA) },
+  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40, cityNames.CZECHY) },
+  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, cityNames.UKRAINA, { onlyNamed: true }) },
+  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, cityNames.ROSJA, { onlyNamed: true }) },
+  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, cityNames.USA) },
+  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, cityNames.CHINY, { onlyNamed: true }) },
+  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40, cityNames.JAPONIA) },
+  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40, {}) },
 ];

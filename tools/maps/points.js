@@ -36,24 +36,29 @@ function regionPoints(map, projection, regions, regionImage) {
   const inland = inlandPoints(regionImage, places.map((place) => place.region), REGION_POINT_SPACING);
   return places.map(({ name, region }, i) => {
     if (!inland[i]) return { name, x: -1, y: -1, region, placement: 'off' };
-    return { name, x: inland[i].x, y: inland[i].y, region, placement: 'on' };
+    return { name, x: inland[i].x, y: inland[i].y, region, placement: 'on', depth: inland[i].depth };
   });
 }
 
 const isInView = (map, point, margin) => point.x >= margin && point.y >= margin
   && point.x < map.width - margin && point.y < map.height - margin;
 
+// GeoNames' feature code of a part of a city; numbered districts (Marseille 13) have other codes.
+const PART_OF_A_CITY = 'PPLX';
+const isPartOfACity = (city) => city.featureCode === PART_OF_A_CITY || /\d/.test(city.name);
+
 // The largest cities of a country, from the most populous down, skipping any
 // that would crowd a city already taken.
 function largestCityPoints(map, projection, regions, regionImage) {
-  const { country, count, spacing, names } = map.points;
+  const { country, count, spacing, names, onlyNamed } = map.points;
   const candidates = cities
-    .filter((city) => city.country === country)
+    .filter((city) => city.country === country && !isPartOfACity(city))
+    .filter((city) => !onlyNamed || city.name in names)
     .sort((a, b) => b.population - a.population || a.cityId - b.cityId);
   const taken = [];
   for (const city of candidates) {
     if (taken.length === count) break;
-    const name = names[city.name] ?? typable(city.name);
+    const name = typable(names[city.name] ?? city.name);
     const point = checkRegion(regionImage, projectedCity(map, projection, regions, name, city));
     const crowds = taken.some((other) => Math.hypot(other.x - point.x, other.y - point.y) < spacing);
     const nameTaken = taken.some((other) => other.name === name);

@@ -132,3 +132,6 @@ export const KRAJE_CZECH = {
   Středočeský: 'Środkowoczeski',
   Prague: 'Praga',
 };
+
+// Australia's small external territories: islets that would take a point apart from the states.
+export const AUSTRALIAN_ISLETS = ['Jervis Bay Territory', 'Lord Howe Island', 'Macquarie Island'];
