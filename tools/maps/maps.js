@@ -1,6 +1,6 @@
 // The maps of the starter library, in catalogue order.
 import {
-  geoAlbers, geoAlbersUsa, geoAzimuthalEqualArea, geoConicConformal, geoConicEqualArea, geoNaturalEarth1,
+  geoAlbers, geoAlbersUsa, geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1,
   geoTransverseMercator,
 } from 'd3-geo';
 import polska from './places/polska.js';
@@ -60,6 +60,16 @@ const ASIA = {
     [141, -9], [146, 43.5], [156.7, 51], [70, 55.4],
   ],
   isFocusCountry: focusOn(continents.AZJA),
+};
+
+const WESTERN_ASIA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-45, -28]),
+  // The Bosporus, the Greater Caucasus, Iran's east, Oman's east, Yemen's south, the Sinai.
+  frame: [[26, 41.8], [46, 43.6], [61.2, 36.6], [61.6, 25.2], [59.8, 22.5], [52, 16.6], [43.4, 12.6],
+    [32.5, 29.5], [32.2, 31.3]],
+  isFocusCountry: focusOn(continents.AZJA_ZACHODNIA),
 };
 
 const AFRICA = {
@@ -184,10 +194,8 @@ const UKRAINE = {
     [29.8, 45.3], [23.9, 47.9]],
 };
 const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
-const FRANCE = {
-  // Lambert-93, France's own conic; Corsica in view.
-  ...conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000),
-};
+// Lambert-93's parallels and meridian, France's own conic; Corsica in view.
+const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
 const SPAIN = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
 const GREAT_BRITAIN = {
   width: 800,
@@ -286,6 +294,8 @@ export default [
   { name: 'Europa_panstwa', ...EUROPE, regions: COUNTRIES, points: countries(continents.EUROPA) },
   { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(continents.AZJA) },
   { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA])) },
+  { name: 'Azja_Zach_panstwa', ...WESTERN_ASIA, regions: COUNTRIES, points: countries(continents.AZJA_ZACHODNIA) },
+  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL)) },
   { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
   { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(without(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA)) },
   { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
@@ -308,6 +318,7 @@ export default [
   { name: 'Brazylia_stany', ...BRAZIL, regions: divisionsOf('BRA', 'states'), points: divisions(divisionNames.STANY_BRAZYLII) },
   { name: 'Argentyna_prowincje', ...ARGENTINA, regions: divisionsOf('ARG', 'provinces'), points: divisions(divisionNames.PROWINCJE_ARGENTYNY) },
   { name: 'Australia_stany', ...AUSTRALIA, regions: divisionsOf('AUS', 'states'), points: divisions(divisionNames.STANY_AUSTRALII, divisionNames.AUSTRALIAN_ISLETS) },
+  { name: 'Chiny_prowincje', ...CHINA, regions: divisionsOf('CHN', 'provinces'), points: divisions(divisionNames.PROWINCJE_CHIN, divisionNames.CHINESE_ISLETS) },
   { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40, cityNames.NIEMCY) },
   { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40, cityNames.FRANCJA) },
   { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40, cityNames.WLOCHY) },

@@ -15,6 +15,12 @@ export const AZJA = [
   'RU', 'SA', 'SG', 'SY', 'TH', 'TJ', 'TL', 'TM', 'TR', 'TW', 'UZ', 'VN', 'YE', 'MV',
 ];
 
+// Western Asia: the Middle East and the Caucasus, on a larger scale than the rest of Asia.
+export const AZJA_ZACHODNIA = [
+  'AE', 'AM', 'AZ', 'BH', 'CY', 'GE', 'IL', 'IQ', 'IR', 'JO', 'KW', 'LB', 'OM', 'PS', 'QA', 'SA', 'SY', 'TR',
+  'YE',
+];
+
 export const AFRYKA = [
   'AO', 'BF', 'BI', 'BJ', 'BW', 'CD', 'CF', 'CG', 'CI', 'CM', 'CV', 'DJ', 'DZ', 'EG', 'ER', 'ET', 'GA', 'GH',
   'GM', 'GN', 'GQ', 'GW', 'KE', 'KM', 'LR', 'LS', 'LY', 'MA', 'MG', 'ML', 'MR', 'MU', 'MW', 'MZ', 'NA', 'NE',
@@ -45,6 +51,7 @@ export const LESSER_ANTILLES = ['AG', 'BB', 'DM', 'GD', 'KN', 'LC', 'VC'];
 export const ATOLL_STATES = ['NR', 'TV'];
 
 export const LEFT_OUT_CAPITALS = {
+  // All four are on the maps of Western Asia.
   AZJA: [
     'BH', // Manama, 16 px from Doha
     'IL', // Jerusalem, 12 px from Amman

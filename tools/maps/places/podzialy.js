@@ -135,3 +135,15 @@ export const KRAJE_CZECH = {
 
 // Australia's small external territories: islets that would take a point apart from the states.
 export const AUSTRALIAN_ISLETS = ['Jervis Bay Territory', 'Lord Howe Island', 'Macquarie Island'];
+
+export const PROWINCJE_CHIN = {
+  Beijing: 'Pekin',
+  Tianjin: 'Tiencin',
+  Shanghai: 'Szanghaj',
+  'Inner Mongol': 'Mongolia Wewnętrzna',
+  Xinjiang: 'Sinciang',
+  Xizang: 'Tybet',
+};
+
+// Islands China claims, drawn but not asked.
+export const CHINESE_ISLETS = ['Paracel Islands'];
