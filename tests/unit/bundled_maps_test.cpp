@@ -1,9 +1,13 @@
 // Checks the maps shipped in the repository's Files/ folder: every catalogue entry has its files, every
 // point can be typed and clicked, and the program's own reader loads each map as it is.
+#include "app/globals.h"
 #include "library/catalogue.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
 #include "library/points_file.h"
+#include "menu/chooser_build.h"
+#include "menu/palette.h"
+#include "program_font.h"
 #include "temp_library.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -30,6 +34,9 @@ constexpr double minPointDistance = 20.0;
 constexpr unsigned maxWidth = 1600;
 constexpr unsigned maxHeight = 1000;
 constexpr unsigned minLongSide = 900;
+// What a school course asks of the library: every continent, Poland, the large countries' divisions.
+constexpr std::size_t fewestMaps = 40;
+constexpr std::size_t fewestPoints = 1500;
 
 std::filesystem::path pointsFileOf(const std::string& map) { return bundledFiles / "Names" / (map + ".txt"); }
 std::filesystem::path imageOf(const std::string& map) { return bundledFiles / "Maps" / (map + ".png"); }
@@ -83,6 +90,31 @@ TEST(BundledCatalogue, StartsWithPolskaEuropaSwiat)
     EXPECT_EQ(std::vector<std::string>(catalogue.begin(), catalogue.begin() + 3),
               (std::vector<std::string>{"Polska", "Europa", "Swiat"}));
     EXPECT_EQ(std::set<std::string>(catalogue.begin(), catalogue.end()).size(), catalogue.size());
+}
+
+TEST(BundledCatalogue, CoversACourseWithFortyMapsAndFifteenHundredPoints)
+{
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    std::size_t points = 0;
+    for (const std::string& map : catalogue)
+        points += linesOf(pointsFileOf(map)).size();
+    EXPECT_GE(catalogue.size(), fewestMaps);
+    EXPECT_GE(points, fewestPoints);
+}
+
+TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
+{
+    ASSERT_TRUE(loadProgramFont());
+    sf::Texture editTexture;
+    ASSERT_TRUE(editTexture.create(25, 25));
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    const ChooserWidgets widgets =
+        makeChooserWidgets(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()), editTexture, 1000);
+    ASSERT_EQ(widgets.mapLabels.size(), catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const sf::FloatRect label = widgets.mapLabels[i].getGlobalBounds();
+        EXPECT_LT(label.left + label.width, widgets.editIcons[i].getPosition().x) << catalogue[i];
+    }
 }
 
 class BundledMap : public ::testing::TestWithParam<std::string> {};
