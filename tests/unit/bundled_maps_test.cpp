@@ -1,11 +1,10 @@
 // Checks the maps shipped in the repository's Files/ folder: every catalogue entry has its files, every
 // point can be typed and clicked, and the program's own reader loads each map as it is.
-#include "app/globals.h"
 #include "library/catalogue.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
 #include "library/points_file.h"
-#include "menu/chooser_build.h"
+#include "menu/chooser_rows.h"
 #include "menu/palette.h"
 #include "program_font.h"
 #include "temp_library.h"
@@ -104,17 +103,14 @@ TEST(BundledCatalogue, CoversACourseWithFortyMapsAndFifteenHundredPoints)
 
 TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
 {
-    ASSERT_TRUE(loadProgramFont());
-    sf::Texture editTexture;
-    ASSERT_TRUE(editTexture.create(25, 25));
+    sf::Texture icon;
+    ASSERT_TRUE(icon.create(25, 25));
     const std::vector<std::string> catalogue = bundledCatalogue();
-    const ChooserWidgets widgets =
-        makeChooserWidgets(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()), editTexture, 1000);
-    ASSERT_EQ(widgets.mapLabels.size(), catalogue.size());
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const sf::FloatRect label = widgets.mapLabels[i].getGlobalBounds();
-        EXPECT_LT(label.left + label.width, widgets.editIcons[i].getPosition().x) << catalogue[i];
-    }
+    const ChooserRows page = makeChooserRows(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()),
+                                             programFont(), icon, icon, 1000);
+    ASSERT_EQ(page.rows.size(), catalogue.size());
+    for (const ChooserRow& row : page.rows)
+        EXPECT_LT(row.labelBounds.left + row.labelBounds.width, row.editBounds.left) << row.name;
 }
 
 class BundledMap : public ::testing::TestWithParam<std::string> {};
