@@ -1,0 +1,63 @@
+"""The Windows program's way into the editor: "Dodaj mapke" opens Wine's file-open dialog, the path typed
+into it opens the editor on that image; a save that cannot create the points file reports Windows' error
+number and asks on the console whether to try again, and "N" gives up."""
+
+import os
+import shutil
+import time
+import unittest
+
+from editor_flow import ADD_MAP_LABEL, RETRY_QUESTION, hold_on_menu, save_button, to_window, wait_for_dialog
+from harness import settings_text, write_png, xdotool
+from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
+
+DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
+PICKED_COLOUR = (230, 180, 90)
+PICKED_SIZE = (200, 150)
+
+
+class AddingAMapUnderWine(WineTest):
+    def setUp(self):
+        super().setUp()
+        self.data.add_map("Plain", 300, 200, [("A", 50, 50)], (200, 220, 240))
+        self.data.write("Files/mapnames.txt", "Plain\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
+        os.makedirs(self.data.path("pick"))
+        self.picked = self.data.path("pick/Afryka.png")
+        write_png(self.picked, PICKED_SIZE[0], PICKED_SIZE[1], PICKED_COLOUR)
+
+    def open_editor_on_the_picked_image(self, program):
+        """Presses "Dodaj mapke", types the picked image's path into the dialog and returns the editor."""
+        map_window = program.window()
+        hold_on_menu(program, ADD_MAP_LABEL)
+        dialog = wait_for_dialog(DIALOG_TITLE)
+        xdotool("mouseup", 1)
+        dialog.focus()
+        time.sleep(0.5)
+        xdotool("type", "--delay", 20, windows_path(self.picked))
+        xdotool("key", "Return")
+        return program.window(other_than=map_window)
+
+    def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
+        program = self.start()
+        editor = self.open_editor_on_the_picked_image(program)
+        self.assertEqual(self.data.read("Files/newdir.txt"), windows_path(self.picked) + "\n")
+        self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
+                           PICKED_COLOUR, where="on the picked image")
+
+    def test_a_save_without_the_points_folder_asks_again_and_n_gives_up(self):
+        program = self.start(keep_stdin_open=True)
+        editor = self.open_editor_on_the_picked_image(program)
+        shutil.rmtree(self.data.path("Files/Names"))
+        editor.click(*to_window(editor, PICKED_SIZE, save_button(PICKED_SIZE)))
+        program.wait_output(RETRY_QUESTION)
+        self.assertIn("Could not create a new file (error: 3 )\n", program.errors())
+        program.console_input("N\n")
+        program.wait_exit()
+        # Giving up starts the next quiz-screen run on the new catalogue entry, whose points were never saved.
+        self.assertEqual(program.output(), RETRY_QUESTION + "unable to open txt file Afryka.txt")
+        self.assertFalse(self.data.exists("Files/Names"))
+
+
+if __name__ == "__main__":
+    unittest.main()
