@@ -34,3 +34,6 @@ gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
 run_tests "$root/build/asan" "${sanitizer_environment[@]}"
 
 "$root/scripts/fuzz.sh" 20
+
+# Last, the Windows program cross-built and tested under Wine.
+"$root/scripts/test-windows.sh"

@@ -270,13 +270,19 @@ def screen_region(x, y, width, height):
     return Screenshot(width, height, rgb)
 
 
+def window_pid(wid):
+    """The process id a window names (_NET_WM_PID), or None. SFML names it only under a window manager;
+    Wine names it always."""
+    result = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_PID"], capture_output=True, text=True, timeout=15)
+    _, _, value = result.stdout.partition("=")
+    return int(value) if value.strip().isdigit() else None
+
+
 def find_windows(title, pid=None):
-    args = ["search", "--onlyvisible"]
-    if pid is not None:
-        args += ["--pid", pid]
-    args += ["--name", "^%s$" % title]
-    output = xdotool(*args, check=False)
-    return [Window(int(w)) for w in output.split()]
+    """Visible windows of that title; with pid, only those of that process or naming no process."""
+    output = xdotool("search", "--onlyvisible", "--name", "^%s$" % title, check=False)
+    windows = [Window(int(w)) for w in output.split()]
+    return [w for w in windows if pid is None or window_pid(w.wid) in (None, pid)]
 
 
 _display_keeper = None

@@ -64,8 +64,7 @@ TEST_F(Platform, OpenForReadingTreatsAFolderAsUnopenable)
 
 TEST_F(Platform, WorkingDirectoryIsRestored)
 {
-    // The second folder's name lies outside ASCII ("Mapy łódź").
-    for (const char* folder : {"Files/Maps", "Files/Mapy \xc5\x82\xc3\xb3d\xc5\xba"}) {
+    for (const char* folder : {u8"Files/Maps", u8"Files/Mapy łódź"}) {
         const std::filesystem::path inside = std::filesystem::u8path(folder);
         std::filesystem::create_directories(inside);
         const std::filesystem::path library = std::filesystem::current_path();

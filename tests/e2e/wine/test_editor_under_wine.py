@@ -14,24 +14,26 @@ from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # 
 DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
+MAP_SIZE = (300, 200)
 
 
 class AddingAMapUnderWine(WineTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", 300, 200, [("A", 50, 50)], (200, 220, 240))
+        self.data.add_map("Plain", MAP_SIZE[0], MAP_SIZE[1], [("A", 50, 50)], (200, 220, 240))
         self.data.write("Files/mapnames.txt", "Plain\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
         os.makedirs(self.data.path("pick"))
         self.picked = self.data.path("pick/Afryka.png")
         write_png(self.picked, PICKED_SIZE[0], PICKED_SIZE[1], PICKED_COLOUR)
 
-    def open_editor_on_the_picked_image(self, program):
+    def open_editor_on_the_picked_image(self, program, map_window):
         """Presses "Dodaj mapke", types the picked image's path into the dialog and returns the editor."""
-        map_window = program.window()
         hold_on_menu(program, ADD_MAP_LABEL)
-        dialog = wait_for_dialog(DIALOG_TITLE)
-        xdotool("mouseup", 1)
+        try:
+            dialog = wait_for_dialog(DIALOG_TITLE)
+        finally:
+            xdotool("mouseup", 1)
         dialog.focus()
         time.sleep(0.5)
         xdotool("type", "--delay", 20, windows_path(self.picked))
@@ -39,15 +41,15 @@ class AddingAMapUnderWine(WineTest):
         return program.window(other_than=map_window)
 
     def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
-        program = self.start()
-        editor = self.open_editor_on_the_picked_image(program)
+        program, map_window = self.start_settled(MAP_SIZE, menu_shown=True)
+        editor = self.open_editor_on_the_picked_image(program, map_window)
         self.assertEqual(self.data.read("Files/newdir.txt"), windows_path(self.picked) + "\n")
         self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
                            PICKED_COLOUR, where="on the picked image")
 
     def test_a_save_without_the_points_folder_asks_again_and_n_gives_up(self):
-        program = self.start(keep_stdin_open=True)
-        editor = self.open_editor_on_the_picked_image(program)
+        program, map_window = self.start_settled(MAP_SIZE, menu_shown=True, keep_stdin_open=True)
+        editor = self.open_editor_on_the_picked_image(program, map_window)
         shutil.rmtree(self.data.path("Files/Names"))
         editor.click(*to_window(editor, PICKED_SIZE, save_button(PICKED_SIZE)))
         program.wait_output(RETRY_QUESTION)

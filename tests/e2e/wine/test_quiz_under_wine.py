@@ -17,6 +17,7 @@ class PackedLibrary(WineTest):
         settings = self.data.settings_numbers()
         self.map_name = self.data.read("Files/mapnames.txt").split()[int(settings[3])]
         self.image_size = self.image_pixels()[:2]
+        self.window_size = (int(settings[1]), int(settings[2]))
 
     def image_pixels(self):
         """(width, height, rgb) of the current map's image."""
@@ -36,8 +37,7 @@ class PackedLibrary(WineTest):
         return [(tokens[i], int(tokens[i + 1]), int(tokens[i + 2])) for i in range(0, len(tokens) - 2, 3)]
 
     def test_map_window_shows_the_stretched_map_image(self):
-        program = self.start()
-        window = program.window()
+        _, window = self.start_settled(self.window_size)
         shot = window.screenshot()
         width, _, rgb = self.image_pixels()
         # A grid over the middle of the image, where neither the texts nor most markers lie.
@@ -55,8 +55,7 @@ class PackedLibrary(WineTest):
         self.assertEqual(self.data.settings_numbers()[0], 1, "the packed settings start in the easy quiz")
         points = self.points()
         asked = easy_quiz_order(len(points), rand_sequence=msvcrt_rand_values)[0]
-        program = self.start()
-        window = program.window()
+        _, window = self.start_settled(self.window_size)
         _, x, y = points[asked]
         window.click(*self.to_window(window, x, y))
         wait_until(lambda: all(abs(a - e) <= 3 for a, e in zip(window.screenshot().pixel(*self.to_window(window, x, y)),
@@ -64,9 +63,7 @@ class PackedLibrary(WineTest):
                    what="the marker of %s to turn green" % points[asked][0])
 
     def test_menu_opens_and_escape_ends_with_eight_settings_saved(self):
-        program = self.start()
-        window = program.window()
-        self.assertFalse(program.has_window("Menu"))
+        program, window = self.start_settled(self.window_size)
         window.click(*self.to_window(window, *menu_toggle(self.image_size[0])))
         program.window("Menu")
         window.hold_key("Escape")

@@ -6,11 +6,12 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 import zipfile
 
 import harness
-from harness import EndToEndTest, Program
+from harness import EndToEndTest, Program, wait_until
 
 WINE = os.environ.get("MAPOWNIK_WINE") or "wine"
 WINESERVER = shutil.which("wineserver") or "wineserver"
@@ -38,6 +39,10 @@ def setUpModule():
         os.environ["WINEPREFIX"] = tempfile.mkdtemp(prefix="mapownik-wineprefix-")
         _folders.append(os.environ["WINEPREFIX"])
     subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=300)
+    # Wine leaves activating a window to the window manager, and the test display has none: with this,
+    # `xdotool windowfocus` makes a window the active one, so that it gets the keys, as on Linux.
+    subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseTakeFocus", "/d", "N", "/f"],
+                   check=True, capture_output=True, timeout=120)
     # A server that stays between the programs saves each start the server's own.
     subprocess.run([WINESERVER, "-p"], check=True, timeout=60)
     harness.BINARY = os.path.join(unpacked, "mapownik.exe")
@@ -81,6 +86,26 @@ class WineProgram(Program):
 
 class WineTest(EndToEndTest):
     program_class = WineProgram
+
+    def start_settled(self, map_size, menu_shown=False, **start_options):
+        """Starts the program and returns it with its map window once start-up has settled. Windows shows
+        a new window at once, so the map window first appears at the image's size, and the menu window
+        appears until the program hides it, or docks it beside the map window when it is shown."""
+        program = self.start(**start_options)
+        window = program.window()
+
+        def settled():
+            if window.size() != tuple(map_size):
+                return False
+            menus = harness.find_windows("Menu", program.process.pid)
+            if not menu_shown:
+                return not menus
+            x, _, width, _ = window.geometry()
+            return any(menu.geometry()[0] >= x + width for menu in menus)
+
+        wait_until(settled, what="the map window at %s, the menu window %s" % (map_size, "docked" if menu_shown else "hidden"))
+        time.sleep(0.5)
+        return program, window
 
     def use_packed_library(self):
         """Gives the data directory the library that the zip holds."""
