@@ -8,7 +8,7 @@ import time
 import unittest
 
 from editor_flow import ADD_MAP_LABEL, RETRY_QUESTION, hold_on_menu, save_button, to_window, wait_for_dialog
-from harness import settings_text, write_png, xdotool
+from harness import settings_text, wait_until, write_png, xdotool
 from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
 
 DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
@@ -38,14 +38,15 @@ class AddingAMapUnderWine(WineTest):
         time.sleep(0.5)
         xdotool("type", "--delay", 20, windows_path(self.picked))
         xdotool("key", "Return")
-        return program.window(other_than=map_window)
+        editor = program.window(other_than=map_window)
+        wait_until(lambda: self.is_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
+                                          PICKED_COLOUR), what="the picked image in the editor")
+        return editor
 
     def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
         program, map_window = self.start_settled(MAP_SIZE, menu_shown=True)
-        editor = self.open_editor_on_the_picked_image(program, map_window)
+        self.open_editor_on_the_picked_image(program, map_window)
         self.assertEqual(self.data.read("Files/newdir.txt"), windows_path(self.picked) + "\n")
-        self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
-                           PICKED_COLOUR, where="on the picked image")
 
     def test_a_save_without_the_points_folder_asks_again_and_n_gives_up(self):
         program, map_window = self.start_settled(MAP_SIZE, menu_shown=True, keep_stdin_open=True)

@@ -47,7 +47,7 @@ class PackedLibrary(WineTest):
             offset = (y * width + x) * 3
             expected = tuple(rgb[offset:offset + 3])
             actual = shot.pixel(*self.to_window(window, x, y))
-            matching += all(abs(a - e) <= 12 for a, e in zip(actual, expected))
+            matching += self.is_colour(actual, expected, tolerance=12)
         # Stretching picks a neighbouring image pixel now and then, which differs at an edge of the map.
         self.assertGreaterEqual(matching, len(spots) * 8 // 10, "the window does not show the map image")
 
@@ -58,8 +58,7 @@ class PackedLibrary(WineTest):
         _, window = self.start_settled(self.window_size)
         _, x, y = points[asked]
         window.click(*self.to_window(window, x, y))
-        wait_until(lambda: all(abs(a - e) <= 3 for a, e in zip(window.screenshot().pixel(*self.to_window(window, x, y)),
-                                                                  GREEN)),
+        wait_until(lambda: self.is_colour(window.screenshot().pixel(*self.to_window(window, x, y)), GREEN),
                    what="the marker of %s to turn green" % points[asked][0])
 
     def test_menu_opens_and_escape_ends_with_eight_settings_saved(self):

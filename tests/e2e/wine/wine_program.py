@@ -107,6 +107,10 @@ class WineTest(EndToEndTest):
         time.sleep(0.5)
         return program, window
 
+    @staticmethod
+    def is_colour(actual, expected, tolerance=3):
+        return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
     def use_packed_library(self):
         """Gives the data directory the library that the zip holds."""
         shutil.copytree(os.path.join(unpacked_folder(), "Files"), self.data.files, dirs_exist_ok=True)
