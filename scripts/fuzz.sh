@@ -5,10 +5,8 @@
 # property stops the run; the input is saved in build/fuzz/findings.
 set -euo pipefail
 
-# The settings target links the program-wide variables, whose sf::Texture needs an X display from the start.
-if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 640x480x24 -nolisten tcp -noreset" "$0" "$@"
-fi
+# The readers need no display; running without one proves it.
+unset DISPLAY
 
 seconds="${1:-20}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -2,7 +2,7 @@
 
 # build_tests <folder> [cmake options...]
 build_tests() {
-    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
+    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAPOWNIK_WARNINGS_AS_ERRORS=ON "${@:2}" >/dev/null
     cmake --build "$1" -j"$(nproc)"
 }
 

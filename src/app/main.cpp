@@ -1,7 +1,6 @@
-#include "app/globals.h"
+#include "app/quiz_screen.h"
 #include "app/screen_loop.h"
 #include "editor/editor_screen.h"
-#include "quiz/quiz_screen.h"
 
 #include <iostream>
 
@@ -9,6 +8,8 @@ int main()
 {
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
-    font.loadFromFile("Files/consola.ttf");
-    return runScreenLoop(mainmain, edytor);
+    ProgramState state;
+    Resources resources;
+    return runScreenLoop(
+        state, [&] { return mainmain(state, resources); }, [&] { edytor(state, resources); });
 }

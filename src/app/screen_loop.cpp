@@ -1,17 +1,16 @@
 #include "app/screen_loop.h"
 
-#include "app/globals.h"
 #include "platform/console_window.h"
 
-int runScreenLoop(const std::function<int()>& quizScreenRun, const std::function<int()>& editorRun)
+int runScreenLoop(ProgramState& state, const std::function<ScreenResult()>& quizScreenRun,
+                  const std::function<void()>& editorRun)
 {
-    int result = 0;
-    while (result >= 0) {
+    ScreenResult result = ScreenResult::Reload;
+    while (result != ScreenResult::EndProgram) {
         result = quizScreenRun();
-        if (result == screenResultEditor) {
+        if (result == ScreenResult::Editor) {
             editorRun();
-            punkty_o.clear();
-            punkty_r.clear();
+            state.editorPoints.clear();
         }
     }
     showConsoleWindow();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "shared/program_state.h"
+#include "shared/screen_result.h"
+
 #include <functional>
 
-inline constexpr int screenResultEndProgram = -1;
-inline constexpr int screenResultReload = 1;
-inline constexpr int screenResultEditor = 2137;
-
 // Runs quiz-screen runs one after another, with an editor run between two of them whenever a quiz-screen
-// run asks for one, until a quiz-screen run returns a negative screen result. Returns the exit code.
-int runScreenLoop(const std::function<int()>& quizScreenRun, const std::function<int()>& editorRun);
+// run asks for one, until a quiz-screen run ends the program. After each editor run the points handed to
+// it are dropped, whatever became of them. Returns the exit code.
+int runScreenLoop(ProgramState& state, const std::function<ScreenResult()>& quizScreenRun,
+                  const std::function<void()>& editorRun);

@@ -1,33 +1,46 @@
 #include "editor/editor_points.h"
 
-#include "app/globals.h"
 #include "library/library_paths.h"
+#include "shared/design.h"
 
 #include <iostream>
 
-sf::RectangleShape makeEditorMarker(sf::Vector2f position, sf::Color fill)
+namespace {
+
+sf::Color statusColour(EditorPointStatus status)
 {
-    sf::RectangleShape marker({7.0f, 7.0f});
-    marker.setFillColor(fill);
-    marker.setOrigin(3.5f, 3.5f);
-    marker.setPosition(position);
-    marker.setOutlineColor(sf::Color(0, 0, 119, 155));
-    marker.setOutlineThickness(2.0f);
+    switch (status) {
+    case EditorPointStatus::Editing: return markedOrange;
+    case EditorPointStatus::Nameless: return sf::Color::Red;
+    case EditorPointStatus::Named: break;
+    }
+    return sf::Color::Green;
+}
+
+}  // namespace
+
+sf::RectangleShape makeEditorMarker(const EditorPoint& point)
+{
+    sf::RectangleShape marker({markerSide, markerSide});
+    marker.setFillColor(statusColour(point.status));
+    marker.setOrigin(markerSide / 2, markerSide / 2);
+    marker.setPosition(point.markerCentre);
+    marker.setOutlineColor(markerOutlineColour);
+    marker.setOutlineThickness(markerOutlineThickness);
     return marker;
 }
 
-bool loadPointsForEditor(const std::string& mapName)
+bool loadPointsForEditor(const std::string& mapName, std::vector<EditorPoint>& points)
 {
-    const std::optional<MapPoints> points = readPointsFile(mapName);
-    if (!points) {
+    const std::optional<MapPoints> loaded = readPointsFile(mapName);
+    if (!loaded) {
         std::cout << "unable to open" << pointsFilePath(mapName);
         return false;
     }
-    std::cout << describeDroppedPoints(*points, mapName + ".txt");
-    for (std::size_t k = 0; k < points->names.size(); ++k) {
-        const sf::Vector2i position(points->xs[k], points->ys[k]);
-        punkty_o.emplace_back(position, points->names[k]);
-        punkty_r.push_back(makeEditorMarker(sf::Vector2f(position), sf::Color::Green));
+    std::cout << describeDroppedPoints(*loaded, mapName + ".txt");
+    for (std::size_t k = 0; k < loaded->names.size(); ++k) {
+        const sf::Vector2i position(loaded->xs[k], loaded->ys[k]);
+        points.push_back({position, sf::Vector2f(position), loaded->names[k], EditorPointStatus::Named});
     }
     return true;
 }
@@ -36,14 +49,14 @@ MapPoints pointsToSave(const std::vector<EditorPoint>& points)
 {
     MapPoints saved;
     for (const EditorPoint& point : points) {
-        if (point.second.empty()) {
-            std::cout << "Skipping the point at " << point.first.x << " " << point.first.y
+        if (point.name.empty()) {
+            std::cout << "Skipping the point at " << point.position.x << " " << point.position.y
                       << ": it has no name\n";
             continue;
         }
-        saved.names.push_back(point.second);
-        saved.xs.push_back(point.first.x);
-        saved.ys.push_back(point.first.y);
+        saved.names.push_back(point.name);
+        saved.xs.push_back(point.position.x);
+        saved.ys.push_back(point.position.y);
     }
     return saved;
 }

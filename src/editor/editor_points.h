@@ -1,27 +1,22 @@
 #pragma once
-// The editor's points: punkty_o holds each point's position (map-image pixels) and name, punkty_r its
-// marker, index-aligned.
+// The editor's points (position, name and status) and their markers.
 
 #include "library/points_file.h"
+#include "shared/program_state.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-using EditorPoint = std::pair<sf::Vector2i, std::string>;
+inline const char* const unnamedPointName = ".";  // a placed point before its name is confirmed
 
-inline const sf::Color editedMarkerColour(255, 153, 51, 255);  // a point being edited or just placed
-inline const char* const unnamedPointName = ".";                // a placed point before its name is confirmed
+// The point's 7 x 7 marker centred on it, in its status's colour, with the outline of every marker.
+sf::RectangleShape makeEditorMarker(const EditorPoint& point);
 
-// A 7 x 7 marker centred on `position`, with the translucent blue outline of every marker.
-sf::RectangleShape makeEditorMarker(sf::Vector2f position, sf::Color fill);
+// Appends the map's points to `points`, each Named. When the points file cannot be opened, prints
+// "unable to open" and its path and returns false.
+bool loadPointsForEditor(const std::string& mapName, std::vector<EditorPoint>& points);
 
-// Appends the map's points to punkty_o and punkty_r, each with a green marker. When the points file
-// cannot be opened, prints "unable to open" and its path and returns false.
-bool loadPointsForEditor(const std::string& mapName);
-
-// The points of `points` as the points file holds them. A point with an empty name cannot be read back
-// from the file, so it is left out; the console says so.
+// The points as the points file holds them. A point with an empty name cannot be read back from the file, so it is left out; the console says so.
 MapPoints pointsToSave(const std::vector<EditorPoint>& points);

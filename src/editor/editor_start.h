@@ -1,7 +1,7 @@
 #pragma once
 // What an editor run reads before it opens its window.
 
-#include "app/settings.h"
+#include "library/settings.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,9 @@
 #include "editor/editor_state.h"
 
-#include "app/globals.h"
-#include "quiz/hit_test.h"
-#include "quiz/name_keyboard.h"
-
-#include <cmath>
+#include "editor/editor_points.h"
+#include "shared/caret.h"
+#include "shared/hit_test.h"
+#include "shared/name_keyboard.h"
 
 namespace {
 
@@ -17,27 +16,24 @@ void endEditing(EditorState& state)
 void select(EditorState& state, int index)
 {
     state.selectedPoint = index;
-    state.nameBuffer = state.points[index].second;
-    state.markers[index].setFillColor(editedMarkerColour);
+    state.nameBuffer = state.points[index].name;
+    state.points[index].status = EditorPointStatus::Editing;
 }
 
-int lastMarkerUnder(const EditorState& state, sf::Vector2i mouse)
+int lastPointUnder(const EditorState& state, sf::Vector2i mouse)
 {
     int hit = -1;
-    for (std::size_t k = 0; k < state.markers.size(); ++k) {
-        const sf::Vector2f position = state.markers[k].getPosition();
-        if (clicked1(mouse.x, mouse.y, static_cast<int>(position.x), static_cast<int>(position.y)))
+    for (std::size_t k = 0; k < state.points.size(); ++k)
+        if (clicked1(mouse, state.points[k].position, state.scale))
             hit = static_cast<int>(k);
-    }
     return hit;
 }
 
 void placePoint(EditorState& state, sf::Vector2i mouse)
 {
-    const sf::Vector2f position = toMapImage(mouse);
-    state.points.emplace_back(sf::Vector2i(static_cast<int>(position.x), static_cast<int>(position.y)),
-                              unnamedPointName);
-    state.markers.push_back(makeEditorMarker(position, editedMarkerColour));
+    const sf::Vector2f centre = toDesign(mouse, state.scale);
+    const sf::Vector2i position(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    state.points.push_back({position, centre, unnamedPointName, EditorPointStatus::Editing});
     state.selectedPoint = static_cast<int>(state.points.size()) - 1;
     state.nameBuffer.clear();
 }
@@ -46,11 +42,11 @@ EditorEventOutcome handleMousePress(EditorState& state, const InputSnapshot& inp
 {
     if (state.editing())
         return {};
-    if (state.saveButtonBounds.contains(toMapImage(input.mouse))) {
+    if (state.saveButtonBounds.contains(toDesign(input.mouse, state.scale))) {
         state.saveRequested = true;
         return {true, false};
     }
-    const int hit = lastMarkerUnder(state, input.mouse);
+    const int hit = lastPointUnder(state, input.mouse);
     if (hit >= 0)
         select(state, hit);
     else
@@ -61,38 +57,27 @@ EditorEventOutcome handleMousePress(EditorState& state, const InputSnapshot& inp
 void removeSelectedPoint(EditorState& state)
 {
     state.points.erase(state.points.begin() + state.selectedPoint);
-    state.markers.erase(state.markers.begin() + state.selectedPoint);
 }
 
 void confirmName(EditorState& state)
 {
-    state.points[state.selectedPoint].second = state.nameBuffer;
-    state.markers[state.selectedPoint].setFillColor(state.nameBuffer.empty() ? sf::Color::Red : sf::Color::Green);
+    EditorPoint& point = state.points[state.selectedPoint];
+    point.name = state.nameBuffer;
+    point.status = state.nameBuffer.empty() ? EditorPointStatus::Nameless : EditorPointStatus::Named;
 }
 
 void cancelEditing(EditorState& state)
 {
-    if (state.points[state.selectedPoint].second == unnamedPointName)
+    EditorPoint& point = state.points[state.selectedPoint];
+    if (point.name == unnamedPointName)
         removeSelectedPoint(state);
     else
-        state.markers[state.selectedPoint].setFillColor(sf::Color::Green);
+        point.status = EditorPointStatus::Named;
 }
 
-// The modifiers held when the key went down: the event records them, while the keyboard's state at the
-// time the event is handled may already have lost a quickly released Shift or Control.
-struct KeyModifiers {
-    bool shift;
-    bool leftControl;
-};
-
-KeyModifiers modifiersOf(const sf::Event::KeyEvent& key, const InputSnapshot& input)
+void editSelectedPoint(EditorState& state, const sf::Event::KeyEvent& key, const InputSnapshot& input)
 {
-    return {input.shift() || key.shift, input.leftControl || key.control};
-}
-
-void editSelectedPoint(EditorState& state, sf::Keyboard::Key key, KeyModifiers modifiers)
-{
-    switch (key) {
+    switch (key.code) {
     case sf::Keyboard::Delete:
         removeSelectedPoint(state);
         endEditing(state);
@@ -104,31 +89,22 @@ void editSelectedPoint(EditorState& state, sf::Keyboard::Key key, KeyModifiers m
     default:
         break;
     }
-    if (applyNameKey(key, modifiers.shift, modifiers.leftControl, state.nameBuffer) == NameKeyResult::Enter) {
+    if (typeNameKey(key, input, state.nameBuffer) == NameKeyResult::Enter) {
         confirmName(state);
         endEditing(state);
     }
 }
 
-EditorEventOutcome handleKeyPress(EditorState& state, const sf::Event::KeyEvent& key, const InputSnapshot& input)
+EditorEventOutcome handleKeyPress(EditorState& state, const sf::Event& event, const InputSnapshot& input)
 {
-    const KeyModifiers modifiers = modifiersOf(key, input);
-    const bool returnHeld = input.returnKey || key.code == sf::Keyboard::Return;
     EditorEventOutcome outcome;
-    outcome.resetWindowSize = modifiers.leftControl && (input.leftShift || key.shift) && returnHeld;
+    outcome.resetWindowSize = isDesignSizeShortcut(event, input);
     if (state.editing())
-        editSelectedPoint(state, key.code, modifiers);
+        editSelectedPoint(state, event.key, input);
     return outcome;
 }
 
 }  // namespace
-
-bool clicked1(int mx, int my, int px, int py)
-{
-    const int dx = std::abs(static_cast<int>(static_cast<float>(mx) / scalex) - px);
-    const int dy = std::abs(static_cast<int>(static_cast<float>(my) / scaley) - py);
-    return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))) < 16;
-}
 
 EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event, const InputSnapshot& input)
 {
@@ -139,7 +115,7 @@ EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event,
     case sf::Event::MouseButtonPressed:
         return handleMousePress(state, input);
     case sf::Event::KeyPressed:
-        return handleKeyPress(state, event.key, input);
+        return handleKeyPress(state, event, input);
     default:
         return {};
     }
@@ -152,6 +128,6 @@ std::string editorInstruction(const EditorState& state)
 
 std::string editorNameLine(const EditorState& state, sf::Time caretClockTime)
 {
-    const bool caretShown = state.editing() && caretClockTime >= sf::milliseconds(500);
+    const bool caretShown = state.editing() && caretPhase(caretClockTime.asMilliseconds());
     return caretShown ? state.nameBuffer + "|" : state.nameBuffer;
 }

@@ -3,24 +3,25 @@
 // Plain functions over the editor's state, driven by SFML events and an InputSnapshot; the window
 // layer (editor_screen.cpp) only polls, snapshots, calls these and draws.
 
-#include "app/input_snapshot.h"
-#include "editor/editor_points.h"
+#include "shared/input_snapshot.h"
+#include "shared/program_state.h"
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Time.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <string>
 #include <vector>
 
 struct EditorState {
-    EditorState(std::vector<EditorPoint>& points, std::vector<sf::RectangleShape>& markers, sf::FloatRect saveButtonBounds)
-        : points(points), markers(markers), saveButtonBounds(saveButtonBounds)
+    EditorState(std::vector<EditorPoint>& points, sf::FloatRect saveButtonBounds)
+        : points(points), saveButtonBounds(saveButtonBounds)
     {
     }
 
-    std::vector<EditorPoint>& points;          // punkty_o in the program
-    std::vector<sf::RectangleShape>& markers;  // punkty_r in the program
-    sf::FloatRect saveButtonBounds;            // map-image coordinates
+    std::vector<EditorPoint>& points;
+    sf::FloatRect saveButtonBounds;  // map-image coordinates
+    sf::Vector2f scale{1.f, 1.f};    // the window's size divided by the image size
     int selectedPoint = -1;
     std::string nameBuffer;
     bool saveRequested = false;
@@ -32,10 +33,6 @@ struct EditorEventOutcome {
     bool closeWindow = false;       // handle no further events this frame
     bool resetWindowSize = false;   // back to the image's own size (Control, Shift and Return)
 };
-
-// The editor's hit test: the pointer (mx, my) in window pixels, mapped to map-image pixels through
-// scalex and scaley, lies less than 16 whole pixels from the point (px, py).
-bool clicked1(int mx, int my, int px, int py);
 
 EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event, const InputSnapshot& input);
 

@@ -23,7 +23,7 @@ std::string pickImageKeepingWorkingDirectory()
 
 }  // namespace
 
-bool prepareAddMapHandoff(const std::vector<std::string>& mapNames)
+bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points)
 {
     const std::string imagePath = pickImageKeepingWorkingDirectory();
     if (imagePath == "-")
@@ -35,15 +35,15 @@ bool prepareAddMapHandoff(const std::vector<std::string>& mapNames)
         std::cout << "Unable to open newdir.txt\n";
     for (const std::string& entry : mapNames)
         if (entry == mapName)
-            loadPointsForEditor(mapName);
+            loadPointsForEditor(mapName, points);
     return true;
 }
 
-bool prepareEditMapHandoff(const std::string& mapName)
+bool prepareEditMapHandoff(const std::string& mapName, std::vector<EditorPoint>& points)
 {
     if (!writeHandoffFile(mapImagePath(mapName))) {
         std::cout << "unable to open Files/newdir.txt";
         return false;
     }
-    return loadPointsForEditor(mapName);
+    return loadPointsForEditor(mapName, points);
 }

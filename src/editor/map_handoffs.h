@@ -1,9 +1,11 @@
 #pragma once
 // The two ways from the chooser page into the editor. Each writes the image path into the hand-off file
-// Files/newdir.txt and fills punkty_o and punkty_r with the points the editor starts from. When one
+// Files/newdir.txt and fills `points` with the points the editor starts from. When one
 // returns true, the caller ends the quiz-screen run with the screen result 2137 (the add-map caller
 // first makes the new catalogue position the current map through zmiennamnie, the edit-map caller saves
 // the settings with zapisz).
+
+#include "shared/program_state.h"
 
 #include <string>
 #include <vector>
@@ -11,8 +13,8 @@
 // Asks for a PNG image in the file dialog and hands it over as a new map named after its file, starting
 // from the points of every catalogue entry of that name. False when the dialog was cancelled or the
 // file name cannot be a map name (reported on the console).
-bool prepareAddMapHandoff(const std::vector<std::string>& mapNames);
+bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points);
 
 // Hands the library map `mapName` over with its points. False when the hand-off file cannot be written
 // or the map's points file cannot be opened (reported on the console).
-bool prepareEditMapHandoff(const std::string& mapName);
+bool prepareEditMapHandoff(const std::string& mapName, std::vector<EditorPoint>& points);

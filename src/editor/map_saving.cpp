@@ -1,7 +1,5 @@
 #include "editor/map_saving.h"
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "editor/editor_points.h"
 #include "editor/map_name.h"
 #include "library/catalogue.h"
@@ -36,7 +34,8 @@ bool listInCatalogue(const std::string& mapName)
 
 bool liesInLibraryFolder(const std::string& imagePath)
 {
-    return imagePath.compare(0, 10, "Files/Maps") == 0;
+    const std::string folder = mapImageFolder;
+    return imagePath.compare(0, folder.size(), folder) == 0;
 }
 
 // The library's own map image picked through the dialog under another spelling of its path.
@@ -82,13 +81,13 @@ bool storeImage(const std::string& imagePath, const std::string& mapName)
 
 }  // namespace
 
-bool zapisz1(std::string imagePath, std::string mapName)
+bool zapisz1(std::string imagePath, std::string mapName, const ProgramState& state)
 {
     if (!acceptMapName(mapName))
         return false;
-    if (!writeSettingsFile() || !listInCatalogue(mapName))
+    if (!writeSettingsFile(state) || !listInCatalogue(mapName))
         return false;
     if (!liesInLibraryFolder(imagePath) && !storeImage(imagePath, mapName))
         return false;
-    return writeFileAtomically(pointsFilePath(mapName), formatPoints(pointsToSave(punkty_o)));
+    return writeFileAtomically(pointsFilePath(mapName), formatPoints(pointsToSave(state.editorPoints)));
 }

@@ -2,7 +2,7 @@
 
 std::string pointsFilePath(const std::string& mapName)
 {
-    return "Files/Names/" + mapName + ".txt";
+    return std::string(pointsFolder) + "/" + mapName + ".txt";
 }
 
 std::string mapImagePath(const std::string& mapName)

@@ -6,6 +6,12 @@
 inline const char* const catalogueFilePath = "Files/mapnames.txt";
 inline const char* const handoffFilePath = "Files/newdir.txt";
 inline const char* const mapImageFolder = "Files/Maps";
+inline const char* const pointsFolder = "Files/Names";
+inline const char* const fontFilePath = "Files/consola.ttf";
+inline const char* const mapWindowIconPath = "Files/glob.png";
+inline const char* const menuWindowIconPath = "Files/sett.png";
+inline const char* const binIconPath = "Files/kosz.png";
+inline const char* const editIconPath = "Files/edit.png";
 
 std::string pointsFilePath(const std::string& mapName);
 std::string mapImagePath(const std::string& mapName);

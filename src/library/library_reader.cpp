@@ -1,6 +1,5 @@
 #include "library/library_reader.h"
 
-#include "app/globals.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
 #include "platform/file_reading.h"
@@ -33,12 +32,12 @@ std::optional<LibraryForRun> readLibraryForRun()
     }
     library.settings = *settings;
 
-    ktora_mapka = validMapIndex(library.settings.ktoraMapka, library.mapNames.size());
+    library.currentMapIndex = validMapIndex(library.settings.currentMap, library.mapNames.size());
     if (library.mapNames.empty()) {
         std::cout << "mapnames.txt lists no maps\n";
         return library;
     }
-    library.currentMap = library.mapNames[ktora_mapka];
+    library.currentMap = library.mapNames[library.currentMapIndex];
 
     std::ifstream pointsFile = openForReading(pointsFilePath(library.currentMap));
     if (!pointsFile.is_open()) {

@@ -1,6 +1,5 @@
 #include "library/map_deletion.h"
 
-#include "app/settings.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
 #include "platform/atomic_file.h"
@@ -27,11 +26,11 @@ std::vector<std::string> withoutName(const std::vector<std::string>& names, cons
 
 }  // namespace
 
-void deleteMap(const std::string& mapName)
+bool deleteMap(const std::string& mapName)
 {
     if (!isSafeMapName(mapName)) {
         std::cout << "refusing to delete the map " << mapName << ", its name may not contain / or \\ or be . or ..\n";
-        return;
+        return false;
     }
     removeReporting(pointsFilePath(mapName));
     removeReporting(mapImagePath(mapName));
@@ -39,11 +38,11 @@ void deleteMap(const std::string& mapName)
     const std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
     if (!catalogue) {
         std::cout << "unable to open mapnames.txt";
-        return;
+        return false;
     }
     if (!writeFileAtomically(catalogueFilePath, formatCatalogue(withoutName(*catalogue, mapName)))) {
         std::cout << "unable to open mapnames.txt";
-        return;
+        return false;
     }
-    zapisz();
+    return true;
 }

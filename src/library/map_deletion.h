@@ -2,6 +2,7 @@
 
 #include <string>
 
-// Deletes the map `mapName`: removes its points file and image, takes every catalogue entry equal to
-// it out of Files/mapnames.txt and saves the settings. Failures are reported on the console.
-void deleteMap(const std::string& mapName);
+// Deletes the map `mapName`: removes its points file and image and takes every catalogue entry equal to
+// it out of Files/mapnames.txt. Failures are reported on the console; true when the catalogue was
+// rewritten, after which the caller saves the settings.
+bool deleteMap(const std::string& mapName);

@@ -1,23 +1,23 @@
 #include "menu/chooser_page.h"
 
-#include "app/globals.h"
-#include "app/screen_loop.h"
-#include "menu/chooser_build.h"
+#include "shared/design.h"
 
 namespace {
 
-std::size_t visibleRows(const ChooserWidgets& widgets)
+const sf::Color addMapColour(0, 255, 136, 255);
+
+std::size_t visibleRows(const ChooserRows& page)
 {
-    return visibleChooserRows(widgets.mapLabels.size(), imgsizey1);
+    return visibleChooserRows(page.rows.size(), menuDesignSize.y);
 }
 
-template <typename Widget>
-void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const std::vector<Widget>& widgets,
-             std::size_t rows, const ChooserPointer& pointer)
+void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const ChooserRows& page,
+             sf::FloatRect ChooserRow::*bounds, const ChooserPointer& pointer)
 {
+    const std::size_t rows = visibleRows(page);
     for (std::size_t i = 0; i < rows; ++i)
-        if (pointerHolds(pointer, widgets[i].getGlobalBounds()))
-            hits.push_back({action, static_cast<int>(i)});
+        if (klikniety(pointer, page.rows[i].*bounds))
+            hits.push_back({action, page.rows[i].index});
 }
 
 sf::Color faded(sf::Color colour)
@@ -26,62 +26,76 @@ sf::Color faded(sf::Color colour)
     return colour;
 }
 
+sf::Sprite icon(const sf::Texture& texture, const sf::FloatRect& bounds)
+{
+    sf::Sprite sprite(texture);
+    sprite.setPosition(bounds.left, bounds.top);
+    return sprite;
+}
+
 }  // namespace
 
-std::vector<ChooserHit> chooserHits(const ChooserWidgets& widgets, int chooserCooldown, const ChooserPointer& pointer)
+std::vector<ChooserHit> chooserHits(const ChooserRows& page, int chooserCooldown, const ChooserPointer& pointer)
 {
     std::vector<ChooserHit> hits;
-    const std::size_t rows = visibleRows(widgets);
-    addHeld(hits, ChooserAction::DeleteMap, widgets.binButtons, rows, pointer);
-    if (chooserCooldown == 0 && widgets.addMapLabel.klikniety(pointer))
-        hits.push_back({ChooserAction::AddMap, widgets.addMapLabel.index});
-    addHeld(hits, ChooserAction::ChooseMap, widgets.mapLabels, rows, pointer);
-    addHeld(hits, ChooserAction::EditMap, widgets.editIcons, rows, pointer);
+    addHeld(hits, ChooserAction::DeleteMap, page, &ChooserRow::binBounds, pointer);
+    if (chooserCooldown == 0 && klikniety(pointer, page.addMapBounds))
+        hits.push_back({ChooserAction::AddMap, page.addMapIndex});
+    addHeld(hits, ChooserAction::ChooseMap, page, &ChooserRow::labelBounds, pointer);
+    addHeld(hits, ChooserAction::EditMap, page, &ChooserRow::editBounds, pointer);
     return hits;
 }
 
-std::optional<int> actOnChooserHits(const std::vector<ChooserHit>& hits, const ChooserHandlers& handlers)
+std::optional<ScreenResult> actOnChooserHits(const std::vector<ChooserHit>& hits, const ChooserHandlers& handlers)
 {
     for (const ChooserHit& hit : hits) {
         switch (hit.action) {
         case ChooserAction::DeleteMap:
             handlers.deleteMap(hit.index);
-            return screenResultReload;
+            return ScreenResult::Reload;
         case ChooserAction::ChooseMap:
             handlers.chooseMap(hit.index);
-            return screenResultReload;
+            return ScreenResult::Reload;
         case ChooserAction::AddMap:
             if (handlers.addMap())
-                return screenResultEditor;
+                return ScreenResult::Editor;
             break;
         case ChooserAction::EditMap:
             if (handlers.editMap(hit.index))
-                return screenResultEditor;
+                return ScreenResult::Editor;
             break;
         }
     }
     return std::nullopt;
 }
 
-TXTdoMapek labelAsDrawn(const TXTdoMapek& label, int currentMap)
+sf::Text chooserLabel(const ChooserRow& row, const sf::Font& font, int currentMap)
 {
-    TXTdoMapek drawn = label;
-    if (label.index == currentMap) {
-        drawn.setFillColor(faded(label.getFillColor()));
-        drawn.setOutlineColor(faded(label.getOutlineColor()));
+    sf::Text label(row.name, font, mapLabelCharacterSize);
+    label.setPosition(row.labelPosition);
+    label.setFillColor(row.labelColour);
+    label.setOutlineThickness(1);
+    label.setOutlineColor(sf::Color::Black);
+    if (row.index == currentMap) {
+        label.setFillColor(faded(label.getFillColor()));
+        label.setOutlineColor(faded(label.getOutlineColor()));
     }
-    return drawn;
+    return label;
 }
 
-void drawChooserPage(sf::RenderTarget& menu, const ChooserWidgets& widgets, int currentMap)
+void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const sf::Font& font, ChooserIcons icons,
+                     int currentMap)
 {
     menu.clear(sf::Color::White);
-    menu.draw(widgets.addMapLabel);
-    const std::size_t rows = visibleRows(widgets);
+    sf::Text addMap(addMapText, font, addMapCharacterSize);
+    addMap.setPosition(page.addMapPosition);
+    addMap.setFillColor(addMapColour);
+    menu.draw(addMap);
+    const std::size_t rows = visibleRows(page);
     for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(widgets.binButtons[i]);
+        menu.draw(icon(icons.bin, page.rows[i].binBounds));
     for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(labelAsDrawn(widgets.mapLabels[i], currentMap));
+        menu.draw(chooserLabel(page.rows[i], font, currentMap));
     for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(widgets.editIcons[i]);
+        menu.draw(icon(icons.edit, page.rows[i].editBounds));
 }

@@ -1,21 +1,15 @@
 #pragma once
-// The map chooser page of the menu window: one row per catalogue map (its label, edit icon and bin
-// button) and "Dodaj mapke". Its widgets are drawn and tested once per frame while the page is open.
+// The map chooser page of the menu window: its rows are drawn and tested once per frame while the page
+// is open.
 
-#include "menu/chooser_widgets.h"
+#include "menu/chooser_rows.h"
+#include "shared/screen_result.h"
 
 #include <SFML/Graphics.hpp>
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-struct ChooserWidgets {
-    std::vector<TXTdoMapek> mapLabels;
-    std::vector<KoszeDoMapek> binButtons;
-    std::vector<sf::Sprite> editIcons;
-    TXTdoMapek addMapLabel;
-};
 
 enum class ChooserAction { DeleteMap, AddMap, ChooseMap, EditMap };
 
@@ -28,7 +22,7 @@ struct ChooserHit {
 
 // The widgets held this frame, in the order the page acts on them: bin buttons, "Dodaj mapke" (only once
 // `chooserCooldown` is 0), map labels, edit icons.
-std::vector<ChooserHit> chooserHits(const ChooserWidgets& widgets, int chooserCooldown, const ChooserPointer& pointer);
+std::vector<ChooserHit> chooserHits(const ChooserRows& page, int chooserCooldown, const ChooserPointer& pointer);
 
 struct ChooserHandlers {
     std::function<void(int)> deleteMap;
@@ -37,13 +31,20 @@ struct ChooserHandlers {
     std::function<bool(int)> editMap;  // true when the editor is to run
 };
 
-// Acts on the hits in order until one ends the run: a deletion or a choice ends it with result 1, an
-// add or edit hand-off that goes ahead with 2137; a hand-off that does not go ahead lets the next hit act.
+// Acts on the hits in order until one ends the run: a deletion or a choice ends it with Reload, an add
+// or edit hand-off that goes ahead with Editor; a hand-off that does not go ahead lets the next hit act.
 // Nothing when no hit ended the run.
-std::optional<int> actOnChooserHits(const std::vector<ChooserHit>& hits, const ChooserHandlers& handlers);
+std::optional<ScreenResult> actOnChooserHits(const std::vector<ChooserHit>& hits, const ChooserHandlers& handlers);
 
-// The label as drawn: the current map's label faded to a quarter of its opacity.
-TXTdoMapek labelAsDrawn(const TXTdoMapek& label, int currentMap);
+// The row's label as drawn: the current map's label faded to a quarter of its opacity.
+sf::Text chooserLabel(const ChooserRow& row, const sf::Font& font, int currentMap);
+
+// The textures the icons show.
+struct ChooserIcons {
+    const sf::Texture& bin;
+    const sf::Texture& edit;
+};
 
 // Clears the menu window to white (wiping the controls page) and draws the chooser page.
-void drawChooserPage(sf::RenderTarget& menu, const ChooserWidgets& widgets, int currentMap);
+void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const sf::Font& font, ChooserIcons icons,
+                     int currentMap);

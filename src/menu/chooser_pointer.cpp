@@ -1,13 +1,13 @@
 #include "menu/chooser_pointer.h"
 
-#include "quiz/hit_test.h"
+#include "shared/hit_test.h"
 
-ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, bool menuShown)
+ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown)
 {
     if (!menuInput.leftButton)
         gate.leftReleasedSinceRunStart = true;
     ChooserPointer pointer;
-    pointer.designPoint = toMenuDesign(menuInput.mouse);
+    pointer.designPoint = toDesign(menuInput.mouse, menuScale);
     pointer.leftHeld = menuInput.leftButton;
     pointer.widgetsMayAct = menuShown && menuInput.hasFocus && gate.leftReleasedSinceRunStart;
     return pointer;

@@ -4,7 +4,7 @@
 // window must be shown and have the focus (a hidden page must not delete or choose a map), and a run
 // must first see the left button up (a press held across a run change must not act a second time).
 
-#include "app/input_snapshot.h"
+#include "shared/input_snapshot.h"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -20,8 +20,9 @@ struct ChooserGate {
     bool leftReleasedSinceRunStart = false;
 };
 
-// The pointer of this frame from the menu window's input; notes a released button in the gate first.
-ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, bool menuShown);
+// The pointer of this frame from the menu window's input (`menuScale`: the window's size divided by the
+// design size); notes a released button in the gate first.
+ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown);
 
 // Whether a chooser widget lying at `bounds` acts this frame: the left button held over it, guards open.
 bool pointerHolds(const ChooserPointer& pointer, const sf::FloatRect& bounds);

@@ -1,11 +1,10 @@
 #include "menu/scale_entry.h"
 
 #include "menu/scale_percentage.h"
-#include "quiz/quiz_state.h"
 
 namespace {
 
-std::optional<ScaledSides> rowOfEntryField(int entryField)
+std::optional<ScaledSides> rowOfEntryField(EntryField entryField)
 {
     for (const ScaledSides row : scaleRowsInOrder)
         if (entryFieldOfRow(row) == entryField)
@@ -22,39 +21,39 @@ std::optional<char> digitOfKey(sf::Keyboard::Key key)
     return std::nullopt;
 }
 
-void endTyping(int& entryField, std::string& typedDigits)
+void endTyping(EntryField& entryField, std::string& typedDigits)
 {
-    entryField = noEntryField;
+    entryField = EntryField::None;
     typedDigits.clear();
 }
 
 }  // namespace
 
-int entryFieldOfRow(ScaledSides row)
+EntryField entryFieldOfRow(ScaledSides row)
 {
     switch (row) {
-    case ScaledSides::Width: return 1;
-    case ScaledSides::Height: return 2;
-    case ScaledSides::Both: return 3;
+    case ScaledSides::Width: return EntryField::WidthScale;
+    case ScaledSides::Height: return EntryField::HeightScale;
+    case ScaledSides::Both: return EntryField::BothScales;
     }
-    return noEntryField;
+    return EntryField::None;
 }
 
-ScaleEntryLook scaleEntryLook(ScaledSides row, int entryField, const std::string& typedDigits)
+ScaleEntryLook scaleEntryLook(ScaledSides row, EntryField entryField, const std::string& typedDigits)
 {
     if (entryField == entryFieldOfRow(row))
         return {typedDigits, false};
     return {scaleEntryPlaceholder, true};
 }
 
-void pressScaleEntries(std::optional<ScaledSides> boxHit, int& entryField, std::string& typedDigits)
+void pressScaleEntries(std::optional<ScaledSides> boxHit, EntryField& entryField, std::string& typedDigits)
 {
     endTyping(entryField, typedDigits);
     if (boxHit)
         entryField = entryFieldOfRow(*boxHit);
 }
 
-std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, int& entryField, std::string& typedDigits,
+std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
                                                sf::Vector2i windowSize, sf::Vector2i imageSize)
 {
     const std::optional<ScaledSides> row = rowOfEntryField(entryField);

@@ -1,9 +1,10 @@
 #pragma once
 // The three scale entries (width, height, both rows), where a percentage of the image size is typed.
-// `entryField` is shared with the hard quiz's typed answer (0); the scale entries use 1, 2 and 3, and
-// -1 means no entry takes keys. Only the entry that has the field shows what was typed.
+// `entryField` is shared with the hard quiz's typed answer. Only the entry that has the field shows what
+// was typed.
 
 #include "menu/scale_sizes.h"
+#include "quiz/quiz_state.h"
 
 #include <SFML/Window/Keyboard.hpp>
 
@@ -12,21 +13,21 @@
 
 inline const char* const scaleEntryPlaceholder = "Podaj skale";
 
-int entryFieldOfRow(ScaledSides row);
+EntryField entryFieldOfRow(ScaledSides row);
 
 struct ScaleEntryLook {
     std::string text;
     bool placeholder = true;  // drawn faint (alpha 102) rather than opaque black
 };
 
-ScaleEntryLook scaleEntryLook(ScaledSides row, int entryField, const std::string& typedDigits);
+ScaleEntryLook scaleEntryLook(ScaledSides row, EntryField entryField, const std::string& typedDigits);
 
 // A press on the controls page: the entry box it lies in takes the field with nothing typed; a press
 // anywhere else ends typing, whoever had the field.
-void pressScaleEntries(std::optional<ScaledSides> boxHit, int& entryField, std::string& typedDigits);
+void pressScaleEntries(std::optional<ScaledSides> boxHit, EntryField& entryField, std::string& typedDigits);
 
 // A key pressed in the menu window while it shows the controls page. Digits of the number row and the
 // keypad are appended, BackSpace removes the last one, Return ends the entry. Returns the map window's
 // new size when Return ends an entry that holds a number; an empty entry applies nothing.
-std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, int& entryField, std::string& typedDigits,
+std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
                                                sf::Vector2i windowSize, sf::Vector2i imageSize);

@@ -18,7 +18,7 @@ std::optional<ScaleButton> buttonAt(sf::Vector2f point, const ScaleRowBounds& bo
 }  // namespace
 
 std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
-                                           sf::Vector2i imageSize, int& entryField, std::string& typedDigits)
+                                           sf::Vector2i imageSize, EntryField& entryField, std::string& typedDigits)
 {
     std::optional<sf::Vector2u> newSize;
     std::optional<ScaledSides> boxHit;

@@ -2,6 +2,7 @@
 // A mouse press on the scale rows of the controls page, in menu design coordinates.
 
 #include "menu/scale_sizes.h"
+#include "quiz/quiz_state.h"
 
 #include <SFML/Graphics/Rect.hpp>
 
@@ -24,4 +25,4 @@ using ScaleRowsBounds = std::array<ScaleRowBounds, scaleRowsInOrder.size()>;
 // Applies a press at `point`: returns the map window's new size when a plus, minus or reset button was
 // hit, and moves the entry field (an entry box takes it, anything else ends typing).
 std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
-                                           sf::Vector2i imageSize, int& entryField, std::string& typedDigits);
+                                           sf::Vector2i imageSize, EntryField& entryField, std::string& typedDigits);

@@ -1,22 +1,22 @@
 #include "quiz/easy_quiz.h"
 
-#include "quiz/hit_test.h"
 #include "quiz/mode_start.h"
+#include "quiz/quiz_texts.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
-#include "quiz/quiz_texts.h"
+#include "shared/design.h"
+#include "shared/hit_test.h"
 
 namespace {
 
 constexpr int missesBeforeHint = 4;
-constexpr int cooldownAfterRestart = 20;
 
-bool pointClicked(const QuizRun& run, int point, sf::Vector2i mouse)
+bool pointClicked(const QuizProgress& run, int point, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    return clicked(run.pointXs[point], run.pointYs[point], mouse.x, mouse.y);
+    return clicked({run.pointXs[point], run.pointYs[point]}, mouse, scale);
 }
 
-void restartEasyQuiz(QuizRun& run)
+void restartEasyQuiz(QuizProgress& run)
 {
     run.promptPrefix = easyPromptPrefix;
     resetQuizProgress(run);
@@ -26,10 +26,10 @@ void restartEasyQuiz(QuizRun& run)
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.
-void countMisses(QuizRun& run, sf::Vector2i mouse)
+void countMisses(QuizProgress& run, sf::Vector2i mouse, sf::Vector2f scale)
 {
     for (int point = 0; point < run.pointCount; ++point) {
-        if (!pointClicked(run, point, mouse))
+        if (!pointClicked(run, point, mouse, scale))
             continue;
         run.missCount += 1;
         if (run.missCount == missesBeforeHint)
@@ -37,24 +37,26 @@ void countMisses(QuizRun& run, sf::Vector2i mouse)
     }
 }
 
-void handlePress(QuizRun& run, const QuizLayout& layout, sf::Vector2i mouse)
+void handlePress(QuizProgress& run, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
+                 sf::Vector2i mouse)
 {
-    if (targetAsked(run) && pointClicked(run, run.targetIndex, mouse))
+    if (targetAsked(run) && pointClicked(run, run.targetIndex, mouse, scale))
         acceptCorrectAnswer(run);
-    else if (restartAreaPressed(run, layout, toMapImage(mouse)))
+    else if (restartAreaPressed(run, layout.restartArea, toDesign(mouse, scale)))
         restartEasyQuiz(run);
-    else if (!run.menuToggledThisFrame && targetAsked(run))
-        countMisses(run, mouse);
+    else if (!frame.menuToggledThisFrame && targetAsked(run))
+        countMisses(run, mouse, scale);
 }
 
 }  // namespace
 
-void handleEasyQuizEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event, const InputSnapshot& input)
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
+                         const sf::Event& event, const InputSnapshot& input)
 {
-    refreshModeLabel(run);
-    if (hasTarget(run) && !quizComplete(run))
-        run.promptText = run.promptPrefix + run.pointNames[run.targetIndex];
+    refreshModeLabel(quiz, Mode::EasyQuiz);
+    if (hasTarget(quiz) && !quizComplete(quiz))
+        quiz.promptText = quiz.promptPrefix + quiz.pointNames[quiz.targetIndex];
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(run, layout, input.mouse);
-    tickClickCooldown(run);
+        handlePress(quiz, frame, layout, scale, input.mouse);
+    tickClickCooldown(quiz);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Mode 1: the prompt names a point and the user clicks it on the map.
+// The easy quiz: the prompt names a point and the user clicks it on the map.
 
-#include "app/input_snapshot.h"
-#include "quiz/quiz_layout.h"
+#include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
+#include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
-void handleEasyQuizEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event, const InputSnapshot& input);
+// `scale` is the map window's size divided by the image size.
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
+                         const sf::Event& event, const InputSnapshot& input);

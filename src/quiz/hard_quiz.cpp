@@ -1,25 +1,25 @@
 #include "quiz/hard_quiz.h"
 
-#include "quiz/hit_test.h"
 #include "quiz/mode_start.h"
-#include "quiz/name_keyboard.h"
 #include "quiz/quiz_texts.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
+#include "shared/design.h"
+#include "shared/hit_test.h"
+#include "shared/name_keyboard.h"
 
 namespace {
 
-constexpr int cooldownAfterRestart = 20;
 constexpr int crossFramesAfterMiss = 30;
 constexpr int missesBeforeHint = 2;
 
-void markTarget(QuizRun& run)
+void markTarget(QuizProgress& run)
 {
     if (hasTarget(run) && run.pointStatus[run.targetIndex] == pointOpen)
         run.pointStatus[run.targetIndex] = pointMarked;
 }
 
-void restartHardQuiz(QuizRun& run)
+void restartHardQuiz(QuizProgress& run)
 {
     resetQuizProgress(run);
     run.shownPoint = noPoint;
@@ -29,18 +29,15 @@ void restartHardQuiz(QuizRun& run)
     markTarget(run);
 }
 
-// Shift is taken from the key event as well as from the keyboard: a quickly typed capital may have its
-// Shift released before the event is handled.
-void typeKey(QuizRun& run, const sf::Event::KeyEvent& key, const InputSnapshot& input)
+void typeKey(QuizProgress& run, const sf::Event::KeyEvent& key, const InputSnapshot& input)
 {
-    const bool shiftHeld = input.shift() || key.shift;
-    if (applyNameKey(key.code, shiftHeld, input.leftControl, run.typedAnswer) == NameKeyResult::Enter)
+    if (typeNameKey(key, input, run.typedAnswer) == NameKeyResult::Enter)
         checkTypedAnswer(run);
 }
 
 }  // namespace
 
-void checkTypedAnswer(QuizRun& run)
+void checkTypedAnswer(QuizProgress& run)
 {
     if (!targetAsked(run))
         return;
@@ -55,17 +52,19 @@ void checkTypedAnswer(QuizRun& run)
         run.hintText = run.pointNames[run.targetIndex];
 }
 
-void handleHardQuizEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event, const InputSnapshot& input)
+void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const MapLayout& layout, sf::Vector2f scale,
+                         const sf::Event& event, const InputSnapshot& input)
 {
-    refreshModeLabel(run);
-    if (run.entryField == noEntryField)
-        run.entryField = answerEntryField;
-    markTarget(run);
-    run.promptPrefix = hardPromptPrefix;
-    if (event.type == sf::Event::MouseButtonPressed && restartAreaPressed(run, layout, toMapImage(input.mouse)))
-        restartHardQuiz(run);
-    if (event.type == sf::Event::KeyPressed && run.entryField == answerEntryField)
-        typeKey(run, event.key, input);
-    if (hasTarget(run) && !quizComplete(run))
-        run.promptText = run.promptPrefix + run.typedAnswer;
+    refreshModeLabel(quiz, Mode::HardQuiz);
+    if (entryField == EntryField::None)
+        entryField = EntryField::Answer;
+    markTarget(quiz);
+    quiz.promptPrefix = hardPromptPrefix;
+    if (event.type == sf::Event::MouseButtonPressed &&
+        restartAreaPressed(quiz, layout.restartArea, toDesign(input.mouse, scale)))
+        restartHardQuiz(quiz);
+    if (event.type == sf::Event::KeyPressed && entryField == EntryField::Answer)
+        typeKey(quiz, event.key, input);
+    if (hasTarget(quiz) && !quizComplete(quiz))
+        quiz.promptText = quiz.promptPrefix + quiz.typedAnswer;
 }

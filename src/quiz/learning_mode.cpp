@@ -1,16 +1,15 @@
 #include "quiz/learning_mode.h"
 
-#include "quiz/hit_test.h"
 #include "quiz/mode_start.h"
 #include "quiz/scoring.h"
+#include "shared/design.h"
+#include "shared/hit_test.h"
 
 #include <limits>
 
 namespace {
 
-constexpr int cooldownAfterRestart = 20;
-
-void restartLearningMode(QuizRun& run)
+void restartLearningMode(QuizProgress& run)
 {
     resetQuizProgress(run);
     run.promptText.clear();
@@ -18,7 +17,7 @@ void restartLearningMode(QuizRun& run)
 }
 
 // The new point is shown before the old one is reset, so pressing the shown point again turns it red.
-void showPoint(QuizRun& run, int point)
+void showPoint(QuizProgress& run, int point)
 {
     run.promptText = run.pointNames[point];
     run.pointStatus[point] = pointFound;
@@ -27,27 +26,26 @@ void showPoint(QuizRun& run, int point)
     run.shownPoint = point;
 }
 
-void handlePress(QuizRun& run, const QuizLayout& layout, sf::Vector2i mouse)
+void handlePress(QuizProgress& run, const MapLayout& layout, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    if (restartAreaPressed(run, layout, toMapImage(mouse)))
+    if (restartAreaPressed(run, layout.restartArea, toDesign(mouse, scale)))
         restartLearningMode(run);
-    const int point = nearestClickedPoint(run, mouse);
+    const int point = nearestClickedPoint(run, mouse, scale);
     if (point != noPoint)
         showPoint(run, point);
 }
 
 }  // namespace
 
-int nearestClickedPoint(const QuizRun& run, sf::Vector2i mouse)
+int nearestClickedPoint(const QuizProgress& run, sf::Vector2i mouse, sf::Vector2f scale)
 {
     int best = std::numeric_limits<int>::max();
     int chosen = noPoint;
     for (int point = 0; point < run.pointCount; ++point) {
-        const int x = run.pointXs[point];
-        const int y = run.pointYs[point];
-        if (!clicked(x, y, mouse.x, mouse.y))
+        const sf::Vector2i position(run.pointXs[point], run.pointYs[point]);
+        if (!clicked(position, mouse, scale))
             continue;
-        const int distance = static_cast<int>(clickDistance(x, y, mouse.x, mouse.y));
+        const int distance = static_cast<int>(clickDistance(position, mouse, scale));
         if (distance < best) {
             best = distance;
             chosen = point;
@@ -56,12 +54,12 @@ int nearestClickedPoint(const QuizRun& run, sf::Vector2i mouse)
     return chosen;
 }
 
-void handleLearningModeEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event,
+void handleLearningModeEvent(QuizProgress& quiz, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
                              const InputSnapshot& input)
 {
-    refreshModeLabel(run);
-    run.scoreText.clear();
+    refreshModeLabel(quiz, Mode::Learning);
+    quiz.scoreText.clear();
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(run, layout, input.mouse);
-    tickClickCooldown(run);
+        handlePress(quiz, layout, scale, input.mouse);
+    tickClickCooldown(quiz);
 }

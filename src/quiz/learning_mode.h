@@ -1,15 +1,15 @@
 #pragma once
-// Mode 2: the user clicks a point and reads its name; nothing is asked or scored.
+// The learning mode: the user clicks a point and reads its name; nothing is asked or scored.
 
-#include "app/input_snapshot.h"
-#include "quiz/quiz_layout.h"
+#include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
+#include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
-void handleLearningModeEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event,
+void handleLearningModeEvent(QuizProgress& quiz, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
                              const InputSnapshot& input);
 
 // The point nearest to the press among those within reach, by distance truncated to whole window pixels;
 // of equally near points the first in the file. noPoint when the press reaches none.
-int nearestClickedPoint(const QuizRun& run, sf::Vector2i mouse);
+int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale);

@@ -1,23 +1,27 @@
 #include "quiz/map_window_events.h"
 
-#include "app/globals.h"
-#include "menu/menu_visibility.h"
 #include "quiz/easy_quiz.h"
 #include "quiz/hard_quiz.h"
-#include "quiz/hit_test.h"
 #include "quiz/learning_mode.h"
-#include "quiz/mode_start.h"
+#include "quiz/menu_toggle.h"
+#include "shared/hit_test.h"
 
 namespace {
 
-void handleModeEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event, const InputSnapshot& input)
+void handleModeEvent(const MapWindowState& state, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
+                     const InputSnapshot& input)
 {
-    if (tryb == easyQuizMode)
-        handleEasyQuizEvent(run, layout, event, input);
-    else if (tryb == learningMode)
-        handleLearningModeEvent(run, layout, event, input);
-    else if (tryb == hardQuizMode)
-        handleHardQuizEvent(run, layout, event, input);
+    switch (state.choices.mode) {
+    case Mode::EasyQuiz:
+        handleEasyQuizEvent(state.quiz, state.frame, layout, scale, event, input);
+        break;
+    case Mode::Learning:
+        handleLearningModeEvent(state.quiz, layout, scale, event, input);
+        break;
+    case Mode::HardQuiz:
+        handleHardQuizEvent(state.quiz, state.entryField, layout, scale, event, input);
+        break;
+    }
 }
 
 }  // namespace
@@ -28,13 +32,14 @@ bool endsQuizScreen(const sf::Event& event, const InputSnapshot& input)
     return event.type == sf::Event::Closed || escapePressed || input.escape;
 }
 
-WindowRequests handleMapWindowEvent(QuizRun& run, const QuizLayout& layout, const sf::Event& event,
-                                    const InputSnapshot& input)
+WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout& layout, sf::Vector2f scale,
+                                    const sf::Event& event, const InputSnapshot& input)
 {
     WindowRequests requests;
     if (event.type == sf::Event::MouseButtonPressed)
-        requests.menuChange = pressMenuToggle(run, layout, toMapImage(input.mouse));
+        requests.menuChange = pressMenuToggle(state.choices.menuShown, state.frame, state.quiz.clickCooldown, layout,
+                                              toDesign(input.mouse, scale));
     requests.closeWindows = endsQuizScreen(event, input);
-    handleModeEvent(run, layout, event, input);
+    handleModeEvent(state, layout, scale, event, input);
     return requests;
 }

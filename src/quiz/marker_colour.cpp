@@ -1,10 +1,11 @@
 #include "quiz/marker_colour.h"
 
 #include "quiz/quiz_state.h"
+#include "shared/design.h"
 
 bool markedPointOrange(int blinkMilliseconds)
 {
-    return blinkMilliseconds % 1000 <= 499;
+    return blinkMilliseconds % blinkPeriodMilliseconds < halfBlinkMilliseconds;
 }
 
 sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current)

@@ -2,8 +2,6 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-inline const sf::Color markedOrange(255, 153, 51, 255);
-
 // A marked point is orange in the first half of each blink second.
 bool markedPointOrange(int blinkMilliseconds);
 

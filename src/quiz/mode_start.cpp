@@ -1,25 +1,23 @@
 #include "quiz/mode_start.h"
 
-#include "app/globals.h"
 #include "quiz/quiz_texts.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
+#include "shared/design.h"
 
 namespace {
 
-constexpr int cooldownAfterMenuStart = 10;
-
-void applyModeChanges(QuizRun& run, int mode)
+void applyModeChanges(QuizProgress& run, Mode mode)
 {
     switch (mode) {
-    case easyQuizMode:
+    case Mode::EasyQuiz:
         run.promptPrefix = easyPromptPrefix;
         run.scoreText = scoreLine(0.0, run.pointCount, 0);
         break;
-    case learningMode:
+    case Mode::Learning:
         run.promptText.clear();
         break;
-    case hardQuizMode:
+    case Mode::HardQuiz:
         run.promptPrefix = hardPromptPrefix;
         run.promptText = run.promptPrefix;
         run.shownPoint = noPoint;
@@ -30,24 +28,23 @@ void applyModeChanges(QuizRun& run, int mode)
 
 }  // namespace
 
-void startMode(QuizRun& run, int mode)
+void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started)
 {
-    applyModeChanges(run, mode);
-    resetQuizProgress(run);
-    tryb = mode;
-    run.modeTitle = modeLabel(mode);
-    run.entryField = noEntryField;
-    run.clickCooldown = cooldownAfterMenuStart;
-    askNewTarget(run);
-    run.menuButtonHit = true;
+    applyModeChanges(quiz, started);
+    resetQuizProgress(quiz);
+    mode = started;
+    quiz.modeTitle = modeLabel(started);
+    entryField = EntryField::None;
+    quiz.clickCooldown = cooldownAfterMenuStart;
+    askNewTarget(quiz);
 }
 
-void refreshModeLabel(QuizRun& run)
+void refreshModeLabel(QuizProgress& quiz, Mode mode)
 {
-    run.modeTitle = modeLabel(tryb);
+    quiz.modeTitle = modeLabel(mode);
 }
 
-bool restartAreaPressed(const QuizRun& run, const QuizLayout& layout, sf::Vector2f mapPoint)
+bool restartAreaPressed(const QuizProgress& quiz, const sf::FloatRect& restartArea, sf::Vector2f mapPoint)
 {
-    return run.clickCooldown == 0 && layout.restartButton.contains(mapPoint);
+    return quiz.clickCooldown == 0 && restartArea.contains(mapPoint);
 }

@@ -1,21 +1,18 @@
 #pragma once
 // Starting a mode from the controls page (a mode button, or "Zrestartuj" for the current mode).
 
-#include "quiz/quiz_layout.h"
+#include "library/settings.h"
 #include "quiz/quiz_state.h"
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
-inline constexpr int easyQuizMode = 1;
-inline constexpr int learningMode = 2;
-inline constexpr int hardQuizMode = 3;
+// Makes `started` the current mode with a fresh quiz; no entry takes keys. Keeps the typed answer.
+void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started);
 
-// Makes `mode` (1, 2 or 3) the current mode with a fresh quiz. Keeps the typed answer.
-void startMode(QuizRun& run, int mode);
-
-// What every mode does first with a map-window event: the mode label follows `tryb`.
-void refreshModeLabel(QuizRun& run);
+// What every mode does first with a map-window event: the mode label names the mode.
+void refreshModeLabel(QuizProgress& quiz, Mode mode);
 
 // A map-window press inside the restart area ("Zrestartuj"'s rectangle taken in map-image pixels) while
 // the cool-down is over: the current mode restarts.
-bool restartAreaPressed(const QuizRun& run, const QuizLayout& layout, sf::Vector2f mapPoint);
+bool restartAreaPressed(const QuizProgress& quiz, const sf::FloatRect& restartArea, sf::Vector2f mapPoint);

@@ -1,14 +1,16 @@
 #include "quiz/point_markers.h"
 
+#include "shared/design.h"
+
 sf::RectangleShape makePointMarker(int x, int y)
 {
     sf::RectangleShape marker;
     marker.setFillColor(sf::Color::Green);
     marker.setPosition(static_cast<float>(x) - 3.0f, static_cast<float>(y) - 3.0f);
-    marker.setSize({7.0f, 7.0f});
+    marker.setSize({markerSide, markerSide});
     marker.setOrigin(0.0f, 0.0f);
-    marker.setOutlineColor(sf::Color(0, 0, 119, 155));
-    marker.setOutlineThickness(2.0f);
+    marker.setOutlineColor(markerOutlineColour);
+    marker.setOutlineThickness(markerOutlineThickness);
     return marker;
 }
 

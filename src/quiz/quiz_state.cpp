@@ -5,9 +5,9 @@
 
 #include <utility>
 
-QuizRun makeQuizRun(MapPoints points)
+QuizProgress makeQuizProgress(MapPoints points)
 {
-    QuizRun run;
+    QuizProgress run;
     run.pointNames = std::move(points.names);
     run.pointXs = std::move(points.xs);
     run.pointYs = std::move(points.ys);
@@ -15,21 +15,21 @@ QuizRun makeQuizRun(MapPoints points)
     run.pointStatus.assign(run.pointNames.size(), pointOpen);
     run.targetIndex = randomPointIndex(run.pointCount);
     run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
-    run.modeTitle = modeLabel(1);
+    run.modeTitle = modeLabel(Mode::EasyQuiz);
     return run;
 }
 
-bool hasTarget(const QuizRun& run)
+bool hasTarget(const QuizProgress& run)
 {
     return run.targetIndex >= 0 && run.targetIndex < run.pointCount;
 }
 
-bool quizComplete(const QuizRun& run)
+bool quizComplete(const QuizProgress& run)
 {
     return run.pointCount > 0 && run.foundCount == run.pointCount;
 }
 
-bool targetAsked(const QuizRun& run)
+bool targetAsked(const QuizProgress& run)
 {
     return hasTarget(run) && !quizComplete(run) && run.pointStatus[run.targetIndex] != pointFound;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The state of one quiz-screen run: the current map's points, the quiz progress and the strings of the
-// texts that the modes change. The window layer shows these strings; the logic never touches SFML objects.
+// The quiz progress of one quiz-screen run: the current map's points, what is found and asked for, the
+// score and the strings of the texts that the modes change. The window layer shows these strings; the
+// logic never touches SFML objects.
 
 #include "library/points_file.h"
 
@@ -13,13 +14,19 @@ inline constexpr int pointFound = 1;   // in the learning mode: the point whose 
 inline constexpr int pointMarked = 2;  // the hard quiz's point to name, or the easy quiz's hint
 
 inline constexpr int noPoint = -1;
-inline constexpr int noEntryField = -1;
-inline constexpr int answerEntryField = 0;
+
+// Which text takes the keys: the hard quiz's answer or one of the menu's three scale entries.
+enum class EntryField { None = -1, Answer = 0, WidthScale = 1, HeightScale = 2, BothScales = 3 };
+
+// Flags that live for one tick of the frame loop.
+struct FrameFlags {
+    bool menuToggledThisFrame = false;
+};
 
 inline const char* const easyPromptPrefix = "Nacisnij ";
 inline const char* const hardPromptPrefix = "Podpisz zaznaczone\n";
 
-struct QuizRun {
+struct QuizProgress {
     std::vector<std::string> pointNames;
     std::vector<int> pointXs;
     std::vector<int> pointYs;
@@ -35,11 +42,6 @@ struct QuizRun {
     std::string typedAnswer;    // hard quiz
     std::string promptPrefix = easyPromptPrefix;
     int crossFrames = 0;        // frames left to draw the wrong-answer cross
-    int entryField = noEntryField;  // -1 none, 0 the typed answer, 1 to 3 the scale entries
-    std::string scaleTypedDigits;   // what was typed into the scale entry that has the field
-    bool menuButtonHit = false;     // the last controls-page press hit a mode, skip or restart button
-    int chooserCooldown = 0;
-    bool menuToggledThisFrame = false;
 
     std::string promptText;
     std::string scoreText;
@@ -49,10 +51,10 @@ struct QuizRun {
 
 // The run as the set-up leaves it: all points open, the first target drawn, the zero score line and the
 // easy quiz's mode label.
-QuizRun makeQuizRun(MapPoints points);
+QuizProgress makeQuizProgress(MapPoints points);
 
-bool hasTarget(const QuizRun& run);
-bool quizComplete(const QuizRun& run);
+bool hasTarget(const QuizProgress& run);
+bool quizComplete(const QuizProgress& run);
 // A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
 // answer or a miss count, so no point is ever counted twice.
-bool targetAsked(const QuizRun& run);
+bool targetAsked(const QuizProgress& run);

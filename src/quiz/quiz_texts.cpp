@@ -20,12 +20,12 @@ std::string endMessage(double score, int pointCount)
     return "Brawo! \nTwoj wynik: " + formatNumber(score / pointCount * 100) + "%";
 }
 
-std::string modeLabel(int mode)
+std::string modeLabel(Mode mode)
 {
     switch (mode) {
-    case 2:
+    case Mode::Learning:
         return "Aktualny tryb: Tryb nauki";
-    case 3:
+    case Mode::HardQuiz:
         return "Aktualny tryb: Quiz trudny";
     default:
         return "Aktualny tryb: Quiz latwy";

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the quiz screen that carry numbers or depend on the mode.
 
+#include "library/settings.h"
+
 #include <string>
 
 // A number as an output stream writes it by default: up to six significant digits, no trailing zeros
@@ -13,8 +15,8 @@ std::string scoreLine(double score, int pointCount, int foundCount);
 // "Brawo! \nTwoj wynik: P%" with P = score / N * 100.
 std::string endMessage(double score, int pointCount);
 
-// "Aktualny tryb: " and the mode's name; mode 1 for any mode number that names no mode.
-std::string modeLabel(int mode);
+// "Aktualny tryb: " and the mode's name; the easy quiz's for any mode number that names no mode.
+std::string modeLabel(Mode mode);
 
 // "Ukryj menu" while the menu window is shown, "Pokaz menu" while it is hidden.
 const char* menuToggleLabel(bool menuShown);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void acceptCorrectAnswer(QuizRun& run)
+void acceptCorrectAnswer(QuizProgress& run)
 {
     if (!targetAsked(run))
         return;
@@ -14,19 +14,19 @@ void acceptCorrectAnswer(QuizRun& run)
     run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
 }
 
-void checkQuizEnd(QuizRun& run)
+void checkQuizEnd(QuizProgress& run)
 {
     if (quizComplete(run))
         run.promptText = endMessage(run.score, run.pointCount);
 }
 
-void tickClickCooldown(QuizRun& run)
+void tickClickCooldown(QuizProgress& run)
 {
     if (run.clickCooldown > 0)
         run.clickCooldown -= 1;
 }
 
-void resetQuizProgress(QuizRun& run)
+void resetQuizProgress(QuizProgress& run)
 {
     run.foundCount = 0;
     run.score = 0.0;

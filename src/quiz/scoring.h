@@ -6,12 +6,12 @@
 
 // The asked point is found: worth 1 / (misses + 1). Does nothing unless a target is asked for, so a
 // point found already (twice in one frame, or after the end) is never counted again.
-void acceptCorrectAnswer(QuizRun& run);
+void acceptCorrectAnswer(QuizProgress& run);
 
 // After the frame's drawing: a complete quiz shows the end message from the next frame on.
-void checkQuizEnd(QuizRun& run);
+void checkQuizEnd(QuizProgress& run);
 
-void tickClickCooldown(QuizRun& run);
+void tickClickCooldown(QuizProgress& run);
 
 // Every point open again, nothing found, no score.
-void resetQuizProgress(QuizRun& run);
+void resetQuizProgress(QuizProgress& run);

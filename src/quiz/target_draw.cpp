@@ -5,20 +5,20 @@
 
 namespace {
 
-bool anyPointNotFound(const QuizRun& run)
+bool anyPointNotFound(const QuizProgress& run)
 {
     return std::any_of(run.pointStatus.begin(), run.pointStatus.end(),
                        [](int status) { return status != pointFound; });
 }
 
-int firstPointNotFound(const QuizRun& run)
+int firstPointNotFound(const QuizProgress& run)
 {
     const auto it = std::find_if(run.pointStatus.begin(), run.pointStatus.end(),
                                  [](int status) { return status != pointFound; });
     return static_cast<int>(it - run.pointStatus.begin());
 }
 
-void clearMissesAndHint(QuizRun& run)
+void clearMissesAndHint(QuizProgress& run)
 {
     run.missCount = 0;
     run.hintText.clear();
@@ -26,7 +26,7 @@ void clearMissesAndHint(QuizRun& run)
 
 // Random draws until a point that is not found comes up. The draw is capped so that it ends even if the
 // generator kept avoiding the last open points; the cap is far beyond what any map needs.
-void replaceFoundTarget(QuizRun& run)
+void replaceFoundTarget(QuizProgress& run)
 {
     if (!anyPointNotFound(run))
         return;
@@ -44,13 +44,13 @@ int randomPointIndex(int pointCount)
     return pointCount > 0 ? std::rand() % pointCount : noPoint;
 }
 
-void askNewTarget(QuizRun& run)
+void askNewTarget(QuizProgress& run)
 {
     run.targetIndex = randomPointIndex(run.pointCount);
     clearMissesAndHint(run);
 }
 
-void drawTarget(QuizRun& run)
+void drawTarget(QuizProgress& run)
 {
     if (!hasTarget(run))
         return;
@@ -60,9 +60,8 @@ void drawTarget(QuizRun& run)
         clearMissesAndHint(run);
 }
 
-void skipTarget(QuizRun& run)
+void skipTarget(QuizProgress& run)
 {
-    run.menuButtonHit = true;
     if (!hasTarget(run) || quizComplete(run))
         return;
     run.pointStatus[run.targetIndex] = pointOpen;

@@ -8,12 +8,12 @@
 int randomPointIndex(int pointCount);
 
 // A fresh random target with no misses and no hint, as every start and restart makes it.
-void askNewTarget(QuizRun& run);
+void askNewTarget(QuizProgress& run);
 
 // Top of every frame: replaces a found target while the quiz is open, and clears the misses and the hint
 // once it is complete. Stops when no point is left that is not found.
-void drawTarget(QuizRun& run);
+void drawTarget(QuizProgress& run);
 
 // "Pomin": the target loses its mark and another point is asked for. With one point the same point stays
 // asked; once the quiz is complete nothing is reopened.
-void skipTarget(QuizRun& run);
+void skipTarget(QuizProgress& run);

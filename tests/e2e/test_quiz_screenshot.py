@@ -6,7 +6,7 @@ import os
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, screen_region, settings_text, wait_until
-from quiz_screen import GREEN, RED
+from layout import GREEN, RED
 
 FOUND = 3
 
@@ -26,7 +26,7 @@ class BundledMap(EndToEndTest):
         for point in order[:FOUND]:
             _, x, y = points[point]
             map_window.click(x, y)
-            wait_until(lambda: map_window.screenshot().pixel(x, y) == GREEN, what="%s found" % points[point][0])
+            map_window.wait_for_colour((x, y), GREEN, "%s found" % points[point][0])
         map_window.move_mouse(width // 2, 40)
 
         shot = screen_region(0, 0, width + menu.size()[0], max(height, menu.size()[1]))

@@ -1,9 +1,8 @@
 // The settings file: any content parses, and whatever it parses to is written back by formatSettings
 // in a form that reads again to the same values.
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "fuzz_check.h"
+#include "library/settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +15,7 @@ namespace {
 // The eight values in the file's order.
 auto values(const Settings& s)
 {
-    return std::tie(s.tryb, s.screenX, s.screenY, s.ktoraMapka, s.shown, s.trybMenu, s.screenX1, s.screenY1);
+    return std::tie(s.mode, s.mapWindowSize, s.currentMap, s.menuShown, s.menuPage, s.menuWindowSize);
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const Settings parsed = parseSettings(in);
 
-    std::tie(tryb, SCREENX, SCREENY, ktora_mapka, shown, tryb_menu, SCREENX1, SCREENY1) = values(parsed);
-    std::istringstream written(formatSettings());
+    std::istringstream written(formatSettings(parsed));
     const Settings reread = parseSettings(written);
     require(reread.complete, "the written settings hold eight usable numbers");
     require(values(parsed) == values(reread), "the written settings read back to the same values");

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "menu/chooser_pointer.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +23,13 @@ class ChooserGuards : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(ChooserGuards, OpenOnlyForAShownFocusedMenuAfterTheButtonWasUp)
 {
-    scalex1 = scaley1 = 1.0f;
     ChooserGate gate;
     int frameNumber = 0;
     for (const Frame& frame : GetParam().frames) {
         InputSnapshot input;
         input.leftButton = frame.leftHeld;
         input.hasFocus = frame.menuFocused;
-        const ChooserPointer pointer = chooserPointer(gate, input, frame.menuShown);
+        const ChooserPointer pointer = chooserPointer(gate, input, {1.f, 1.f}, frame.menuShown);
         EXPECT_EQ(pointer.widgetsMayAct, frame.expectMayAct) << "frame " << frameNumber;
         EXPECT_EQ(pointer.leftHeld, frame.leftHeld) << "frame " << frameNumber;
         ++frameNumber;
@@ -54,16 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChooserPointerPosition, MapsWindowPixelsIntoDesignCoordinates)
 {
-    scalex1 = 0.5f;
-    scaley1 = 0.5f;
     ChooserGate gate;
     InputSnapshot input;
     input.mouse = {6, 7};
-    EXPECT_EQ(chooserPointer(gate, input, true).designPoint, sf::Vector2f(12, 14));
-    scalex1 = 2.0f;
-    scaley1 = 1.25f;
+    EXPECT_EQ(chooserPointer(gate, input, {0.5f, 0.5f}, true).designPoint, sf::Vector2f(12, 14));
     input.mouse = {400, 500};
-    EXPECT_EQ(chooserPointer(gate, input, true).designPoint, sf::Vector2f(200, 400));
+    EXPECT_EQ(chooserPointer(gate, input, {2.f, 1.25f}, true).designPoint, sf::Vector2f(200, 400));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 class EasyQuiz : public QuizTest {
 protected:
     // Finds every point in the order asked, after `missesPerPoint[i]` wrong clicks on the i-th asked point.
-    static void playToTheEnd(QuizRun& run, const std::vector<int>& missesPerPoint)
+    void playToTheEnd(QuizProgress& run, const std::vector<int>& missesPerPoint)
     {
         for (int misses : missesPerPoint) {
             for (int m = 0; m < misses; ++m)
@@ -34,7 +34,7 @@ TEST_F(EasyQuiz, ScoresLessForPointsFoundAfterMisses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scoreText);
         std::srand(0);
-        QuizRun run = threePointQuiz();
+        QuizProgress run = threePointQuiz();
         playToTheEnd(run, c.misses);
         EXPECT_EQ(run.scoreText, c.scoreText);
         EXPECT_EQ(run.promptText, c.endText);
@@ -44,7 +44,7 @@ TEST_F(EasyQuiz, ScoresLessForPointsFoundAfterMisses)
 
 TEST_F(EasyQuiz, FirstPointFoundAfterTwoMissesShowsOneThird)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, run.targetIndex);
@@ -53,7 +53,7 @@ TEST_F(EasyQuiz, FirstPointFoundAfterTwoMissesShowsOneThird)
 
 TEST_F(EasyQuiz, PromptNamesTheTargetOnEveryEventAndTheEndMessageReplacesIt)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     onMap(run, mouseMove());
     EXPECT_EQ(run.promptText, "Nacisnij " + run.pointNames[run.targetIndex]);
     playToTheEnd(run, {0, 0, 0});
@@ -63,7 +63,7 @@ TEST_F(EasyQuiz, PromptNamesTheTargetOnEveryEventAndTheEndMessageReplacesIt)
 
 TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const int target = run.targetIndex;
     for (int miss = 1; miss <= 5; ++miss) {
         clickPoint(run, otherThanTarget(run));
@@ -77,7 +77,7 @@ TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
 
 TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 {
-    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}, {"Gamma", 700, 300}});
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}, {"Gamma", 700, 300}});
     run.targetIndex = 2;
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 2);
@@ -87,7 +87,7 @@ TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 
 TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 {
-    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
     run.targetIndex = 1;
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 0);
@@ -97,17 +97,17 @@ TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 
 TEST_F(EasyQuiz, PressThatToggledTheMenuCountsNoMiss)
 {
-    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 710, 20}});
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 710, 20}});
     run.targetIndex = 0;
     clickMapAt(run, 710, 20);  // on Beta and on "Pokaz menu"
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(choices.menuShown);
     EXPECT_EQ(run.missCount, 0);
 }
 
 TEST_F(EasyQuiz, RestartAreaRestartsAfterTheCooldownAndCountsMissesBeforeIt)
 {
-    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
-    ASSERT_TRUE(layout().restartButton.contains(130, 200)) << "Beta lies in the restart area";
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
+    ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies in the restart area";
     run.targetIndex = 2;
     clickPoint(run, 2);
     nextFrame(run);
@@ -129,7 +129,7 @@ TEST_F(EasyQuiz, RestartAreaRestartsAfterTheCooldownAndCountsMissesBeforeIt)
 
 TEST_F(EasyQuiz, EveryEventWearsTheCooldownDown)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     run.clickCooldown = 3;
     onMap(run, mouseMove());
     onMap(run, mouseMove());
@@ -138,7 +138,7 @@ TEST_F(EasyQuiz, EveryEventWearsTheCooldownDown)
 
 TEST_F(EasyQuiz, TargetFoundTwiceInOneFrameCountsOnce)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const int target = run.targetIndex;
     clickPoint(run, target);
     clickPoint(run, target);
@@ -152,7 +152,7 @@ TEST_F(EasyQuiz, TargetFoundTwiceInOneFrameCountsOnce)
 
 TEST_F(EasyQuiz, PressesAfterTheEndCountNothing)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     playToTheEnd(run, {0, 0, 0});
     for (int point = 0; point < 3; ++point)
         for (int again = 0; again < 5; ++again)
@@ -166,7 +166,7 @@ TEST_F(EasyQuiz, PressesAfterTheEndCountNothing)
 
 TEST_F(EasyQuiz, MapWithoutPointsAsksNothingAndNeverEnds)
 {
-    QuizRun run = quizOn({});
+    QuizProgress run = quizOn({});
     EXPECT_EQ(run.targetIndex, noPoint);
     EXPECT_EQ(run.scoreText, "Punkty: 0/0\nPozostalo: 0");
     onMap(run, mouseMove());
@@ -181,7 +181,7 @@ TEST_F(EasyQuiz, MapWithoutPointsAsksNothingAndNeverEnds)
 
 TEST_F(EasyQuiz, OnePointMapEndsAfterItsOnlyPoint)
 {
-    QuizRun run = quizOn({{"Solo", 400, 300}});
+    QuizProgress run = quizOn({{"Solo", 400, 300}});
     EXPECT_EQ(run.targetIndex, 0);
     clickPoint(run, 0);
     nextFrame(run);

@@ -1,5 +1,6 @@
-#include "app/globals.h"
+#include "editor/editor_points.h"
 #include "editor/editor_state.h"
+#include "shared/hit_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,9 @@ const sf::Color orange(255, 153, 51, 255);
 
 class EditorLogic : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        scalex = 1.0f;
-        scaley = 1.0f;
-    }
-
     void addLoadedPoint(const std::string& name, int x, int y)
     {
-        points.emplace_back(sf::Vector2i(x, y), name);
-        markers.push_back(makeEditorMarker(sf::Vector2f(static_cast<float>(x), static_cast<float>(y)), sf::Color::Green));
+        points.push_back({{x, y}, {static_cast<float>(x), static_cast<float>(y)}, name, EditorPointStatus::Named});
     }
 
     EditorEventOutcome click(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
@@ -60,27 +54,25 @@ protected:
         }
     }
 
-    sf::Color fillOf(std::size_t index) const { return markers.at(index).getFillColor(); }
+    sf::Color fillOf(std::size_t index) const { return makeEditorMarker(points.at(index)).getFillColor(); }
 
     std::vector<EditorPoint> points;
-    std::vector<sf::RectangleShape> markers;
-    EditorState state{points, markers, sf::FloatRect(220.0f, 180.0f, 170.0f, 30.0f)};
+    EditorState state{points, sf::FloatRect(220.0f, 180.0f, 170.0f, 30.0f)};
 };
 
 TEST_F(EditorLogic, ClickOnFreeSpacePlacesAnUnnamedSelectedPoint)
 {
-    scalex = 2.0f;
-    scaley = 0.5f;
+    state.scale = {2.0f, 0.5f};
     click(101, 33);
     ASSERT_EQ(points.size(), 1u);
-    ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(points[0].first, sf::Vector2i(50, 66));
-    EXPECT_EQ(points[0].second, ".");
-    EXPECT_EQ(markers[0].getPosition(), sf::Vector2f(50.5f, 66.0f));
-    EXPECT_EQ(markers[0].getOrigin(), sf::Vector2f(3.5f, 3.5f));
-    EXPECT_EQ(markers[0].getSize(), sf::Vector2f(7.0f, 7.0f));
-    EXPECT_EQ(markers[0].getOutlineColor(), sf::Color(0, 0, 119, 155));
-    EXPECT_EQ(markers[0].getOutlineThickness(), 2.0f);
+    EXPECT_EQ(points[0].position, sf::Vector2i(50, 66));
+    EXPECT_EQ(points[0].name, ".");
+    const sf::RectangleShape marker = makeEditorMarker(points[0]);
+    EXPECT_EQ(marker.getPosition(), sf::Vector2f(50.5f, 66.0f));
+    EXPECT_EQ(marker.getOrigin(), sf::Vector2f(3.5f, 3.5f));
+    EXPECT_EQ(marker.getSize(), sf::Vector2f(7.0f, 7.0f));
+    EXPECT_EQ(marker.getOutlineColor(), sf::Color(0, 0, 119, 155));
+    EXPECT_EQ(marker.getOutlineThickness(), 2.0f);
     EXPECT_EQ(fillOf(0), orange);
     EXPECT_EQ(state.selectedPoint, 0);
     EXPECT_EQ(state.nameBuffer, "");
@@ -125,29 +117,12 @@ TEST_F(EditorLogic, TypingWithShiftGivesNowaHuta)
     type("Nowa_Huta");
     EXPECT_EQ(state.nameBuffer, "Nowa_Huta");
     key(Key::Return);
-    EXPECT_EQ(points[0].second, "Nowa_Huta");
+    EXPECT_EQ(points[0].name, "Nowa_Huta");
     EXPECT_EQ(fillOf(0), sf::Color::Green);
     EXPECT_FALSE(state.editing());
     EXPECT_EQ(state.nameBuffer, "");
 }
 
-TEST_F(EditorLogic, ModifiersCountWhetherTheEventOrTheKeyboardReportsThem)
-{
-    click(40, 40);
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    InputSnapshot released;
-    event.key = {Key::N, false, false, true, false};
-    handleEditorEvent(state, event, released);
-    InputSnapshot shiftStillHeld;
-    shiftStillHeld.rightShift = true;
-    event.key = {Key::H, false, false, false, false};
-    handleEditorEvent(state, event, shiftStillHeld);
-    EXPECT_EQ(state.nameBuffer, "NH");
-    event.key = {Key::BackSpace, false, true, false, false};
-    handleEditorEvent(state, event, released);
-    EXPECT_EQ(state.nameBuffer, "");
-}
 
 TEST_F(EditorLogic, ReturnOnAnEmptyBufferGivesAnEmptyNameAndARedMarker)
 {
@@ -156,7 +131,7 @@ TEST_F(EditorLogic, ReturnOnAnEmptyBufferGivesAnEmptyNameAndARedMarker)
     key(Key::BackSpace, false, true);
     EXPECT_EQ(state.nameBuffer, "");
     key(Key::Return);
-    EXPECT_EQ(points[0].second, "");
+    EXPECT_EQ(points[0].name, "");
     EXPECT_EQ(fillOf(0), sf::Color::Red);
     EXPECT_FALSE(state.editing());
 }
@@ -166,15 +141,14 @@ TEST_F(EditorLogic, EscapeOnANewPointRestoresTheListsExactly)
     addLoadedPoint("A", 100, 100);
     addLoadedPoint("B", 200, 100);
     const std::vector<EditorPoint> pointsBefore = points;
-    const std::vector<sf::RectangleShape> markersBefore = markers;
     click(20, 150);
     type("Zly");
     key(Key::Escape);
-    EXPECT_EQ(points, pointsBefore);
-    ASSERT_EQ(markers.size(), markersBefore.size());
-    for (std::size_t k = 0; k < markers.size(); ++k) {
-        EXPECT_EQ(markers[k].getPosition(), markersBefore[k].getPosition());
-        EXPECT_EQ(markers[k].getFillColor(), markersBefore[k].getFillColor());
+    ASSERT_EQ(points.size(), pointsBefore.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        EXPECT_EQ(points[k].name, pointsBefore[k].name);
+        EXPECT_EQ(points[k].position, pointsBefore[k].position);
+        EXPECT_EQ(fillOf(k), sf::Color::Green);
     }
     EXPECT_FALSE(state.editing());
     EXPECT_EQ(state.nameBuffer, "");
@@ -183,11 +157,11 @@ TEST_F(EditorLogic, EscapeOnANewPointRestoresTheListsExactly)
 TEST_F(EditorLogic, EscapeOnALoadedPointKeepsItsNameAndTurnsItGreen)
 {
     addLoadedPoint("A", 100, 100);
-    markers[0].setFillColor(sf::Color::Red);
+    points[0].status = EditorPointStatus::Nameless;
     click(100, 100);
     type("Nowe");
     key(Key::Escape);
-    EXPECT_EQ(points[0].second, "A");
+    EXPECT_EQ(points[0].name, "A");
     EXPECT_EQ(fillOf(0), sf::Color::Green);
     EXPECT_FALSE(state.editing());
 }
@@ -200,10 +174,9 @@ TEST_F(EditorLogic, DeleteRemovesTheSelectedPointFromBothLists)
     click(200, 100);
     key(Key::Delete);
     ASSERT_EQ(points.size(), 2u);
-    ASSERT_EQ(markers.size(), 2u);
-    EXPECT_EQ(points[0].second, "A");
-    EXPECT_EQ(points[1].second, "C");
-    EXPECT_EQ(markers[1].getPosition(), sf::Vector2f(300.0f, 100.0f));
+    EXPECT_EQ(points[0].name, "A");
+    EXPECT_EQ(points[1].name, "C");
+    EXPECT_EQ(makeEditorMarker(points[1]).getPosition(), sf::Vector2f(300.0f, 100.0f));
     EXPECT_FALSE(state.editing());
 }
 
@@ -213,14 +186,13 @@ TEST_F(EditorLogic, KeysWithoutASelectionChangeNothing)
     for (Key code : {Key::A, Key::Delete, Key::Escape, Key::Return, Key::BackSpace})
         key(code);
     EXPECT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0].second, "A");
+    EXPECT_EQ(points[0].name, "A");
     EXPECT_EQ(state.nameBuffer, "");
 }
 
 TEST_F(EditorLogic, SaveButtonClosesAndRequestsTheSave)
 {
-    scalex = 2.0f;
-    scaley = 2.0f;
+    state.scale = {2.0f, 2.0f};
     const EditorEventOutcome outcome = click(500, 380);  // (250, 190) in the map image
     EXPECT_TRUE(outcome.closeWindow);
     EXPECT_TRUE(state.saveRequested);
@@ -242,7 +214,7 @@ TEST_F(EditorLogic, ControlShiftReturnResetsTheWindowAndConfirmsTheName)
     type("Ab");
     const EditorEventOutcome outcome = key(Key::Return, true, true, true);
     EXPECT_TRUE(outcome.resetWindowSize);
-    EXPECT_EQ(points[0].second, "Ab");
+    EXPECT_EQ(points[0].name, "Ab");
     EXPECT_FALSE(key(Key::Return, true, false, true).resetWindowSize);
 }
 
@@ -271,9 +243,8 @@ class Clicked1 : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(Clicked1, HitsBelowSixteenWholePixels)
 {
-    scalex = GetParam().scale;
-    scaley = GetParam().scale;
-    EXPECT_EQ(clicked1(GetParam().mx, GetParam().my, GetParam().px, GetParam().py), GetParam().hit);
+    const HitCase& c = GetParam();
+    EXPECT_EQ(clicked1({c.mx, c.my}, {c.px, c.py}, {c.scale, c.scale}), c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

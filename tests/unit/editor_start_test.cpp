@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "library/settings.h"
 #include "editor/editor_start.h"
 #include "editor/map_name.h"
 #include "temp_library.h"
@@ -75,8 +75,8 @@ TEST_F(EditorStartFiles, ReadsThePathTheNameAndTheSettings)
     ASSERT_TRUE(start);
     EXPECT_EQ(start->imagePath, "/home/u/moje mapy/Europa.png");
     EXPECT_EQ(start->mapName, "Europa");
-    EXPECT_EQ(start->settings.tryb, 3);
-    EXPECT_EQ(start->settings.screenX, 900);
+    EXPECT_EQ(start->settings.mode, Mode::HardQuiz);
+    EXPECT_EQ(start->settings.mapWindowSize.x, 900);
     EXPECT_EQ(output, "");
 }
 

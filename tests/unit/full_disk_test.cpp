@@ -2,10 +2,10 @@
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
-#include "app/globals.h"
-#include "app/settings.h"
 #include "editor/map_saving.h"
 #include "library/map_deletion.h"
+#include "library/settings.h"
+#include "shared/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,8 @@ protected:
 
     static FileContents libraryFiles() { return snapshot("Files"); }
 
+    ProgramState state;
+
 private:
     fs::path previous_;
     fs::path mountPoint_;
@@ -125,7 +127,7 @@ TEST_F(FullDisk, SettingsSaveKeepsTheOldFileAndReports)
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    zapisz();
+    zapisz(state);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");
     EXPECT_EQ(libraryFiles(), before);
 }
@@ -170,29 +172,22 @@ std::string manyNames(std::size_t count)
     return names;
 }
 
-class EditorSaveOnFullDisk : public FullDisk, public ::testing::WithParamInterface<EditorSaveCase> {
-protected:
-    void TearDown() override
-    {
-        punkty_o.clear();
-        FullDisk::TearDown();
-    }
-};
+class EditorSaveOnFullDisk : public FullDisk, public ::testing::WithParamInterface<EditorSaveCase> {};
 
 TEST_P(EditorSaveOnFullDisk, FailsAndKeepsEveryFile)
 {
     const EditorSaveCase& c = GetParam();
-    write("Files/Settings.txt", formatSettings());
+    write("Files/Settings.txt", formatSettings(settingsOf(state)));
     write("Files/mapnames.txt", c.catalogueListsTheMap ? "Polska\n" : manyNames(600));
     write("Files/Names/Polska.txt", "Warszawa 667 422\nKrakow 574 743\n");
     write("Files/Maps/Polska.png", std::string(3000, 'p'));
     write("source.png", std::string(2 * pageSize, 'n'));
-    punkty_o.assign(c.newPoints, {{12345, 67890}, "Nowe_Miasto_Nad_Rzeka"});
+    state.editorPoints.assign(c.newPoints, {{12345, 67890}, {12345, 67890}, "Nowe_Miasto_Nad_Rzeka"});
     fillTheDisk(c.sparePages);
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(zapisz1(c.imagePath, "Polska"));
+    EXPECT_FALSE(zapisz1(c.imagePath, "Polska", state));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
     EXPECT_EQ(libraryFiles(), before);
 }

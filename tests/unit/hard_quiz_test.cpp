@@ -12,11 +12,11 @@ protected:
     void SetUp() override
     {
         QuizTest::SetUp();
-        tryb = 3;
+        choices.mode = Mode::HardQuiz;
     }
 
     // Types `text` (letters, "-" and "_") as key presses, holding Shift for capitals.
-    static void type(QuizRun& run, const std::string& text)
+    void type(QuizProgress& run, const std::string& text)
     {
         for (char c : text) {
             InputSnapshot input;
@@ -33,9 +33,9 @@ protected:
         }
     }
 
-    static void enter(QuizRun& run) { onMap(run, key(Key::Return)); }
+    void enter(QuizProgress& run) { onMap(run, key(Key::Return)); }
 
-    static void answer(QuizRun& run, const std::string& text)
+    void answer(QuizProgress& run, const std::string& text)
     {
         type(run, text);
         enter(run);
@@ -44,17 +44,17 @@ protected:
 
 TEST_F(HardQuiz, FirstEventMarksTheTargetAndShowsTheInstruction)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     onMap(run, mouseMove());
     EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
-    EXPECT_EQ(run.entryField, answerEntryField);
+    EXPECT_EQ(entryField, EntryField::Answer);
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
     EXPECT_EQ(run.modeTitle, "Aktualny tryb: Quiz trudny");
 }
 
 TEST_F(HardQuiz, RightNameWithShiftForTheCapitalFindsThePointAndTheNextIsMarked)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const int first = run.targetIndex;
     type(run, run.pointNames[first]);
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n" + run.pointNames[first]);
@@ -70,7 +70,7 @@ TEST_F(HardQuiz, RightNameWithShiftForTheCapitalFindsThePointAndTheNextIsMarked)
 
 TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     std::string lower = run.pointNames[run.targetIndex];
     lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
     answer(run, lower);
@@ -80,7 +80,7 @@ TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
 
 TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const std::string name = run.pointNames[run.targetIndex];
     answer(run, "Zeta");
     EXPECT_EQ(run.crossFrames, 30);
@@ -105,7 +105,7 @@ TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
 
 TEST_F(HardQuiz, RightAnswerAfterTwoMissesIsWorthOneThird)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const std::string name = run.pointNames[run.targetIndex];
     answer(run, "x");
     enter(run);
@@ -116,11 +116,11 @@ TEST_F(HardQuiz, RightAnswerAfterTwoMissesIsWorthOneThird)
 
 TEST_F(HardQuiz, KeysGoToTheAnswerOnlyWhileItHoldsTheEntry)
 {
-    QuizRun run = threePointQuiz();
-    run.entryField = 2;  // a scale entry of the menu window
+    QuizProgress run = threePointQuiz();
+    entryField = EntryField::HeightScale;  // a scale entry of the menu window
     type(run, "abc");
     EXPECT_EQ(run.typedAnswer, "");
-    run.entryField = noEntryField;
+    entryField = EntryField::None;
     onMap(run, mouseMove());
     type(run, "abc");
     EXPECT_EQ(run.typedAnswer, "abc");
@@ -128,9 +128,9 @@ TEST_F(HardQuiz, KeysGoToTheAnswerOnlyWhileItHoldsTheEntry)
 
 TEST_F(HardQuiz, PressesOutsideTheRestartAreaDoNothing)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     onMap(run, mouseMove());
-    const QuizRun before = run;
+    const QuizProgress before = run;
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, run.targetIndex);
     EXPECT_EQ(run.pointStatus, before.pointStatus);
@@ -139,7 +139,7 @@ TEST_F(HardQuiz, PressesOutsideTheRestartAreaDoNothing)
 
 TEST_F(HardQuiz, RestartMarksANewTargetAtOnceAndKeepsTheTypedText)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     answer(run, run.pointNames[run.targetIndex]);
     type(run, "ab");
     nextFrame(run);
@@ -155,7 +155,7 @@ TEST_F(HardQuiz, RestartMarksANewTargetAtOnceAndKeepsTheTypedText)
 
 TEST_F(HardQuiz, NameEnteredAgainAfterTheEndCountsNothing)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     std::string last;
     for (int point = 0; point < 3; ++point) {
         last = run.pointNames[run.targetIndex];
@@ -174,7 +174,7 @@ TEST_F(HardQuiz, NameEnteredAgainAfterTheEndCountsNothing)
 
 TEST_F(HardQuiz, TwoReturnsInOneFrameCountTheAnswerOnce)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     const std::string name = run.pointNames[run.targetIndex];
     answer(run, name);
     answer(run, name);
@@ -185,10 +185,10 @@ TEST_F(HardQuiz, TwoReturnsInOneFrameCountTheAnswerOnce)
 
 TEST_F(HardQuiz, ModeSwitchesKeepTheTypedText)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     type(run, "Ab");
-    startMode(run, 1);
-    startMode(run, 3);
+    startMode(run, choices.mode, entryField, Mode::EasyQuiz);
+    startMode(run, choices.mode, entryField, Mode::HardQuiz);
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
     onMap(run, mouseMove());
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nAb");

@@ -9,13 +9,13 @@ protected:
     void SetUp() override
     {
         QuizTest::SetUp();
-        tryb = 2;
+        choices.mode = Mode::Learning;
     }
 };
 
 TEST_F(LearningMode, ShowsTheClickedPointAndTurnsThePreviousOneRed)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     run.scoreText = "Punkty: 0/3\nPozostalo: 3";
     clickPoint(run, 0);
     EXPECT_EQ(run.promptText, "Alfa");
@@ -30,7 +30,7 @@ TEST_F(LearningMode, ShowsTheClickedPointAndTurnsThePreviousOneRed)
 
 TEST_F(LearningMode, PressingTheShownPointTurnsItRedAndKeepsItsName)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     clickPoint(run, 1);
     clickPoint(run, 1);
     EXPECT_EQ(run.promptText, "Beta");
@@ -39,7 +39,7 @@ TEST_F(LearningMode, PressingTheShownPointTurnsItRedAndKeepsItsName)
 
 TEST_F(LearningMode, PressOnEmptyMapChangesNothing)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     clickPoint(run, 1);
     clickMapAt(run, 450, 500);
     EXPECT_EQ(run.promptText, "Beta");
@@ -55,9 +55,9 @@ TEST_F(LearningMode, NearestPointInReachWinsAndTiesGoToTheFirstInTheFile)
     // Points at x 400 and 410; truncated distances decide.
     const Case cases[] = {{401, 0}, {404, 0}, {405, 0}, {406, 1}, {409, 1}, {424, 1}, {426, noPoint}, {385, 0},
                           {384, noPoint}};
-    const QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
+    const QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
     for (const Case& c : cases)
-        EXPECT_EQ(nearestClickedPoint(run, mouseAt(c.pressX, 300).mouse), c.expected) << "press at x " << c.pressX;
+        EXPECT_EQ(nearestClickedPoint(run, mouseAt(c.pressX, 300).mouse, {1.f, 1.f}), c.expected) << "press at x " << c.pressX;
 }
 
 TEST_F(LearningMode, DistancesAreComparedTruncatedSoTheFirstInTheFileWinsATie)
@@ -65,14 +65,14 @@ TEST_F(LearningMode, DistancesAreComparedTruncatedSoTheFirstInTheFileWinsATie)
     // From the press at (400, 300): Slant lies sqrt(85) = 9.2 away, Straight exactly 9; both count as 9.
     const TestPoint slant{"Slant", 406, 307};
     const TestPoint straight{"Straight", 409, 300};
-    EXPECT_EQ(nearestClickedPoint(quizOn({slant, straight}), {400, 300}), 0);
-    EXPECT_EQ(nearestClickedPoint(quizOn({straight, slant}), {400, 300}), 0);
-    EXPECT_EQ(nearestClickedPoint(quizOn({{"Far", 408, 304}, slant, {"Near", 403, 300}}), {400, 300}), 2);
+    EXPECT_EQ(nearestClickedPoint(quizOn({slant, straight}), {400, 300}, {1.f, 1.f}), 0);
+    EXPECT_EQ(nearestClickedPoint(quizOn({straight, slant}), {400, 300}, {1.f, 1.f}), 0);
+    EXPECT_EQ(nearestClickedPoint(quizOn({{"Far", 408, 304}, slant, {"Near", 403, 300}}), {400, 300}, {1.f, 1.f}), 2);
 }
 
 TEST_F(LearningMode, RestartAreaClearsEverythingThenShowsThePressedPoint)
 {
-    QuizRun run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}});
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}});
     clickPoint(run, 0);
     clickPoint(run, 1);
     EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointFound}));
@@ -88,7 +88,7 @@ TEST_F(LearningMode, RestartAreaClearsEverythingThenShowsThePressedPoint)
 
 TEST_F(LearningMode, OnePointMapKeepsTheTargetDrawFinite)
 {
-    QuizRun run = quizOn({{"Solo", 400, 300}});
+    QuizProgress run = quizOn({{"Solo", 400, 300}});
     clickPoint(run, 0);
     EXPECT_EQ(run.pointStatus[0], pointFound);
     nextFrame(run);

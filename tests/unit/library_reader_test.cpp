@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
 #include "library/points_file.h"
@@ -72,7 +71,7 @@ TEST_P(LibraryMapIndex, InvalidIndexFallsBackToFirstMap)
     std::string output;
     const std::optional<LibraryForRun> library = read(output);
     ASSERT_TRUE(library);
-    EXPECT_EQ(ktora_mapka, GetParam().expected);
+    EXPECT_EQ(library->currentMapIndex, GetParam().expected);
     EXPECT_EQ(library->currentMap, library->mapNames[GetParam().expected]);
     EXPECT_EQ(library->points.names, std::vector<std::string>{library->currentMap + "_point"});
     EXPECT_EQ(output, "");
@@ -92,7 +91,7 @@ TEST_F(LibraryReader, EmptyCatalogueGivesARunWithoutAMap)
     EXPECT_TRUE(library->mapNames.empty());
     EXPECT_EQ(library->currentMap, "");
     EXPECT_TRUE(library->points.names.empty());
-    EXPECT_EQ(ktora_mapka, 0);
+    EXPECT_EQ(library->currentMapIndex, 0);
     EXPECT_EQ(output, "mapnames.txt lists no maps\n");
 }
 

@@ -1,9 +1,9 @@
 // The library's text files travel between Windows and Linux: whatever line ends a file was written
 // with, every reader takes the same values from it.
-#include "app/settings.h"
 #include "library/catalogue.h"
 #include "library/handoff_file.h"
 #include "library/points_file.h"
+#include "library/settings.h"
 #include "temp_library.h"
 
 #include <functional>
@@ -23,9 +23,7 @@ std::string readSettingsValues()
     const std::optional<Settings> s = readSettingsFile();
     if (!s)
         return "unreadable";
-    return joined({std::to_string(s->tryb), std::to_string(s->screenX), std::to_string(s->screenY),
-                   std::to_string(s->ktoraMapka), std::to_string(s->shown), std::to_string(s->trybMenu),
-                   std::to_string(s->screenX1), std::to_string(s->screenY1), std::to_string(s->complete)});
+    return formatSettings(*s) + (s->complete ? "complete" : "incomplete");
 }
 
 std::string readCatalogueNames()
@@ -80,7 +78,7 @@ TEST_P(LineEnds, CrLfAndLfReadAlike)
 INSTANTIATE_TEST_SUITE_P(
     Files, LineEnds,
     ::testing::Values(LineEndCase{settingsFilePath, "2\n640\n480\n1\n1\n0\n400\n1000\n", readSettingsValues,
-                                  "2;640;480;1;1;0;400;1000;1;"},
+                                  "2\n640\n480\n1\n1\n0\n400\n1000\ncomplete"},
                       LineEndCase{"Files/mapnames.txt", "Polska\nEuropa\n", readCatalogueNames, "Polska;Europa;"},
                       LineEndCase{"Files/Names/Polska.txt", "Warszawa 667 422\nKrakow 574 743\n", readPolskaPoints,
                                   "Warszawa 667 422;Krakow 574 743;skipped 0"},

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "library/map_deletion.h"
 #include "temp_library.h"
 
@@ -9,7 +8,6 @@ protected:
     void SetUp() override
     {
         TempLibrary::SetUp();
-        setSavedVariables(1, 800, 600, 2, true, 1, 400, 1000);
         writeFile("Files/Settings.txt", "old settings\n");
     }
 
@@ -19,17 +17,18 @@ protected:
         writeFile("Files/Maps/" + name + ".png", "png");
     }
 
+    // The console output; `catalogueRewritten` keeps what deleteMap returned.
     std::string deleteCapturing(const std::string& name)
     {
         ::testing::internal::CaptureStdout();
-        deleteMap(name);
+        catalogueRewritten = deleteMap(name);
         return ::testing::internal::GetCapturedStdout();
     }
 
-    static constexpr const char* savedSettings = "1\n800\n600\n2\n1\n1\n400\n1000\n";
+    bool catalogueRewritten = false;
 };
 
-TEST_F(MapDeletion, RemovesFilesEveryEntryAndSavesSettings)
+TEST_F(MapDeletion, RemovesFilesAndEveryEntry)
 {
     addMap("a");
     addMap("b");
@@ -39,7 +38,8 @@ TEST_F(MapDeletion, RemovesFilesEveryEntryAndSavesSettings)
     EXPECT_FALSE(exists("Files/Maps/a.png"));
     EXPECT_TRUE(exists("Files/Names/b.txt"));
     EXPECT_EQ(readFile("Files/mapnames.txt"), "b\nc\n");
-    EXPECT_EQ(readFile("Files/Settings.txt"), savedSettings);
+    EXPECT_TRUE(catalogueRewritten);
+    EXPECT_EQ(readFile("Files/Settings.txt"), "old settings\n") << "the caller saves the settings";
 }
 
 TEST_F(MapDeletion, ComparisonIsCaseSensitive)
@@ -64,7 +64,7 @@ TEST_F(MapDeletion, MissingFilesAreReportedAndDeletionGoesOn)
     EXPECT_EQ(deleteCapturing("gone"),
               "didn't remove\nFiles/Names/gone.txt\ndidn't remove\nFiles/Maps/gone.png\n");
     EXPECT_EQ(readFile("Files/mapnames.txt"), "kept\n");
-    EXPECT_EQ(readFile("Files/Settings.txt"), savedSettings);
+    EXPECT_TRUE(catalogueRewritten);
 }
 
 TEST_F(MapDeletion, UnreadableCatalogueKeepsSettings)
@@ -72,7 +72,7 @@ TEST_F(MapDeletion, UnreadableCatalogueKeepsSettings)
     addMap("a");
     EXPECT_EQ(deleteCapturing("a"), "unable to open mapnames.txt");
     EXPECT_FALSE(exists("Files/Names/a.txt"));
-    EXPECT_EQ(readFile("Files/Settings.txt"), "old settings\n");
+    EXPECT_FALSE(catalogueRewritten);
 }
 
 TEST_F(MapDeletion, UnwritableCatalogueKeepsOldCatalogueAndSettings)
@@ -83,7 +83,7 @@ TEST_F(MapDeletion, UnwritableCatalogueKeepsOldCatalogueAndSettings)
     std::filesystem::create_directory("Files/mapnames.txt.tmp");
     EXPECT_EQ(deleteCapturing("a"), "unable to open mapnames.txt");
     EXPECT_EQ(readFile("Files/mapnames.txt"), "a\nb\n");
-    EXPECT_EQ(readFile("Files/Settings.txt"), "old settings\n");
+    EXPECT_FALSE(catalogueRewritten);
 }
 
 TEST_F(MapDeletion, UnsafeNameDeletesNothing)
@@ -94,6 +94,7 @@ TEST_F(MapDeletion, UnsafeNameDeletesNothing)
     EXPECT_NE(output.find("refusing to delete"), std::string::npos);
     EXPECT_TRUE(exists("outside.txt"));
     EXPECT_EQ(readFile("Files/mapnames.txt"), "a\n");
+    EXPECT_FALSE(catalogueRewritten);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "editor/map_handoffs.h"
 #include "fake_dialog_library.h"
 
@@ -10,13 +9,6 @@ protected:
     {
         FakeDialogLibrary::SetUp();
         writeFile("Files/Names/Polska.txt", "Krakow 120 45\nGdansk 80 10\n");
-    }
-
-    void TearDown() override
-    {
-        punkty_o.clear();
-        punkty_r.clear();
-        FakeDialogLibrary::TearDown();
     }
 
     void pickInDialog(const std::string& path) { installFakeZenity("echo '" + path + "'"); }
@@ -32,32 +24,30 @@ protected:
 
     bool add(const std::vector<std::string>& mapNames)
     {
-        return runCapturing([&] { return prepareAddMapHandoff(mapNames); });
+        return runCapturing([&] { return prepareAddMapHandoff(mapNames, points); });
     }
 
     bool edit(const std::string& mapName)
     {
-        return runCapturing([&] { return prepareEditMapHandoff(mapName); });
+        return runCapturing([&] { return prepareEditMapHandoff(mapName, points); });
     }
 
-    static void expectPolskaPoints()
+    void expectPolskaPoints() const
     {
-        ASSERT_EQ(punkty_o.size(), 2u);
-        ASSERT_EQ(punkty_r.size(), 2u);
-        EXPECT_EQ(punkty_o[0], EditorPointOf(120, 45, "Krakow"));
-        EXPECT_EQ(punkty_o[1], EditorPointOf(80, 10, "Gdansk"));
-        EXPECT_EQ(punkty_r[1].getPosition(), sf::Vector2f(80.0f, 10.0f));
-        EXPECT_EQ(punkty_r[1].getOrigin(), sf::Vector2f(3.5f, 3.5f));
-        EXPECT_EQ(punkty_r[1].getSize(), sf::Vector2f(7.0f, 7.0f));
-        EXPECT_EQ(punkty_r[1].getFillColor(), sf::Color::Green);
-        EXPECT_EQ(punkty_r[1].getOutlineColor(), sf::Color(0, 0, 119, 155));
-        EXPECT_EQ(punkty_r[1].getOutlineThickness(), 2.0f);
+        ASSERT_EQ(points.size(), 2u);
+        const struct {
+            sf::Vector2i position;
+            const char* name;
+        } expected[] = {{{120, 45}, "Krakow"}, {{80, 10}, "Gdansk"}};
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(points[k].position, expected[k].position);
+            EXPECT_EQ(points[k].markerCentre, sf::Vector2f(expected[k].position));
+            EXPECT_EQ(points[k].name, expected[k].name);
+            EXPECT_EQ(points[k].status, EditorPointStatus::Named);
+        }
     }
 
-    static std::pair<sf::Vector2i, std::string> EditorPointOf(int x, int y, const std::string& name)
-    {
-        return {{x, y}, name};
-    }
+    std::vector<EditorPoint> points;
 
     std::string output;
 };
@@ -67,8 +57,7 @@ TEST_F(MapHandoffs, NewImageIsHandedOverWithoutPoints)
     pickInDialog("/home/u/moje.mapy/Europa.png");
     EXPECT_TRUE(add({"Polska", "Swiat"}));
     EXPECT_EQ(readFile("Files/newdir.txt"), "/home/u/moje.mapy/Europa.png\n");
-    EXPECT_TRUE(punkty_o.empty());
-    EXPECT_TRUE(punkty_r.empty());
+    EXPECT_TRUE(points.empty());
     EXPECT_EQ(output, "");
 }
 
@@ -98,7 +87,7 @@ TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWas)
         EXPECT_FALSE(add({"Polska"})) << c.dialog;
         EXPECT_EQ(output, c.output);
         EXPECT_EQ(readFile("Files/newdir.txt"), "previous");
-        EXPECT_TRUE(punkty_o.empty());
+        EXPECT_TRUE(points.empty());
     }
 }
 
@@ -109,7 +98,7 @@ TEST_F(MapHandoffs, AddGoesOnWhenTheHandoffFileOrAPointsFileFails)
     pickInDialog("/home/u/Polska.png");
     EXPECT_TRUE(add({"Polska"}));
     EXPECT_EQ(output, "Unable to open newdir.txt\nunable to openFiles/Names/Polska.txt");
-    EXPECT_TRUE(punkty_o.empty());
+    EXPECT_TRUE(points.empty());
 }
 
 TEST_F(MapHandoffs, EditHandsOverTheLibraryImageWithItsPoints)
@@ -125,7 +114,7 @@ TEST_F(MapHandoffs, EditFailsWhenTheHandoffFileOrThePointsFileFails)
     std::filesystem::create_directory("Files/newdir.txt.tmp");
     EXPECT_FALSE(edit("Polska"));
     EXPECT_EQ(output, "unable to open Files/newdir.txt");
-    EXPECT_TRUE(punkty_o.empty());
+    EXPECT_TRUE(points.empty());
 
     std::filesystem::remove("Files/newdir.txt.tmp");
     EXPECT_FALSE(edit("Brak"));

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "editor/map_saving.h"
 #include "temp_library.h"
 
@@ -20,24 +19,23 @@ protected:
     {
         TempLibrary::SetUp();
         setSavedVariables(2, 640, 480, 1, true, 1, 400, 1000);
-        punkty_o = {{{120, 45}, "Krakow"}, {{7, 8}, "Nowa_Huta"}};
+        state.editorPoints = {pointAt(120, 45, "Krakow"), pointAt(7, 8, "Nowa_Huta")};
         writeFile("Files/Settings.txt", oldSettings);
         writeFile("Files/mapnames.txt", "Polska Swiat\n\n");
         fs::create_directory("source");
         writeFile("source/Europa.png", imageBytes);
     }
 
-    void TearDown() override
+    static EditorPoint pointAt(int x, int y, const std::string& name)
     {
-        punkty_o.clear();
-        TempLibrary::TearDown();
+        return {{x, y}, {static_cast<float>(x), static_cast<float>(y)}, name};
     }
 
     bool save(const std::string& imagePath, const std::string& mapName)
     {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const bool result = zapisz1(imagePath, mapName);
+        const bool result = zapisz1(imagePath, mapName, state);
         output = ::testing::internal::GetCapturedStdout();
         errors = ::testing::internal::GetCapturedStderr();
         return result;
@@ -83,7 +81,7 @@ TEST_F(MapSaving, SavingAgainListsTheMapOnceAndReplacesItsFiles)
     ASSERT_TRUE(save("source/Europa.png", "Europa"));
     const std::string otherImage = "another picture";
     writeFile("source/Europa.png", otherImage);
-    punkty_o = {};
+    state.editorPoints = {};
     ASSERT_TRUE(save("source/Europa.png", "Europa"));
     EXPECT_EQ(readFile("Files/mapnames.txt"), "Polska\nSwiat\nEuropa\n");
     EXPECT_EQ(readFile("Files/Maps/Europa.png"), otherImage);
@@ -92,7 +90,7 @@ TEST_F(MapSaving, SavingAgainListsTheMapOnceAndReplacesItsFiles)
 
 TEST_F(MapSaving, PointsWithoutANameAreLeftOutWithAMessage)
 {
-    punkty_o = {{{1, 2}, "A"}, {{3, 4}, ""}, {{5, 6}, "B"}};
+    state.editorPoints = {pointAt(1, 2, "A"), pointAt(3, 4, ""), pointAt(5, 6, "B")};
     EXPECT_TRUE(save("Files/Maps/Polska.png", "Polska"));
     EXPECT_EQ(readFile("Files/Names/Polska.txt"), "A 1 2\nB 5 6\n");
     EXPECT_EQ(output, "Skipping the point at 3 4: it has no name\n");

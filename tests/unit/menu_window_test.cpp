@@ -1,18 +1,13 @@
 #include "quiz_test_support.h"
 
+#include "menu/menu_docking.h"
 #include "menu/menu_events.h"
-#include "menu/menu_visibility.h"
 #include "quiz/quiz_texts.h"
 
 namespace {
 
 class MenuWindow : public QuizTest {
 protected:
-    static WindowRequests onMenu(QuizRun& run, const sf::Event& event, const InputSnapshot& input = {})
-    {
-        return handleMenuWindowEvent(run, layout(), event, input);
-    }
-
     static InputSnapshot keys(bool leftControl, bool leftShift, bool returnKey)
     {
         InputSnapshot input;
@@ -25,51 +20,51 @@ protected:
 
 TEST_F(MenuWindow, ToggleInTheMapWindowShowsAndHidesTheMenu)
 {
-    QuizRun run = threePointQuiz();
-    WindowRequests requests = onMap(run, press(), inside(layout().menuToggleHidden));
+    QuizProgress run = threePointQuiz();
+    WindowRequests requests = onMap(run, press(), inside(mapLayout().menuToggleHidden));
     EXPECT_EQ(requests.menuChange, MenuWindowChange::Show);
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(run.menuToggledThisFrame);
-    EXPECT_STREQ(menuToggleLabel(shown), "Ukryj menu");
+    EXPECT_TRUE(choices.menuShown);
+    EXPECT_TRUE(frame.menuToggledThisFrame);
+    EXPECT_STREQ(menuToggleLabel(choices.menuShown), "Ukryj menu");
 
-    run.menuToggledThisFrame = false;
-    requests = onMap(run, press(sf::Mouse::Right), inside(layout().menuToggleShown));
+    frame.menuToggledThisFrame = false;
+    requests = onMap(run, press(sf::Mouse::Right), inside(mapLayout().menuToggleShown));
     EXPECT_EQ(requests.menuChange, MenuWindowChange::Hide);
-    EXPECT_FALSE(shown);
-    EXPECT_TRUE(run.menuToggledThisFrame);
+    EXPECT_FALSE(choices.menuShown);
+    EXPECT_TRUE(frame.menuToggledThisFrame);
 }
 
 TEST_F(MenuWindow, ToggleWaitsForTheCooldown)
 {
-    QuizRun run = threePointQuiz();
+    QuizProgress run = threePointQuiz();
     run.clickCooldown = 3;
-    EXPECT_EQ(onMap(run, press(), inside(layout().menuToggleHidden)).menuChange, MenuWindowChange::None);
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(onMap(run, press(), inside(mapLayout().menuToggleHidden)).menuChange, MenuWindowChange::None);
+    EXPECT_FALSE(choices.menuShown);
 }
 
 TEST_F(MenuWindow, ToggleIsHitInMapImagePixelsWhateverTheScale)
 {
-    QuizRun run = threePointQuiz();
-    scalex = scaley = 0.5f;
+    QuizProgress run = threePointQuiz();
+    map.scale.x = map.scale.y = 0.5f;
     EXPECT_EQ(onMap(run, press(), mouseAt(360, 10)).menuChange, MenuWindowChange::Show);
 }
 
 TEST_F(MenuWindow, CloseButtonOnlyHidesTheMenu)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
     const WindowRequests requests = onMenu(run, closed());
     EXPECT_EQ(requests.menuChange, MenuWindowChange::HideOnClose);
     EXPECT_FALSE(requests.closeWindows);
-    EXPECT_FALSE(shown);
-    EXPECT_TRUE(run.menuToggledThisFrame);
+    EXPECT_FALSE(choices.menuShown);
+    EXPECT_TRUE(frame.menuToggledThisFrame);
 }
 
 TEST_F(MenuWindow, HiddenMenuIgnoresEverythingButItsCloseButton)
 {
-    QuizRun run = threePointQuiz();
-    onMenu(run, press(), inside(layout().learnButton));
-    EXPECT_EQ(tryb, 1);
+    QuizProgress run = threePointQuiz();
+    onMenu(run, press(), inside(menuLayout().learnButton));
+    EXPECT_EQ(choices.mode, Mode::EasyQuiz);
     EXPECT_FALSE(onMenu(run, key(sf::Keyboard::Return), keys(true, true, true)).restoreMenuDesignSize);
 }
 
@@ -87,69 +82,64 @@ TEST_F(MenuWindow, DesignSizeShortcutNeedsTheLeftControlAndShift)
                           {keys(false, true, true), false},
                           {rightHand, false}};
     for (const Case& c : cases) {
-        QuizRun run = threePointQuiz();
-        shown = true;
-        imgsizex1 = 500;
+        QuizProgress run = threePointQuiz();
+        choices.menuShown = true;
         const WindowRequests requests = onMenu(run, key(sf::Keyboard::Return), c.input);
         EXPECT_EQ(requests.restoreMenuDesignSize, c.restores);
-        EXPECT_EQ(imgsizex1, c.restores ? 400 : 500);
     }
 }
 
 TEST_F(MenuWindow, ChooserLinkOpensTheChooserAndThePressGoesOnThroughTheControls)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
-    run.menuButtonHit = true;
-    onMenu(run, press(), inside(layout().chooserLink));
-    EXPECT_EQ(tryb_menu, 1);
-    EXPECT_EQ(run.chooserCooldown, 20);
-    EXPECT_FALSE(run.menuButtonHit);
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    menuRun.menuButtonHit = true;
+    onMenu(run, press(), inside(menuLayout().chooserLink));
+    EXPECT_EQ(choices.menuPage, MenuPage::Chooser);
+    EXPECT_EQ(menuRun.chooserCooldown, 20);
+    EXPECT_FALSE(menuRun.menuButtonHit);
 }
 
 TEST_F(MenuWindow, OnTheChooserPageOnlyTheBackLinkReacts)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
-    tryb_menu = 1;
-    onMenu(run, press(), inside(layout().learnButton));
-    EXPECT_EQ(tryb, 1);
-    onMenu(run, mouseMove(), inside(layout().backLink));
-    EXPECT_EQ(tryb_menu, 1);
-    onMenu(run, press(), inside(layout().backLink));
-    EXPECT_EQ(tryb_menu, 0);
-    EXPECT_EQ(tryb, 1) << "the press that left the page does nothing else";
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    choices.menuPage = MenuPage::Chooser;
+    onMenu(run, press(), inside(menuLayout().learnButton));
+    EXPECT_EQ(choices.mode, Mode::EasyQuiz);
+    onMenu(run, mouseMove(), inside(menuLayout().backLink));
+    EXPECT_EQ(choices.menuPage, MenuPage::Chooser);
+    onMenu(run, press(), inside(menuLayout().backLink));
+    EXPECT_EQ(choices.menuPage, MenuPage::Controls);
+    EXPECT_EQ(choices.mode, Mode::EasyQuiz) << "the press that left the page does nothing else";
 }
 
 TEST_F(MenuWindow, AnyPageNumberButZeroIgnoresPressesButTheBackLink)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
-    tryb_menu = 7;
-    onMenu(run, press(), inside(layout().skipButton));
-    EXPECT_FALSE(run.menuButtonHit);
-    onMenu(run, press(), inside(layout().backLink));
-    EXPECT_EQ(tryb_menu, 0);
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    choices.menuPage = MenuPage{7};
+    onMenu(run, press(), inside(menuLayout().skipButton));
+    EXPECT_FALSE(menuRun.menuButtonHit);
+    onMenu(run, press(), inside(menuLayout().backLink));
+    EXPECT_EQ(choices.menuPage, MenuPage::Controls);
 }
 
 TEST_F(MenuWindow, MenuPressesAreMappedThroughTheMenuWindowsScale)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
-    scalex1 = scaley1 = 0.5f;
-    const sf::FloatRect learn = layout().learnButton;
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    menuScale.x = menuScale.y = 0.5f;
+    const sf::FloatRect learn = menuLayout().learnButton;
     onMenu(run, press(), mouseAt((learn.left + 10) / 2, (learn.top + 10) / 2));
-    EXPECT_EQ(tryb, 2);
+    EXPECT_EQ(choices.mode, Mode::Learning);
 }
 
 TEST_F(MenuWindow, DocksWhileShownAndNoButtonWasHitLast)
 {
-    QuizRun run = threePointQuiz();
-    EXPECT_FALSE(menuDocks(run));
-    shown = true;
-    EXPECT_TRUE(menuDocks(run));
-    run.menuButtonHit = true;
-    EXPECT_FALSE(menuDocks(run));
+    EXPECT_FALSE(menuDocks(false, false));
+    EXPECT_TRUE(menuDocks(true, false));
+    EXPECT_FALSE(menuDocks(true, true));
 }
 
 TEST_F(MenuWindow, DockedPositionStandsBesideTheMapWindowsRightEdge)
@@ -186,7 +176,7 @@ TEST_F(MenuWindow, EscapeOrCloseInTheMapWindowEndsTheRun)
         {"mouse move", mouseMove(), false, false},
     };
     for (const Case& c : cases) {
-        QuizRun run = threePointQuiz();
+        QuizProgress run = threePointQuiz();
         InputSnapshot input;
         input.escape = c.escapeHeld;
         EXPECT_EQ(onMap(run, c.event, input).closeWindows, c.ends) << c.what;
@@ -195,8 +185,8 @@ TEST_F(MenuWindow, EscapeOrCloseInTheMapWindowEndsTheRun)
 
 TEST_F(MenuWindow, EscapeInTheMenuWindowDoesNothing)
 {
-    QuizRun run = threePointQuiz();
-    shown = true;
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
     InputSnapshot input;
     input.escape = true;
     EXPECT_FALSE(onMenu(run, key(sf::Keyboard::Escape), input).closeWindows);
@@ -204,8 +194,8 @@ TEST_F(MenuWindow, EscapeInTheMenuWindowDoesNothing)
 
 TEST_F(MenuWindow, NoModeActsOnTheMapWindowOutsideModesOneToThree)
 {
-    tryb = 0;
-    QuizRun run = threePointQuiz();
+    choices.mode = Mode{0};
+    QuizProgress run = threePointQuiz();
     clickPoint(run, run.targetIndex);
     onMap(run, mouseMove());
     EXPECT_EQ(run.foundCount, 0);

@@ -1,4 +1,7 @@
-#include "quiz/name_keyboard.h"
+#include "editor/editor_state.h"
+#include "menu/menu_events.h"
+#include "quiz/hard_quiz.h"
+#include "shared/name_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -57,5 +60,135 @@ TEST(NameKeyboardSequence, TypesNowaHutaWithShiftForCapitals)
         applyNameKey(press.key, press.shift, false, text);
     EXPECT_EQ(text, "Nowa_Huta");
 }
+
+
+// The hard quiz's answer and the editor's point names follow one rule for where Shift and Control come
+// from: Shift when the keyboard holds either Shift or the key event recorded one; Control only when the
+// keyboard holds the left one (the event's flag is set by the right one too).
+struct ModifierCase {
+    const char* what;
+    const char* before;
+    Key key;
+    bool eventShift;
+    bool eventControl;
+    InputSnapshot keyboard;
+    const char* after;
+    friend void PrintTo(const ModifierCase& c, std::ostream* os) { *os << c.what; }
+};
+
+InputSnapshot holding(bool leftShift, bool rightShift, bool leftControl)
+{
+    InputSnapshot input;
+    input.leftShift = leftShift;
+    input.rightShift = rightShift;
+    input.leftControl = leftControl;
+    return input;
+}
+
+sf::Event keyPress(const ModifierCase& c)
+{
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {c.key, false, c.eventControl, c.eventShift, false};
+    return event;
+}
+
+std::string typedInHardQuiz(const ModifierCase& c)
+{
+    MapPoints points;
+    points.names = {"Alfa"};
+    points.xs = {10};
+    points.ys = {10};
+    QuizProgress quiz = makeQuizProgress(points);
+    quiz.typedAnswer = c.before;
+    EntryField entryField = EntryField::Answer;
+    handleHardQuizEvent(quiz, entryField, {}, {1.f, 1.f}, keyPress(c), c.keyboard);
+    return quiz.typedAnswer;
+}
+
+std::string typedInEditor(const ModifierCase& c)
+{
+    std::vector<EditorPoint> points{{{10, 10}, {10.f, 10.f}, "Alfa", EditorPointStatus::Editing}};
+    EditorState state(points, {});
+    state.selectedPoint = 0;
+    state.nameBuffer = c.before;
+    handleEditorEvent(state, keyPress(c), c.keyboard);
+    return state.nameBuffer;
+}
+
+class NameKeysOnBothScreens : public ::testing::TestWithParam<ModifierCase> {};
+
+TEST_P(NameKeysOnBothScreens, TakeShiftAndControlByOneRule)
+{
+    EXPECT_EQ(typedInHardQuiz(GetParam()), GetParam().after) << "hard quiz";
+    EXPECT_EQ(typedInEditor(GetParam()), GetParam().after) << "editor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modifiers, NameKeysOnBothScreens,
+    ::testing::Values(
+        ModifierCase{"no modifier", "ab", Key::N, false, false, holding(false, false, false), "abn"},
+        ModifierCase{"Shift released before the event is handled", "ab", Key::N, true, false,
+                     holding(false, false, false), "abN"},
+        ModifierCase{"left Shift held", "ab", Key::N, false, false, holding(true, false, false), "abN"},
+        ModifierCase{"right Shift held", "ab", Key::Dash, false, false, holding(false, true, false), "ab_"},
+        ModifierCase{"left Control with BackSpace clears", "abc", Key::BackSpace, false, true,
+                     holding(false, false, true), ""},
+        ModifierCase{"right Control with BackSpace removes one letter", "abc", Key::BackSpace, false, true,
+                     holding(false, false, false), "ab"},
+        ModifierCase{"Control does not stop a letter", "ab", Key::C, false, true, holding(false, false, true),
+                     "abc"}));
+
+struct ShortcutCase {
+    const char* what;
+    InputSnapshot keyboard;
+    Key key;
+    bool eventShift;
+    bool eventControl;
+    bool resets;
+    friend void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.what; }
+};
+
+InputSnapshot withReturn(InputSnapshot input)
+{
+    input.returnKey = true;
+    return input;
+}
+
+class DesignSizeShortcut : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(DesignSizeShortcut, NeedsLeftControlLeftShiftAndReturnInBothWindows)
+{
+    const ShortcutCase& c = GetParam();
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {c.key, false, c.eventControl, c.eventShift, false};
+    EXPECT_EQ(isDesignSizeShortcut(event, c.keyboard), c.resets);
+
+    std::vector<EditorPoint> points;
+    EditorState editor(points, {});
+    EXPECT_EQ(handleEditorEvent(editor, event, c.keyboard).resetWindowSize, c.resets) << "editor";
+
+    QuizProgress quiz;
+    EntryField entryField = EntryField::None;
+    FrameFlags frame;
+    MenuRun menu;
+    SavedChoices choices;
+    choices.menuShown = true;
+    const WindowRequests requests = handleMenuWindowEvent({quiz, entryField, frame, menu, choices}, {},
+                                                          MapWindowGeometry(), {1.f, 1.f}, event, c.keyboard);
+    EXPECT_EQ(requests.restoreMenuDesignSize, c.resets) << "menu window";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DesignSizeShortcut,
+    ::testing::Values(
+        ShortcutCase{"left Control, left Shift, Return pressed", holding(true, false, true), Key::Return, true, true,
+                     true},
+        ShortcutCase{"left Control, left Shift, Return held", withReturn(holding(true, false, true)), Key::A, true,
+                     true, true},
+        ShortcutCase{"right Shift", holding(false, true, true), Key::Return, true, true, false},
+        ShortcutCase{"right Control", holding(true, false, false), Key::Return, true, true, false},
+        ShortcutCase{"no Return", holding(true, false, true), Key::A, true, true, false}));
 
 }  // namespace

@@ -1,11 +1,16 @@
 #pragma once
-// Texts measure and draw with the program-wide `font`; tests load the bundled one into it.
+// Texts measure and draw with the program's font; tests load the bundled one.
 
-#include "app/globals.h"
+#include <SFML/Graphics/Font.hpp>
 
 #include <string>
 
-inline bool loadProgramFont()
+inline const sf::Font& programFont()
 {
-    return font.loadFromFile(std::string(MAPOWNIK_SOURCE_DIR) + "/Files/consola.ttf");
+    static const sf::Font font = [] {
+        sf::Font loaded;
+        loaded.loadFromFile(std::string(MAPOWNIK_SOURCE_DIR) + "/Files/consola.ttf");
+        return loaded;
+    }();
+    return font;
 }

@@ -1,14 +1,17 @@
 #pragma once
-// Plays the quiz screen's logic without windows: a fixture that resets the program-wide state the logic
-// reads, maps of named points, a fixed layout of buttons, and the events a user makes.
+// Plays the quiz screen's logic without windows: a fixture holding the state the logic reads and writes,
+// maps of named points, a fixed layout of buttons, and the events a user makes.
 
-#include "app/globals.h"
-#include "app/input_snapshot.h"
+#include "menu/menu_events.h"
+#include "menu/menu_layout.h"
+#include "menu/menu_run.h"
+#include "quiz/map_layout.h"
 #include "quiz/map_window_events.h"
-#include "quiz/quiz_layout.h"
 #include "quiz/quiz_state.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
+#include "shared/input_snapshot.h"
+#include "shared/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +32,18 @@ protected:
     void SetUp() override
     {
         std::srand(0);
-        scalex = scaley = 1.f;
-        scalex1 = scaley1 = 1.f;
-        imgsizex1 = 400;
-        imgsizey1 = 1000;
-        tryb = 1;
-        shown = false;
-        tryb_menu = 0;
+        choices.mode = Mode::EasyQuiz;
     }
 
-    static QuizRun quizOn(const std::vector<TestPoint>& points)
+    // What the set-up of a run leaves besides the quiz progress; a test changes what it needs.
+    SavedChoices choices;
+    EntryField entryField = EntryField::None;
+    FrameFlags frame;
+    MenuRun menuRun;
+    MapWindowGeometry map;
+    sf::Vector2f menuScale{1.f, 1.f};
+
+    static QuizProgress quizOn(const std::vector<TestPoint>& points)
     {
         MapPoints mapPoints;
         for (const TestPoint& point : points) {
@@ -46,18 +51,19 @@ protected:
             mapPoints.xs.push_back(point.x);
             mapPoints.ys.push_back(point.y);
         }
-        return makeQuizRun(mapPoints);
+        return makeQuizProgress(mapPoints);
     }
 
     // Three points far apart, all clear of the buttons' rectangles.
-    static QuizRun threePointQuiz() { return quizOn({{"Alfa", 400, 300}, {"Beta", 500, 300}, {"Gamma", 600, 300}}); }
-
-    // Buttons where the controls page puts them, roughly; the restart area doubles as a map-window area.
-    static QuizLayout layout()
+    static QuizProgress threePointQuiz()
     {
-        QuizLayout layout;
-        layout.menuToggleHidden = {700, 5, 200, 40};
-        layout.menuToggleShown = {700, 5, 200, 45};
+        return quizOn({{"Alfa", 400, 300}, {"Beta", 500, 300}, {"Gamma", 600, 300}});
+    }
+
+    // Buttons where the controls page puts them, roughly.
+    static MenuLayout menuLayout()
+    {
+        MenuLayout layout;
         layout.easyButton = {116, 40, 180, 35};
         layout.learnButton = {115, 75, 180, 35};
         layout.hardButton = {107, 110, 200, 35};
@@ -66,6 +72,12 @@ protected:
         layout.chooserLink = {10, 965, 340, 30};
         layout.backLink = {10, 960, 90, 30};
         return layout;
+    }
+
+    // The toggle in the top right corner; the restart area is "Zrestartuj"'s rectangle.
+    static MapLayout mapLayout()
+    {
+        return {{700, 5, 200, 40}, {700, 5, 200, 45}, menuLayout().restartButton};
     }
 
     static sf::Event press(sf::Mouse::Button button = sf::Mouse::Left)
@@ -114,31 +126,35 @@ protected:
     }
 
     // A map-window event handled as the frame loop does.
-    static WindowRequests onMap(QuizRun& run, const sf::Event& event, const InputSnapshot& input = {})
+    WindowRequests onMap(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMapWindowEvent(run, layout(), event, input);
+        return handleMapWindowEvent({run, entryField, frame, choices}, mapLayout(), map.scale, event, input);
     }
 
-    static void clickPoint(QuizRun& run, int point)
+    // A menu-window event handled as the frame loop does.
+    WindowRequests onMenu(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
     {
-        onMap(run, press(), mouseAt(run.pointXs[point], run.pointYs[point]));
+        return handleMenuWindowEvent({run, entryField, frame, menuRun, choices}, menuLayout(), map, menuScale, event,
+                                     input);
     }
 
-    static void clickMapAt(QuizRun& run, float x, float y) { onMap(run, press(), mouseAt(x, y)); }
+    void clickPoint(QuizProgress& run, int point) { onMap(run, press(), mouseAt(run.pointXs[point], run.pointYs[point])); }
+
+    void clickMapAt(QuizProgress& run, float x, float y) { onMap(run, press(), mouseAt(x, y)); }
 
     // A point other than the target, for wrong clicks.
-    static int otherThanTarget(const QuizRun& run) { return (run.targetIndex + 1) % run.pointCount; }
+    static int otherThanTarget(const QuizProgress& run) { return (run.targetIndex + 1) % run.pointCount; }
 
     // The end of a frame (cool-down tick, end check, flags cleared) and the top of the next (target draw).
-    static void nextFrame(QuizRun& run)
+    void nextFrame(QuizProgress& run)
     {
         tickClickCooldown(run);
         checkQuizEnd(run);
-        run.menuToggledThisFrame = false;
+        frame.menuToggledThisFrame = false;
         drawTarget(run);
     }
 
-    static void waitOutCooldown(QuizRun& run)
+    void waitOutCooldown(QuizProgress& run)
     {
         while (run.clickCooldown > 0)
             nextFrame(run);

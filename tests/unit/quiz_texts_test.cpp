@@ -33,10 +33,10 @@ TEST(QuizTexts, EndMessageShowsThePercentage)
 
 TEST(QuizTexts, ModeLabelNamesEachMode)
 {
-    EXPECT_EQ(modeLabel(1), "Aktualny tryb: Quiz latwy");
-    EXPECT_EQ(modeLabel(2), "Aktualny tryb: Tryb nauki");
-    EXPECT_EQ(modeLabel(3), "Aktualny tryb: Quiz trudny");
-    EXPECT_EQ(modeLabel(0), "Aktualny tryb: Quiz latwy");
+    EXPECT_EQ(modeLabel(Mode::EasyQuiz), "Aktualny tryb: Quiz latwy");
+    EXPECT_EQ(modeLabel(Mode::Learning), "Aktualny tryb: Tryb nauki");
+    EXPECT_EQ(modeLabel(Mode::HardQuiz), "Aktualny tryb: Quiz trudny");
+    EXPECT_EQ(modeLabel(Mode{0}), "Aktualny tryb: Quiz latwy") << "a stored number that names no mode";
 }
 
 }  // namespace

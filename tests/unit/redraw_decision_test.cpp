@@ -1,6 +1,6 @@
-#include "app/globals.h"
-#include "quiz/redraw_decision.h"
-#include "quiz/window_look.h"
+#include "app/redraw_decision.h"
+#include "menu/menu_window_look.h"
+#include "quiz/map_window_look.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 namespace {
 
-QuizRun threePointRun()
+QuizProgress threePointRun()
 {
-    QuizRun run;
+    QuizProgress run;
     run.pointCount = 3;
     run.pointStatus = {pointOpen, pointOpen, pointOpen};
     run.promptText = "Nacisnij Warszawa";
@@ -22,8 +22,8 @@ const WindowPlace mapPlace{{800, 600}, {0, 0}, true};
 
 TEST(RedrawDue, ForTheFirstDrawingAnEventAChangeOrAfterTheLongestGap)
 {
-    const QuizRun run = threePointRun();
-    const MapWindowLook look = mapWindowLook(run, false, 100, mapPlace);
+    const QuizProgress run = threePointRun();
+    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace);
     MapWindowLook changed = look;
     changed.layers.score = "1/1";
     const sf::Time shortly = sf::milliseconds(16);
@@ -48,81 +48,96 @@ TEST(RedrawDue, ForTheFirstDrawingAnEventAChangeOrAfterTheLongestGap)
 // Each change of the run, the blink clock or the window, and whether the map window shows it.
 struct MapChange {
     const char* what;
-    std::function<void(QuizRun&, int& blink, WindowPlace&, bool& shown)> change;
+    std::function<void(QuizProgress&, int& blink, WindowPlace&, bool& shown)> change;
     bool visible;
 };
 
 TEST(MapWindowLook, ChangesWithWhatTheMapWindowShows)
 {
     const MapChange changes[] = {
-        {"prompt", [](QuizRun& r, int&, WindowPlace&, bool&) { r.promptText = "Nacisnij Krakow"; }, true},
-        {"score", [](QuizRun& r, int&, WindowPlace&, bool&) { r.scoreText = "1/1"; }, true},
-        {"hint", [](QuizRun& r, int&, WindowPlace&, bool&) { r.hintText = "Gdansk"; }, true},
-        {"menu toggle", [](QuizRun&, int&, WindowPlace&, bool& shown) { shown = true; }, true},
-        {"cross", [](QuizRun& r, int&, WindowPlace&, bool&) { r.crossFrames = 20; }, true},
-        {"cross counting down", [](QuizRun& r, int&, WindowPlace&, bool&) { r.crossFrames = 5; }, false},
-        {"a point found", [](QuizRun& r, int&, WindowPlace&, bool&) { r.pointStatus[1] = pointFound; }, true},
-        {"blink without a marked point", [](QuizRun&, int& blink, WindowPlace&, bool&) { blink = 700; }, false},
-        {"window size", [](QuizRun&, int&, WindowPlace& p, bool&) { p.size.x = 400; }, true},
-        {"window position", [](QuizRun&, int&, WindowPlace& p, bool&) { p.position.y = 30; }, true},
-        {"focus", [](QuizRun&, int&, WindowPlace& p, bool&) { p.focus = false; }, true},
-        {"score counted elsewhere", [](QuizRun& r, int&, WindowPlace&, bool&) { r.missCount = 4; }, false},
+        {"prompt", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.promptText = "Nacisnij Krakow"; }, true},
+        {"score", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.scoreText = "1/1"; }, true},
+        {"hint", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.hintText = "Gdansk"; }, true},
+        {"menu toggle", [](QuizProgress&, int&, WindowPlace&, bool& shown) { shown = true; }, true},
+        {"cross", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.crossFrames = 20; }, true},
+        {"cross counting down", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.crossFrames = 5; }, false},
+        {"a point found", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.pointStatus[1] = pointFound; }, true},
+        {"blink without a marked point", [](QuizProgress&, int& blink, WindowPlace&, bool&) { blink = 700; }, false},
+        {"window size", [](QuizProgress&, int&, WindowPlace& p, bool&) { p.size.x = 400; }, true},
+        {"window position", [](QuizProgress&, int&, WindowPlace& p, bool&) { p.position.y = 30; }, true},
+        {"focus", [](QuizProgress&, int&, WindowPlace& p, bool&) { p.focus = false; }, true},
+        {"score counted elsewhere", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.missCount = 4; }, false},
     };
     for (const MapChange& c : changes) {
-        QuizRun run = threePointRun();
+        QuizProgress run = threePointRun();
         run.crossFrames = c.what == std::string("cross counting down") ? 20 : 0;
         int blink = 100;
         WindowPlace place = mapPlace;
         bool shown = false;
-        const MapWindowLook before = mapWindowLook(run, shown, blink, place);
+        const MapWindowLook before = mapWindowLook(run, EntryField::None, shown, blink, place);
         c.change(run, blink, place, shown);
-        EXPECT_EQ(!(mapWindowLook(run, shown, blink, place) == before), c.visible) << c.what;
+        EXPECT_EQ(!(mapWindowLook(run, EntryField::None, shown, blink, place) == before), c.visible) << c.what;
     }
 }
 
 TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIsTyped)
 {
-    QuizRun run = threePointRun();
+    QuizProgress run = threePointRun();
     run.pointStatus[2] = pointMarked;
-    EXPECT_TRUE(mapWindowLook(run, false, 100, mapPlace).layers.markedOrange);
-    EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).layers.markedOrange);
-    EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).answerCaret);
-    run.entryField = answerEntryField;
-    EXPECT_TRUE(mapWindowLook(run, false, 600, mapPlace).answerCaret);
-    EXPECT_FALSE(mapWindowLook(run, false, 499, mapPlace).answerCaret);
-    EXPECT_FALSE(mapWindowLook(run, false, 600, {{800, 600}, {0, 0}, false}).answerCaret);
+    const EntryField none = EntryField::None, answer = EntryField::Answer;
+    EXPECT_TRUE(mapWindowLook(run, none, false, 100, mapPlace).layers.markedOrange);
+    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace).layers.markedOrange);
+    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace).answerCaret);
+    EXPECT_TRUE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 499, mapPlace).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, {{800, 600}, {0, 0}, false}).answerCaret);
     run.foundCount = run.pointCount;
-    EXPECT_FALSE(mapWindowLook(run, false, 600, mapPlace).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
 }
+
+// What the menu window's look is made of.
+struct MenuState {
+    SavedChoices choices{Mode::EasyQuiz, 0, true, MenuPage::Controls};
+    std::string modeTitle = "Aktualny tryb: Quiz latwy";
+    sf::Vector2f mapScale{1.f, 1.f};
+    EntryField entryField = EntryField::None;
+    std::string typedDigits;
+    int blink = 100;
+
+    MenuWindowLook look() const
+    {
+        return menuWindowLook(choices, modeTitle, mapScale, entryField, typedDigits, blink, {});
+    }
+};
 
 TEST(MenuWindowLook, ChangesWithWhatTheMenuWindowShows)
 {
     const struct {
         const char* what;
-        std::function<void(QuizRun&, int& blink)> change;
+        std::function<void(MenuState&)> change;
         bool visible;
     } changes[] = {
-        {"shown", [](QuizRun&, int&) { shown = !shown; }, true},
-        {"page", [](QuizRun&, int&) { tryb_menu = 1; }, true},
-        {"current map", [](QuizRun&, int&) { ktora_mapka = 2; }, true},
-        {"mode title", [](QuizRun& r, int&) { r.modeTitle = "Tryb trudny"; }, true},
-        {"map scale", [](QuizRun&, int&) { scalex = 0.5f; }, true},
-        {"entry field", [](QuizRun& r, int&) { r.entryField = 2; }, true},
-        {"typed digits", [](QuizRun& r, int&) { r.scaleTypedDigits = "75"; }, true},
-        {"blink without an entry", [](QuizRun&, int& blink) { blink = 700; }, false},
+        {"shown", [](MenuState& m) { m.choices.menuShown = false; }, true},
+        {"page", [](MenuState& m) { m.choices.menuPage = MenuPage::Chooser; }, true},
+        {"current map", [](MenuState& m) { m.choices.currentMap = 2; }, true},
+        {"mode title", [](MenuState& m) { m.modeTitle = "Tryb trudny"; }, true},
+        {"map scale", [](MenuState& m) { m.mapScale.x = 0.5f; }, true},
+        {"entry field", [](MenuState& m) { m.entryField = EntryField::HeightScale; }, true},
+        {"typed digits", [](MenuState& m) { m.typedDigits = "75"; }, true},
+        {"blink without an entry", [](MenuState& m) { m.blink = 700; }, false},
+        {"the mode itself", [](MenuState& m) { m.choices.mode = Mode::HardQuiz; }, false},
     };
     for (const auto& c : changes) {
-        shown = true, tryb_menu = 0, ktora_mapka = 0, scalex = 1.f, scaley = 1.f;
-        QuizRun run = threePointRun();
-        int blink = 100;
-        const MenuWindowLook before = menuWindowLook(run, blink, {});
-        c.change(run, blink);
-        EXPECT_EQ(!(menuWindowLook(run, blink, {}) == before), c.visible) << c.what;
+        MenuState menu;
+        const MenuWindowLook before = menu.look();
+        c.change(menu);
+        EXPECT_EQ(!(menu.look() == before), c.visible) << c.what;
     }
-    QuizRun typing = threePointRun();
-    typing.entryField = 3;
-    EXPECT_NE(menuWindowLook(typing, 100, {}).entryCaret, menuWindowLook(typing, 700, {}).entryCaret);
-    shown = false, tryb_menu = 0, ktora_mapka = 0, scalex = 1.f, scaley = 1.f;
+    MenuState typing;
+    typing.entryField = EntryField::BothScales;
+    const bool caretAt100 = typing.look().entryCaret;
+    typing.blink = 700;
+    EXPECT_NE(typing.look().entryCaret, caretAt100);
 }
 
 }  // namespace

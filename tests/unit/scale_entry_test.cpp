@@ -26,14 +26,14 @@ class ScaleEntryTyping : public ::testing::TestWithParam<TypingCase> {};
 TEST_P(ScaleEntryTyping, FollowsTheKeys)
 {
     const TypingCase& c = GetParam();
-    int entryField = c.entryField;
+    EntryField entryField = static_cast<EntryField>(c.entryField);
     std::string typed;
     std::optional<sf::Vector2u> lastResize;
     for (const Key key : c.keys)
         if (const std::optional<sf::Vector2u> size = typeIntoScaleEntry(key, entryField, typed, window, image))
             lastResize = size;
     EXPECT_EQ(typed, c.typedAfter);
-    EXPECT_EQ(entryField, c.entryFieldAfter);
+    EXPECT_EQ(static_cast<int>(entryField), c.entryFieldAfter);
     EXPECT_EQ(lastResize, c.lastResize);
 }
 
@@ -72,7 +72,7 @@ class ScaleEntryLooks : public ::testing::TestWithParam<LookCase> {};
 TEST_P(ScaleEntryLooks, OnlyTheEntryWithTheFieldShowsTyping)
 {
     const LookCase& c = GetParam();
-    const ScaleEntryLook look = scaleEntryLook(c.row, c.entryField, "42");
+    const ScaleEntryLook look = scaleEntryLook(c.row, static_cast<EntryField>(c.entryField), "42");
     EXPECT_EQ(look.text, c.text);
     EXPECT_EQ(look.placeholder, c.placeholder);
 }
@@ -96,10 +96,10 @@ class ScaleEntryPress : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(ScaleEntryPress, MovesTheFieldAndDropsWhatWasTyped)
 {
-    int entryField = GetParam().entryFieldBefore;
+    EntryField entryField = static_cast<EntryField>(GetParam().entryFieldBefore);
     std::string typed = "12";
     pressScaleEntries(GetParam().boxHit, entryField, typed);
-    EXPECT_EQ(entryField, GetParam().entryFieldAfter);
+    EXPECT_EQ(static_cast<int>(entryField), GetParam().entryFieldAfter);
     EXPECT_EQ(typed, "");
 }
 

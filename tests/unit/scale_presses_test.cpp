@@ -28,10 +28,10 @@ class ScaleRowPresses : public ::testing::TestWithParam<PressCase> {};
 TEST_P(ScaleRowPresses, ApplyTheButtonAndMoveTheEntryField)
 {
     const PressCase& c = GetParam();
-    int entryField = 2;
+    EntryField entryField = EntryField::HeightScale;
     std::string typed = "15";
     EXPECT_EQ(pressScaleRows(c.point, rows, window, image, entryField, typed), c.resize);
-    EXPECT_EQ(entryField, c.entryFieldAfter);
+    EXPECT_EQ(static_cast<int>(entryField), c.entryFieldAfter);
     EXPECT_EQ(typed, "");
 }
 

@@ -1,4 +1,4 @@
-#include "quiz/scene_cache.h"
+#include "app/scene_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "app/screen_loop.h"
 
 #include <gtest/gtest.h>
@@ -8,37 +7,28 @@
 
 namespace {
 
-TEST(ScreenLoop, RunsEditorOnlyForItsResultAndEndsOnNegative)
+using R = ScreenResult;
+
+TEST(ScreenLoop, RunsEditorOnlyForItsResultAndEndsTheProgram)
 {
-    std::vector<int> results{1, 2137, 1, 2137, -1};
+    ProgramState state;
+    const std::vector<ScreenResult> results{R::Reload, R::Editor, R::Reload, R::Editor, R::EndProgram};
     std::string trace;
     std::size_t next = 0;
     const int exitCode = runScreenLoop(
+        state,
         [&] {
             trace += "Q";
+            EXPECT_TRUE(state.editorPoints.empty()) << "a quiz run after an editor run";
             return results[next++];
         },
         [&] {
             trace += "E";
-            punkty_o.push_back({{1, 2}, "p"});
-            punkty_r.emplace_back();
-            return 0;
+            state.editorPoints.push_back({{1, 2}, {1.f, 2.f}, "p"});
         });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(trace, "QQEQQEQ");
-    EXPECT_TRUE(punkty_o.empty());
-    EXPECT_TRUE(punkty_r.empty());
-}
-
-TEST(ScreenLoop, ListsAreClearedEvenWhenEditorFails)
-{
-    int runs = 0;
-    runScreenLoop([&] { return ++runs == 1 ? 2137 : -1; },
-                  [] {
-                      punkty_o.push_back({{3, 4}, "q"});
-                      return -1;
-                  });
-    EXPECT_TRUE(punkty_o.empty());
+    EXPECT_TRUE(state.editorPoints.empty());
 }
 
 }  // namespace

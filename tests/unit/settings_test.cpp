@@ -1,5 +1,4 @@
-#include "app/globals.h"
-#include "app/settings.h"
+#include "library/settings.h"
 #include "temp_library.h"
 
 #include <sstream>
@@ -27,14 +26,12 @@ TEST_P(ParseSettings, ReadsValuesByIndex)
 {
     const SettingsCase& c = GetParam();
     const Settings s = parse(c.text);
-    EXPECT_EQ(s.tryb, c.tryb);
-    EXPECT_EQ(s.screenX, c.screenX);
-    EXPECT_EQ(s.screenY, c.screenY);
-    EXPECT_EQ(s.ktoraMapka, c.ktoraMapka);
-    EXPECT_EQ(s.shown, c.shown);
-    EXPECT_EQ(s.trybMenu, c.trybMenu);
-    EXPECT_EQ(s.screenX1, c.screenX1);
-    EXPECT_EQ(s.screenY1, c.screenY1);
+    EXPECT_EQ(static_cast<int>(s.mode), c.tryb);
+    EXPECT_EQ(s.mapWindowSize, sf::Vector2i(c.screenX, c.screenY));
+    EXPECT_EQ(s.currentMap, c.ktoraMapka);
+    EXPECT_EQ(s.menuShown, c.shown);
+    EXPECT_EQ(static_cast<int>(s.menuPage), c.trybMenu);
+    EXPECT_EQ(s.menuWindowSize, sf::Vector2i(c.screenX1, c.screenY1));
     EXPECT_EQ(s.complete, c.complete);
 }
 
@@ -58,30 +55,28 @@ class SettingsFile : public TempLibrary {};
 TEST_F(SettingsFile, ZapiszWritesEightLinesWithBoolAsDigit)
 {
     setSavedVariables(3, 900, 1000, 2, false, 0, 400, 1000);
-    zapisz();
+    zapisz(state);
     EXPECT_EQ(readFile("Files/Settings.txt"), "3\n900\n1000\n2\n0\n0\n400\n1000\n");
 
-    shown = true;
-    SCREENX = -5;
-    zapisz();
+    state.choices.menuShown = true;
+    state.map.size.x = -5;
+    zapisz(state);
     EXPECT_EQ(readFile("Files/Settings.txt"), "3\n-5\n1000\n2\n1\n0\n400\n1000\n");
 }
 
 TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
 {
     setSavedVariables(2, 531, 595, 4, true, 1, 300, 750);
-    zapisz();
+    zapisz(state);
     const std::optional<Settings> s = readSettingsFile();
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->complete);
-    EXPECT_EQ(s->tryb, 2);
-    EXPECT_EQ(s->screenX, 531);
-    EXPECT_EQ(s->screenY, 595);
-    EXPECT_EQ(s->ktoraMapka, 4);
-    EXPECT_TRUE(s->shown);
-    EXPECT_EQ(s->trybMenu, 1);
-    EXPECT_EQ(s->screenX1, 300);
-    EXPECT_EQ(s->screenY1, 750);
+    EXPECT_EQ(s->mode, Mode::Learning);
+    EXPECT_EQ(s->mapWindowSize, sf::Vector2i(531, 595));
+    EXPECT_EQ(s->currentMap, 4);
+    EXPECT_TRUE(s->menuShown);
+    EXPECT_EQ(s->menuPage, MenuPage::Chooser);
+    EXPECT_EQ(s->menuWindowSize, sf::Vector2i(300, 750));
 }
 
 TEST_F(SettingsFile, MissingFileCannotBeRead)
@@ -102,7 +97,7 @@ TEST_F(SettingsFile, UnwritableFolderKeepsOldFileAndReports)
 {
     std::filesystem::rename("Files", "Elsewhere");
     ::testing::internal::CaptureStdout();
-    zapisz();
+    zapisz(state);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");
     EXPECT_FALSE(exists("Files/Settings.txt"));
 }

@@ -26,7 +26,7 @@ TEST_F(TargetDraw, EveryRunAsksTheSameFirstPoint)
 
 TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
 {
-    QuizRun run = quizOn(pointsInARow(6));
+    QuizProgress run = quizOn(pointsInARow(6));
     for (int found = 1; found < 6; ++found) {
         clickPoint(run, run.targetIndex);
         run.missCount = 3;
@@ -40,7 +40,7 @@ TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
 
 TEST_F(TargetDraw, CompleteQuizClearsMissesAndHintEveryFrame)
 {
-    QuizRun run = quizOn(pointsInARow(2));
+    QuizProgress run = quizOn(pointsInARow(2));
     clickPoint(run, run.targetIndex);
     nextFrame(run);
     clickPoint(run, run.targetIndex);
@@ -53,9 +53,9 @@ TEST_F(TargetDraw, CompleteQuizClearsMissesAndHintEveryFrame)
 
 TEST_F(TargetDraw, StopsWhenNoPointIsLeftThatIsNotFound)
 {
-    QuizRun run = quizOn(pointsInARow(4));
+    QuizProgress run = quizOn(pointsInARow(4));
     std::fill(run.pointStatus.begin(), run.pointStatus.end(), pointFound);
-    run.foundCount = 0;  // as in the learning mode, where shown points are not counted
+    run.foundCount = 0;  // as in the learning mode, where choices.menuShown points are not counted
     drawTarget(run);
     EXPECT_EQ(run.pointStatus[run.targetIndex], pointFound);
 }
@@ -64,7 +64,7 @@ TEST_F(TargetDraw, SkipNeverAsksTheSamePointAndReachesEveryOther)
 {
     for (int count : {2, 3, 5, 8}) {
         SCOPED_TRACE(count);
-        QuizRun run = quizOn(pointsInARow(count));
+        QuizProgress run = quizOn(pointsInARow(count));
         std::set<int> asked;
         for (int skip = 0; skip < 200; ++skip) {
             const int before = run.targetIndex;
@@ -76,9 +76,9 @@ TEST_F(TargetDraw, SkipNeverAsksTheSamePointAndReachesEveryOther)
     }
 }
 
-TEST_F(TargetDraw, SkipUnmarksTheTargetClearsTheHintAndSuspendsDocking)
+TEST_F(TargetDraw, SkipUnmarksTheTargetAndClearsTheHint)
 {
-    QuizRun run = quizOn(pointsInARow(3));
+    QuizProgress run = quizOn(pointsInARow(3));
     const int skipped = run.targetIndex;
     run.pointStatus[skipped] = pointMarked;
     run.missCount = 4;
@@ -87,12 +87,11 @@ TEST_F(TargetDraw, SkipUnmarksTheTargetClearsTheHintAndSuspendsDocking)
     EXPECT_EQ(run.pointStatus[skipped], pointOpen);
     EXPECT_EQ(run.missCount, 0);
     EXPECT_EQ(run.hintText, "");
-    EXPECT_TRUE(run.menuButtonHit);
 }
 
 TEST_F(TargetDraw, SkipOnAOnePointMapKeepsItsOnlyPoint)
 {
-    QuizRun run = quizOn(pointsInARow(1));
+    QuizProgress run = quizOn(pointsInARow(1));
     run.pointStatus[0] = pointMarked;
     run.hintText = "hint";
     skipTarget(run);
@@ -103,7 +102,7 @@ TEST_F(TargetDraw, SkipOnAOnePointMapKeepsItsOnlyPoint)
 
 TEST_F(TargetDraw, SkipAfterTheEndReopensNothing)
 {
-    QuizRun run = quizOn(pointsInARow(2));
+    QuizProgress run = quizOn(pointsInARow(2));
     clickPoint(run, run.targetIndex);
     nextFrame(run);
     clickPoint(run, run.targetIndex);
@@ -114,12 +113,11 @@ TEST_F(TargetDraw, SkipAfterTheEndReopensNothing)
     EXPECT_EQ(run.targetIndex, target);
     EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound}));
     EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
-    EXPECT_TRUE(run.menuButtonHit);
 }
 
 TEST_F(TargetDraw, SkipOnAMapWithoutPointsDoesNothing)
 {
-    QuizRun run = quizOn({});
+    QuizProgress run = quizOn({});
     skipTarget(run);
     drawTarget(run);
     EXPECT_EQ(run.targetIndex, noPoint);

@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away working directory with the library's folder layout, made current for one test.
 
-#include "app/globals.h"
+#include "shared/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -45,19 +45,16 @@ protected:
 
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
-    // The eight program-wide variables that the settings file saves, in the file's order.
-    static void setSavedVariables(int mode, int mapWidth, int mapHeight, int currentMap, bool menuShown, int menuPage,
-                                  int menuWidth, int menuHeight)
+    // The eight values of the program's state that the settings file saves, in the file's order.
+    void setSavedVariables(int mode, int mapWidth, int mapHeight, int currentMap, bool menuShown, int menuPage,
+                           int menuWidth, int menuHeight)
     {
-        tryb = mode;
-        SCREENX = mapWidth;
-        SCREENY = mapHeight;
-        ktora_mapka = currentMap;
-        shown = menuShown;
-        tryb_menu = menuPage;
-        SCREENX1 = menuWidth;
-        SCREENY1 = menuHeight;
+        state.choices = {static_cast<Mode>(mode), currentMap, menuShown, static_cast<MenuPage>(menuPage)};
+        state.map.size = {mapWidth, mapHeight};
+        state.menu.size = {menuWidth, menuHeight};
     }
+
+    ProgramState state;
 
 private:
     std::filesystem::path previous_;

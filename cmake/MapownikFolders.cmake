@@ -1,0 +1,46 @@
+# Each folder under src/ is a static library that links only the folders it may use. A folder may name
+# only folders defined before it, so the graph of folders has no cycle; a build step checks that every
+# source includes headers of its own folder and of the folders it names, nothing else.
+
+set(MAPOWNIK_WARNINGS -Wall -Wextra -Wpedantic)
+option(MAPOWNIK_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(MAPOWNIK_WARNINGS_AS_ERRORS)
+  list(APPEND MAPOWNIK_WARNINGS -Werror)
+endif()
+
+# mapownik_folder(<folder> USES <folders...> [EXCLUDE <file names...>] [LIBRARIES <libraries...>])
+function(mapownik_folder folder)
+  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE;LIBRARIES" ${ARGN})
+  foreach(used ${ARG_USES})
+    if(NOT TARGET mapownik_${used})
+      message(FATAL_ERROR "src/${folder} uses src/${used}, which must be defined before it")
+    endif()
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${excluded}$")
+  endforeach()
+
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/include-check-${folder}.stamp)
+  string(REPLACE ";" "," allowed "${ARG_USES}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/src -DFOLDER=${folder} -DALLOWED=${allowed}
+            -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
+    DEPENDS ${sources} ${headers} ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
+    COMMENT "Checking what src/${folder} includes")
+
+  add_library(mapownik_${folder} STATIC ${sources} ${stamp})
+  target_include_directories(mapownik_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(mapownik_${folder} PRIVATE ${MAPOWNIK_WARNINGS})
+  list(TRANSFORM ARG_USES PREPEND mapownik_)
+  target_link_libraries(mapownik_${folder} PUBLIC ${ARG_USES} ${ARG_LIBRARIES})
+endfunction()
+
+mapownik_folder(platform)
+mapownik_folder(library USES platform LIBRARIES sfml-graphics)
+mapownik_folder(shared USES library platform LIBRARIES sfml-graphics sfml-window sfml-system)
+mapownik_folder(quiz USES shared library)
+mapownik_folder(editor USES shared library platform)
+mapownik_folder(menu USES quiz editor shared library)
+mapownik_folder(app USES menu quiz editor shared library platform EXCLUDE main.cpp)

@@ -1,0 +1,227 @@
+#include "app/quiz_frame.h"
+
+#include "app/redraw_decision.h"
+#include "app/scene_cache.h"
+#include "app/tick_pacer.h"
+#include "editor/map_handoffs.h"
+#include "menu/chooser_pointer.h"
+#include "menu/controls_page_view.h"
+#include "menu/menu_docking.h"
+#include "menu/menu_events.h"
+#include "menu/menu_window_look.h"
+#include "quiz/map_window_events.h"
+#include "quiz/map_window_look.h"
+#include "quiz/map_window_view.h"
+#include "quiz/scoring.h"
+#include "quiz/target_draw.h"
+#include "shared/design.h"
+#include "shared/input_reading.h"
+
+#include <SFML/System/Clock.hpp>
+
+#include <string>
+
+namespace {
+
+// "Dodaj mapke": the new map will take the next catalogue position, which becomes the current map.
+bool handOverNewMap(const ChooserRows& chooser, ProgramState& state)
+{
+    std::vector<std::string> mapNames;
+    for (const ChooserRow& row : chooser.rows)
+        mapNames.push_back(row.name);
+    if (!prepareAddMapHandoff(mapNames, state.editorPoints))
+        return false;
+    zmiennamnie(chooser.addMapIndex, state);
+    return true;
+}
+
+// An edit icon: the current map stays as it is.
+bool handOverMap(const std::string& mapName, ProgramState& state)
+{
+    if (!prepareEditMapHandoff(mapName, state.editorPoints))
+        return false;
+    zapisz(state);
+    return true;
+}
+
+class FrameLoop {
+public:
+    explicit FrameLoop(QuizScreen& screen)
+        : m_screen(screen),
+          m_state(screen.state),
+          m_run(screen.run),
+          m_windows(screen.windows),
+          m_mapView(screen.map),
+          m_controlsView(screen.menu)
+    {
+    }
+
+    ScreenResult run()
+    {
+        while (m_windows.mapWindow.isOpen())
+            if (const std::optional<ScreenResult> result = frame())
+                return *result;
+        zapisz(m_state);
+        return ScreenResult::EndProgram;
+    }
+
+private:
+    // Which windows this tick draws.
+    struct Drawing {
+        bool map = false;
+        bool menu = false;
+    };
+
+    // A screen result when the chooser page ended the run in the middle of the frame.
+    std::optional<ScreenResult> frame()
+    {
+        m_windows.refreshMapGeometry(m_state.map);
+        m_controlsView.showScaleLabels(m_state.map.scale);
+        drawTarget(m_run.quiz);
+        handleMenuWindowEvents();
+        handleMapWindowEvents();
+        if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit))
+            m_windows.dockMenu(m_state.map.size.x);
+        tickClickCooldown(m_run.quiz);
+        const Drawing drawing = drawWindowsThatChanged();
+        tickCounters();
+        if (m_state.choices.menuPage == MenuPage::Chooser || !m_chooserGate.leftReleasedSinceRunStart)
+            if (const std::optional<ScreenResult> result = runChooserPage(drawing.menu)) {
+                m_windows.mapWindow.close();
+                return result;
+            }
+        if (drawing.menu && m_state.choices.menuPage != MenuPage::Controls)
+            m_windows.menuWindow.draw(m_screen.menu.backLink);
+        m_run.frame.menuToggledThisFrame = false;
+        if (drawing.menu)
+            m_windows.menuWindow.display();
+        if (drawing.map)
+            m_windows.mapWindow.display();
+        m_ticks.waitForNextTick();
+        return std::nullopt;
+    }
+
+    // Draws a window only when its look changed, it had events or it was last drawn a while ago.
+    Drawing drawWindowsThatChanged()
+    {
+        const int blink = m_blinkClock.getElapsedTime().asMilliseconds();
+        const bool menuShown = m_state.choices.menuShown;
+        const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace());
+        const MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
+                                                       m_run.entryField, m_run.menu.scaleTypedDigits, blink,
+                                                       menuWindowPlace());
+        Drawing drawing;
+        drawing.map = m_mapRedraw.takeRedraw(mapLook);
+        drawing.menu = m_menuRedraw.takeRedraw(menuLook) && menuShown;
+        if (drawing.map)
+            drawMapWindow(blink, mapLook);
+        if (drawing.menu && m_state.choices.menuPage != MenuPage::Chooser)
+            m_controlsView.draw(m_windows.menuWindow, m_run.quiz.modeTitle, m_run.entryField,
+                                m_run.menu.scaleTypedDigits, blink);
+        return drawing;
+    }
+
+    // The counters of every tick, whether or not anything was drawn.
+    void tickCounters()
+    {
+        if (m_run.quiz.crossFrames > 0)
+            m_run.quiz.crossFrames -= 1;
+        if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
+            m_blinkClock.restart();
+        checkQuizEnd(m_run.quiz);
+        if (m_run.menu.chooserCooldown > 0)
+            m_run.menu.chooserCooldown -= 1;
+    }
+
+    WindowPlace mapWindowPlace() const
+    {
+        return {m_windows.mapWindow.getSize(), m_state.map.clientOrigin, m_windows.mapWindow.hasFocus()};
+    }
+
+    // The menu window's focus changes reach it as events.
+    WindowPlace menuWindowPlace() const
+    {
+        return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
+    }
+
+    // The chooser's guards watch the left button from the start of the run, whichever page is open, until
+    // they have seen it up. On the chooser page: draws it over the menu window when the window is being
+    // drawn, and acts on the widgets the left button holds.
+    std::optional<ScreenResult> runChooserPage(bool drawMenu)
+    {
+        const InputSnapshot menuInput = pointerSnapshot(m_windows.menuWindow);
+        const ChooserPointer pointer =
+            chooserPointer(m_chooserGate, menuInput, m_state.menu.scale, m_state.choices.menuShown);
+        if (m_state.choices.menuPage != MenuPage::Chooser)
+            return std::nullopt;
+        const ChooserRows& chooser = m_screen.chooser;
+        Resources& resources = m_screen.resources;
+        if (drawMenu)
+            drawChooserPage(m_windows.menuWindow, chooser, resources.font(),
+                            {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
+        ProgramState& state = m_state;
+        const ChooserHandlers handlers{
+            [&chooser, &state](int i) { usunMnie(chooser.rows[i].name, state); },
+            [&state](int i) { zmiennamnie(i, state); },
+            [&chooser, &state] { return handOverNewMap(chooser, state); },
+            [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
+        return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserCooldown, pointer), handlers);
+    }
+
+    void handleMenuWindowEvents()
+    {
+        const MenuWindowState menuState{m_run.quiz, m_run.entryField, m_run.frame, m_run.menu, m_state.choices};
+        sf::Event event;
+        while (m_windows.menuWindow.pollEvent(event)) {
+            m_menuRedraw.noteEvent();
+            m_windows.refreshMenuGeometry(m_state.menu);
+            const InputSnapshot input = snapshot(m_windows.menuWindow);
+            m_windows.apply(handleMenuWindowEvent(menuState, m_screen.menuLayout, m_state.map, m_state.menu.scale,
+                                                  event, input));
+        }
+    }
+
+    void handleMapWindowEvents()
+    {
+        const MapWindowState mapState{m_run.quiz, m_run.entryField, m_run.frame, m_state.choices};
+        sf::Event event;
+        while (m_windows.mapWindow.pollEvent(event)) {
+            m_mapRedraw.noteEvent();
+            const InputSnapshot input = snapshot(m_windows.mapWindow);
+            m_windows.apply(handleMapWindowEvent(mapState, m_screen.mapLayout, m_state.map.scale, event, input));
+        }
+    }
+
+    void drawMapWindow(int blink, const MapWindowLook& look)
+    {
+        sf::RenderWindow& mapWindow = m_windows.mapWindow;
+        const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == look.layers);
+        m_cachedLayers = look.layers;
+        m_mapLayers.draw(mapWindow, layersChanged, [this, blink](sf::RenderTarget& target) {
+            m_mapView.drawLayers(target, m_run.quiz, m_state.choices.menuShown, blink);
+        });
+        m_mapView.drawPrompt(mapWindow, m_run.quiz.promptText,
+                             answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindow.hasFocus()));
+    }
+
+    QuizScreen& m_screen;
+    ProgramState& m_state;
+    QuizScreenRun& m_run;
+    QuizWindows& m_windows;
+    MapWindowView m_mapView;
+    ControlsPageView m_controlsView;
+    sf::Clock m_blinkClock;  // drives the caret and the blinking markers; restarted every second
+    ChooserGate m_chooserGate;
+    RedrawTracker<MapWindowLook> m_mapRedraw;
+    SceneCache m_mapLayers;
+    std::optional<MapLayersLook> m_cachedLayers;
+    RedrawTracker<MenuWindowLook> m_menuRedraw;
+    TickPacer m_ticks;
+};
+
+}  // namespace
+
+ScreenResult runFrameLoop(QuizScreen& screen)
+{
+    return FrameLoop(screen).run();
+}

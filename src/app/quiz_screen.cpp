@@ -1,0 +1,63 @@
+#include "app/quiz_screen.h"
+
+#include "app/quiz_frame.h"
+#include "library/library_reader.h"
+#include "library/map_image.h"
+#include "menu/palette.h"
+#include "platform/console_window.h"
+#include "quiz/menu_toggle.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+// The mode, the window sizes and the menu window's visibility and page of the previous run.
+void applySettings(const Settings& settings, ProgramState& state, FrameFlags& frame, QuizWindows& windows)
+{
+    takeModeAndWindowSizes(settings, state);
+    if (settings.menuShown)
+        windows.apply({showMenu(state.choices.menuShown, frame)});
+    state.choices.menuPage = settings.menuPage;
+}
+
+}  // namespace
+
+ScreenResult mainmain(ProgramState& state, Resources& resources)
+{
+    std::setlocale(LC_ALL, "");
+    std::srand(0);
+
+    std::optional<LibraryForRun> library = readLibraryForRun();
+    if (!library)
+        return ScreenResult::EndProgram;
+    state.choices.currentMap = library->currentMapIndex;
+    QuizScreenRun run;
+    run.quiz = makeQuizProgress(std::move(library->points));
+
+    const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap, sf::Texture::getMaximumSize());
+    state.map.imageSize = sf::Vector2i(mapImage.getSize());
+    QuizWindows windows(state.map.imageSize, resources);
+
+    MapWindowWidgets map(mapImage, run.quiz, resources.font());
+    state.choices.menuShown = false;
+    hideConsoleWindow();
+    const float menuHeight = static_cast<float>(windows.menuWindow.getSize().y);
+    MenuWindowWidgets menu(resources.font(), menuHeight);
+    const MenuLayout menuLayout = measureMenuLayout(menu);
+    const MapLayout mapLayout = measureMapLayout(map, menuLayout.restartButton);
+
+    applySettings(library->settings, state, run.frame, windows);
+
+    const std::vector<sf::Color> mapPalette = buildMapPalette();
+    const std::vector<std::string>& mapNames = library->mapNames;
+    const ChooserRows chooser =
+        makeChooserRows(mapNames, mapLabelColours(mapPalette, mapNames.size()), resources.font(),
+                        resources.binTexture(), resources.editTexture(), menuHeight);
+
+    windows.restoreSavedSizes(state.map, state.menu);
+    QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};
+    return runFrameLoop(screen);
+}

@@ -1,0 +1,119 @@
+#include "app/quiz_windows.h"
+
+#include "menu/menu_docking.h"
+#include "shared/design.h"
+#include "shared/window_icon.h"
+
+#include <SFML/Window/Mouse.hpp>
+
+namespace {
+
+void createWindow(sf::RenderWindow& window, int width, int height, const char* title)
+{
+    window.create(sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
+                  sf::Style::Default);
+}
+
+// The client area's origin on the desktop minus the frame's position: the left border and the title bar
+// (nothing where no window manager draws frames). Taken only when the cursor did not move between the
+// readings, and kept otherwise.
+void measureFrameInset(const sf::Window& window, sf::Vector2i& inset)
+{
+    const sf::Vector2i before = sf::Mouse::getPosition();
+    const sf::Vector2i inWindow = sf::Mouse::getPosition(window);
+    const sf::Vector2i after = sf::Mouse::getPosition();
+    if (before == after)
+        inset = before - inWindow - window.getPosition();
+}
+
+unsigned sizeOr(int saved, int fallback)
+{
+    return static_cast<unsigned>(saved > 0 ? saved : fallback);
+}
+
+// The window's size divided by the size of what it shows.
+sf::Vector2f scaleOf(sf::Vector2i windowSize, sf::Vector2i designSize)
+{
+    return {static_cast<float>(windowSize.x) / static_cast<float>(designSize.x),
+            static_cast<float>(windowSize.y) / static_cast<float>(designSize.y)};
+}
+
+}  // namespace
+
+QuizWindows::QuizWindows(sf::Vector2i mapImageSize, Resources& resources)
+{
+    createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
+    mapWindow.setActive(true);
+    mapWindow.setPosition({0, 0});
+    setWindowIcon(mapWindow, resources.mapWindowIcon());
+
+    createWindow(menuWindow, menuDesignSize.x, menuDesignSize.y, "Menu");
+    menuWindow.setActive(false);
+    menuWindow.setPosition({0, 0});
+    menuWindow.setVisible(false);
+    setWindowIcon(menuWindow, resources.menuWindowIcon());
+}
+
+void QuizWindows::refreshMapGeometry(MapWindowGeometry& map)
+{
+    map.size = sf::Vector2i(mapWindow.getSize());
+    map.scale = scaleOf(map.size, map.imageSize);
+    measureFrameInset(mapWindow, m_mapFrameInset);
+    map.clientOrigin = mapWindow.getPosition() + m_mapFrameInset;
+}
+
+void QuizWindows::refreshMenuGeometry(MenuWindowGeometry& menu)
+{
+    menu.size = sf::Vector2i(menuWindow.getSize());
+    menu.scale = scaleOf(menu.size, menuDesignSize);
+}
+
+void QuizWindows::apply(const WindowRequests& requests)
+{
+    applyMenuChange(requests.menuChange);
+    if (requests.restoreMenuDesignSize)
+        menuWindow.setSize(sf::Vector2u(menuDesignSize));
+    if (requests.mapWindowSize)
+        mapWindow.setSize(*requests.mapWindowSize);
+    if (requests.closeWindows) {
+        mapWindow.close();
+        menuWindow.close();
+    }
+}
+
+void QuizWindows::applyMenuChange(MenuWindowChange change)
+{
+    switch (change) {
+    case MenuWindowChange::Show:
+        menuWindow.setActive(true);
+        menuWindow.setVisible(true);
+        mapWindow.setActive(false);
+        break;
+    case MenuWindowChange::Hide:
+        menuWindow.setActive(false);
+        menuWindow.setVisible(false);
+        mapWindow.setActive(true);
+        break;
+    case MenuWindowChange::HideOnClose:
+        menuWindow.setActive(false);
+        mapWindow.setActive(true);
+        menuWindow.setVisible(false);
+        break;
+    case MenuWindowChange::None:
+        break;
+    }
+}
+
+void QuizWindows::dockMenu(int mapClientWidth)
+{
+    const sf::Vector2i mapFrame = mapWindow.getPosition();
+    const sf::Vector2i target = dockedMenuPosition(mapFrame, mapFrame + m_mapFrameInset, mapClientWidth);
+    if (menuWindow.getPosition() != target)
+        menuWindow.setPosition(target);
+}
+
+void QuizWindows::restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu)
+{
+    menuWindow.setSize({sizeOr(menu.size.x, menuDesignSize.x), sizeOr(menu.size.y, menuDesignSize.y)});
+    mapWindow.setSize({sizeOr(map.size.x, map.imageSize.x), sizeOr(map.size.y, map.imageSize.y)});
+}

@@ -1,0 +1,42 @@
+#include "quiz/map_widgets.h"
+
+#include "quiz/point_markers.h"
+#include "quiz/quiz_texts.h"
+#include "shared/text_widgets.h"
+
+namespace {
+
+sf::RectangleShape makeCrossBar(float rotation, float imageHeight)
+{
+    return makeBar({15.f, 60.f}, {7.5f, 30.f}, {450.f, imageHeight - 60.f}, rotation, sf::Color::Red);
+}
+
+}  // namespace
+
+MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font)
+    : pointMarkers(makePointMarkers(quiz.pointXs, quiz.pointYs)),
+      promptText(makeOutlinedText(font, quiz.promptText, 30, {50.f, static_cast<float>(mapImage.getSize().y) - 90.f},
+                                  sf::Color::Blue, sf::Color::White, 1.f)),
+      scoreText(makeOutlinedText(font, quiz.scoreText, 30, {20.f, 20.f}, sf::Color(0, 136, 0, 255), sf::Color::White,
+                                 1.f)),
+      menuToggleText(makeOutlinedText(font, menuToggleLabel(false), 35, {0.f, 5.f}, sf::Color::Yellow,
+                                      sf::Color::Black, 2.5f)),
+      hintText(makeText(font, quiz.hintText, 25, {495.f, static_cast<float>(mapImage.getSize().y) - 68.f},
+                        sf::Color(255, 153, 34, 170))),
+      crossBar1(makeCrossBar(45.f, static_cast<float>(mapImage.getSize().y))),
+      crossBar2(makeCrossBar(-45.f, static_cast<float>(mapImage.getSize().y)))
+{
+    mapTexture.loadFromImage(mapImage);
+    mapSprite.setTexture(mapTexture, true);
+    menuToggleText.setPosition(static_cast<float>(mapImage.getSize().x) - menuToggleText.getGlobalBounds().width - 15.f,
+                               5.f);
+}
+
+MapLayout measureMapLayout(const MapWindowWidgets& map, const sf::FloatRect& restartArea)
+{
+    MapLayout layout;
+    layout.menuToggleHidden = boundsWithString(map.menuToggleText, menuToggleLabel(false));
+    layout.menuToggleShown = boundsWithString(map.menuToggleText, menuToggleLabel(true));
+    layout.restartArea = restartArea;
+    return layout;
+}

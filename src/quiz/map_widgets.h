@@ -1,0 +1,26 @@
+#pragma once
+// The map window's widgets, built once per run with their texts, sizes, positions and colours, in
+// map-image pixels.
+
+#include "quiz/map_layout.h"
+#include "quiz/marker_batch.h"
+#include "quiz/quiz_state.h"
+
+#include <SFML/Graphics.hpp>
+
+struct MapWindowWidgets {
+    MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font);
+
+    sf::Texture mapTexture;
+    sf::Sprite mapSprite;
+    MarkerBatch pointMarkers;
+    sf::Text promptText;
+    sf::Text scoreText;
+    sf::Text menuToggleText;
+    sf::Text hintText;
+    sf::RectangleShape crossBar1;
+    sf::RectangleShape crossBar2;  // with crossBar1, the red X of a wrong answer
+};
+
+// The toggle's rectangles, measured from its text; `restartArea` comes from the menu's "Zrestartuj".
+MapLayout measureMapLayout(const MapWindowWidgets& map, const sf::FloatRect& restartArea);

@@ -1,0 +1,43 @@
+#include "quiz/map_window_look.h"
+
+#include "quiz/marker_colour.h"
+#include "shared/caret.h"
+
+#include <algorithm>
+
+bool MapLayersLook::operator==(const MapLayersLook& other) const
+{
+    return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
+           statuses == other.statuses && markedOrange == other.markedOrange;
+}
+
+bool MapWindowLook::operator==(const MapWindowLook& other) const
+{
+    return place == other.place && layers == other.layers && prompt == other.prompt &&
+           answerCaret == other.answerCaret;
+}
+
+bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blinkMilliseconds, bool mapWindowFocused)
+{
+    return entryField == EntryField::Answer && caretPhase(blinkMilliseconds) && mapWindowFocused &&
+           quiz.foundCount != quiz.pointCount;
+}
+
+MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
+                            WindowPlace place)
+{
+    MapWindowLook look;
+    look.place = place;
+    look.prompt = quiz.promptText;
+    MapLayersLook& layers = look.layers;
+    layers.score = quiz.scoreText;
+    layers.hint = quiz.hintText;
+    layers.menuShown = menuShown;
+    layers.cross = quiz.crossFrames > 0;
+    layers.statuses = quiz.pointStatus;
+    const bool anyMarked = std::find(quiz.pointStatus.begin(), quiz.pointStatus.end(), pointMarked) !=
+                           quiz.pointStatus.end();
+    layers.markedOrange = anyMarked && markedPointOrange(blinkMilliseconds);
+    look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
+    return look;
+}

@@ -1,0 +1,49 @@
+#include "quiz/map_window_view.h"
+
+#include "quiz/marker_colour.h"
+#include "quiz/quiz_texts.h"
+#include "shared/caret.h"
+
+MapWindowView::MapWindowView(MapWindowWidgets& widgets)
+    : m_widgets(widgets),
+      m_prompt(widgets.promptText),
+      m_score(widgets.scoreText),
+      m_hint(widgets.hintText),
+      m_menuToggle(widgets.menuToggleText)
+{
+}
+
+void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, bool menuShown,
+                               int blinkMilliseconds)
+{
+    target.clear(sf::Color::White);
+    m_score.show(quiz.scoreText);
+    m_hint.show(quiz.hintText);
+    target.draw(m_widgets.mapSprite);
+    target.draw(m_widgets.scoreText);
+    target.draw(m_widgets.hintText);
+    m_menuToggle.show(menuToggleLabel(menuShown));
+    target.draw(m_widgets.menuToggleText);
+    if (quiz.crossFrames > 0) {
+        target.draw(m_widgets.crossBar1);
+        target.draw(m_widgets.crossBar2);
+    }
+    colourMarkers(quiz, blinkMilliseconds);
+    target.draw(m_widgets.pointMarkers);
+}
+
+void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
+{
+    m_prompt.show(prompt);
+    drawWithCaret(target, m_widgets.promptText, caret);
+}
+
+void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMilliseconds)
+{
+    MarkerBatch& markers = m_widgets.pointMarkers;
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const sf::Color colour = markerColour(quiz.pointStatus[k], blinkMilliseconds, markers.fillColour(k));
+        if (colour != markers.fillColour(k))
+            markers.setFillColour(k, colour);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Draws the map window from the quiz progress: the widgets take the strings and colours the logic holds.
+
+#include "quiz/map_widgets.h"
+#include "quiz/quiz_state.h"
+#include "shared/text_binding.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+class MapWindowView {
+public:
+    explicit MapWindowView(MapWindowWidgets& widgets);
+
+    // Everything below the prompt: map, score, hint, the menu toggle, the cross and the markers.
+    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, bool menuShown, int blinkMilliseconds);
+    void drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret);
+
+private:
+    void colourMarkers(const QuizProgress& quiz, int blinkMilliseconds);
+
+    MapWindowWidgets& m_widgets;
+    TextBinding m_prompt;
+    TextBinding m_score;
+    TextBinding m_hint;
+    TextBinding m_menuToggle;
+};

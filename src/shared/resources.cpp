@@ -1,0 +1,62 @@
+#include "shared/resources.h"
+
+#include "library/library_paths.h"
+
+#include <iostream>
+
+namespace {
+
+void loadChooserTexture(sf::Texture& texture, const char* path, const char* failureMessage)
+{
+    if (!texture.loadFromFile(path))
+        std::cout << failureMessage;
+}
+
+}  // namespace
+
+Resources::Resources()
+{
+    m_font.loadFromFile(fontFilePath);
+}
+
+void Resources::loadIcons()
+{
+    if (m_iconsLoaded)
+        return;
+    m_mapIcon.loadFromFile(mapWindowIconPath);
+    m_menuIcon.loadFromFile(menuWindowIconPath);
+    m_iconsLoaded = true;
+}
+
+void Resources::loadChooserIcons()
+{
+    if (m_chooserIconsLoaded)
+        return;
+    loadChooserTexture(m_bin, binIconPath, "Couldn't load kosz.png");
+    loadChooserTexture(m_edit, editIconPath, "Couldn't load edit.png");
+    m_chooserIconsLoaded = true;
+}
+
+const sf::Image& Resources::mapWindowIcon()
+{
+    loadIcons();
+    return m_mapIcon;
+}
+
+const sf::Image& Resources::menuWindowIcon()
+{
+    loadIcons();
+    return m_menuIcon;
+}
+
+const sf::Texture& Resources::binTexture()
+{
+    loadChooserIcons();
+    return m_bin;
+}
+
+const sf::Texture& Resources::editTexture()
+{
+    loadChooserIcons();
+    return m_edit;
+}

@@ -1,0 +1,94 @@
+#include "menu/chooser_page.h"
+#include "program_font.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Rows 35 units apart, each a label at x 10, an edit icon at 330 and a bin at 360, and "Dodaj mapke" at
+// the bottom; icons are 24 x 24, labels 200 x 30.
+ChooserRow rowAt(int i, const std::string& name)
+{
+    ChooserRow row;
+    row.name = name;
+    row.index = i;
+    row.labelColour = sf::Color::Red;
+    row.labelPosition = {10, 12 + 35.f * i};
+    row.labelBounds = {10, 12 + 35.f * i, 200, 30};
+    row.editBounds = {330, 15 + 35.f * i, 24, 24};
+    row.binBounds = {360, 15 + 35.f * i, 24, 24};
+    return row;
+}
+
+ChooserRows pageOf(const std::vector<std::string>& names)
+{
+    ChooserRows page;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        page.rows.push_back(rowAt(static_cast<int>(i), names[i]));
+    page.addMapPosition = {225, 962};
+    page.addMapBounds = {225, 962, 150, 25};
+    page.addMapIndex = static_cast<int>(names.size());
+    return page;
+}
+
+class ChooserPage : public ::testing::Test {
+protected:
+    ChooserRows widgets = pageOf({"Polska", "Europa", "Swiat"});
+
+    static ChooserPointer holdingAt(float x, float y)
+    {
+        ChooserPointer pointer;
+        pointer.designPoint = {x, y};
+        pointer.leftHeld = true;
+        pointer.widgetsMayAct = true;
+        return pointer;
+    }
+};
+
+TEST_F(ChooserPage, OnlyTheCurrentMapsLabelIsDrawnFaded)
+{
+    for (const int current : {0, 1, 2, 7}) {
+        for (const ChooserRow& row : widgets.rows) {
+            const sf::Text drawn = chooserLabel(row, programFont(), current);
+            const sf::Uint8 alpha = row.index == current ? 64 : 255;
+            EXPECT_EQ(drawn.getFillColor(), sf::Color(255, 0, 0, alpha)) << current << " " << row.index;
+            EXPECT_EQ(drawn.getOutlineColor(), sf::Color(0, 0, 0, alpha)) << current << " " << row.index;
+            EXPECT_EQ(drawn.getString(), row.name);
+            EXPECT_EQ(drawn.getPosition(), row.labelPosition);
+        }
+    }
+}
+
+TEST_F(ChooserPage, DrawingWipesTheControlsPageAndFadesTheCurrentLabel)
+{
+    sf::Texture icon;
+    ASSERT_TRUE(icon.create(24, 24));
+    sf::RenderTexture menu;
+    ASSERT_TRUE(menu.create(400, 1000));
+    menu.clear(sf::Color::Black);  // what the controls page left
+    for (ChooserRow& row : widgets.rows)
+        row.name = "MMM";  // thick strokes: pixels of the plain fill colour to read back
+    drawChooserPage(menu, widgets, programFont(), {icon, icon}, 1);
+    menu.display();
+    const sf::Image shot = menu.getTexture().copyToImage();
+    EXPECT_EQ(shot.getPixel(200, 500), sf::Color::White);
+    // An opaque label shows pure red; a faded one only tints the white page red.
+    const auto labelShows = [&](int i, const std::function<bool(sf::Color)>& matches) {
+        const sf::FloatRect b = chooserLabel(widgets.rows[i], programFont(), 1).getGlobalBounds();
+        for (unsigned y = static_cast<unsigned>(b.top); y < b.top + b.height; ++y)
+            for (unsigned x = static_cast<unsigned>(b.left); x < b.left + b.width; ++x)
+                if (matches(shot.getPixel(x, y)))
+                    return true;
+        return false;
+    };
+    const auto pureRed = [](sf::Color c) { return c == sf::Color(255, 0, 0); };
+    const auto paleRed = [](sf::Color c) { return c.r > c.g + 30 && c.g == c.b && c.g > 100; };
+    EXPECT_TRUE(labelShows(0, pureRed));
+    EXPECT_TRUE(labelShows(1, paleRed));
+    EXPECT_FALSE(labelShows(1, pureRed));
+    EXPECT_TRUE(labelShows(2, pureRed));
+}
+
+}  // namespace

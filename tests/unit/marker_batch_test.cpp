@@ -1,0 +1,85 @@
+#include "quiz/marker_batch.h"
+#include "quiz/marker_colour.h"
+#include "shared/design.h"
+#include "quiz/point_markers.h"
+#include "quiz/quiz_state.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics.hpp>
+
+namespace {
+
+// Points close enough for markers and outlines to overlap, one at the image's corner.
+const std::vector<int> xs{0, 20, 24, 26, 60, 61};
+const std::vector<int> ys{0, 20, 22, 30, 40, 44};
+const sf::Color fills[] = {sf::Color::Red, sf::Color::Green, markedOrange, sf::Color::Red, sf::Color::Green,
+                           markedOrange};
+
+// Draws the map-sized scene into a render texture of `size`, stretched like the map window.
+sf::Image render(const sf::Drawable& markers, sf::Vector2u size)
+{
+    sf::RenderTexture texture;
+    EXPECT_TRUE(texture.create(size.x, size.y));
+    texture.setView(sf::View(sf::FloatRect(0, 0, 80, 60)));
+    texture.clear(sf::Color(200, 220, 240));
+    texture.draw(markers);
+    texture.display();
+    return texture.getTexture().copyToImage();
+}
+
+class ShapesOneByOne : public sf::Drawable {
+public:
+    ShapesOneByOne()
+    {
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            m_shapes.push_back(makePointMarker(xs[k], ys[k]));
+            m_shapes.back().setFillColor(fills[k]);
+        }
+    }
+
+private:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override
+    {
+        for (const sf::RectangleShape& shape : m_shapes)
+            target.draw(shape, states);
+    }
+    std::vector<sf::RectangleShape> m_shapes;
+};
+
+TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
+{
+    MarkerBatch batch(makePointMarkers(xs, ys));
+    ASSERT_EQ(batch.size(), xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        batch.setFillColour(k, fills[k]);
+    const ShapesOneByOne shapes;
+    for (sf::Vector2u size : {sf::Vector2u(80, 60), sf::Vector2u(40, 30), sf::Vector2u(133, 97)}) {
+        const sf::Image expected = render(shapes, size);
+        const sf::Image actual = render(batch, size);
+        int differing = 0;
+        for (unsigned y = 0; y < size.y; ++y)
+            for (unsigned x = 0; x < size.x; ++x)
+                differing += expected.getPixel(x, y) != actual.getPixel(x, y);
+        EXPECT_EQ(differing, 0) << "at " << size.x << "x" << size.y;
+    }
+}
+
+TEST(MarkerBatch, MarkerCoversItsPointWithTheFillAndTwoPixelsOfOutline)
+{
+    MarkerBatch batch(makePointMarkers({40}, {30}));
+    batch.setFillColour(0, sf::Color::Red);
+    const sf::Image image = render(batch, {80, 60});
+    const sf::Color outline(78, 86, 166);  // (0, 0, 119) at alpha 155 over the background
+    auto near = [](sf::Color a, sf::Color b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    EXPECT_EQ(image.getPixel(37, 27), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(43, 33), sf::Color::Red);
+    EXPECT_TRUE(near(image.getPixel(36, 30), outline));
+    EXPECT_TRUE(near(image.getPixel(35, 25), outline));
+    EXPECT_EQ(image.getPixel(34, 30), sf::Color(200, 220, 240));
+    EXPECT_EQ(batch.fillColour(0), sf::Color::Red);
+}
+
+}  // namespace
