@@ -7,14 +7,16 @@ import shutil
 import time
 import unittest
 
-from editor_flow import ADD_MAP_LABEL, RETRY_QUESTION, hold_on_menu, save_button, to_window, wait_for_dialog
+from editor_flow import RETRY_QUESTION, hold_on_menu, wait_for_dialog
 from harness import settings_text, wait_until, write_png, xdotool
+from layout import ADD_MAP_LABEL, save_button, to_window
 from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
 
 DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
 MAP_SIZE = (300, 200)
+PRESS_ATTEMPTS = 4
 
 
 class AddingAMapUnderWine(WineTest):
@@ -29,11 +31,21 @@ class AddingAMapUnderWine(WineTest):
 
     def open_editor_on_the_picked_image(self, program, map_window):
         """Presses "Dodaj mapke", types the picked image's path into the dialog and returns the editor."""
-        hold_on_menu(program, ADD_MAP_LABEL)
-        try:
-            dialog = wait_for_dialog(DIALOG_TITLE)
-        finally:
-            xdotool("mouseup", 1)
+        dialog = None
+        # The chooser acts only while the menu window has the focus, which Wine hands over some time after
+        # the X focus moved, and not every time: the press is tried again until the dialog opens.
+        for attempt in range(PRESS_ATTEMPTS):
+            program.window("Menu").focus()
+            time.sleep(1)
+            hold_on_menu(program, ADD_MAP_LABEL)
+            try:
+                dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
+                break
+            except AssertionError:
+                if attempt == PRESS_ATTEMPTS - 1:
+                    raise
+            finally:
+                xdotool("mouseup", 1)
         dialog.focus()
         time.sleep(0.5)
         xdotool("type", "--delay", 20, windows_path(self.picked))

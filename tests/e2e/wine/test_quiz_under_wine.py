@@ -6,8 +6,11 @@ import subprocess
 import unittest
 
 from harness import easy_quiz_order, wait_until
-from quiz_screen import GREEN, menu_toggle
+from layout import GREEN, menu_toggle
 from wine_program import WineTest, msvcrt_rand_values, setUpModule, tearDownModule  # noqa: F401
+
+
+ESCAPE_ATTEMPTS = 4
 
 
 class PackedLibrary(WineTest):
@@ -65,8 +68,17 @@ class PackedLibrary(WineTest):
         program, window = self.start_settled(self.window_size)
         window.click(*self.to_window(window, *menu_toggle(self.image_size[0])))
         program.window("Menu")
-        window.hold_key("Escape")
-        self.assertEqual(program.wait_exit(), 0)
+        # Showing the menu window made it the active one; Wine hands the focus back to the map window some
+        # time after the X focus moved, so Escape is pressed again until the program ends.
+        for attempt in range(ESCAPE_ATTEMPTS):
+            window.hold_key("Escape")
+            try:
+                exit_code = program.wait_exit(timeout=5)
+                break
+            except AssertionError:
+                if attempt == ESCAPE_ATTEMPTS - 1:
+                    raise
+        self.assertEqual(exit_code, 0)
         settings = self.data.settings_numbers()
         self.assertEqual(len(settings), 8)
         self.assertEqual(settings[4], 1, "the menu window was shown at the end")
