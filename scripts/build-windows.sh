@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds Mapownik for 64-bit Windows on Debian: installs the MinGW-w64 compilers and Wine, builds
 # FreeType, SFML 2.5.1 and GoogleTest for Windows from Debian's source packages (cached outside the
-# clone, rebuilt only when this script, the toolchain file, the compilers or the package versions
-# change), then Mapownik itself, and packs build/windows/mapownik-windows.zip: mapownik.exe and Files/.
+# clone, rebuilt only when the steps that build them, the toolchain file, the compilers or the package
+# versions change), then Mapownik itself, and packs build/windows/mapownik-windows.zip: mapownik.exe and
+# Files/. Each step reports its time.
 #
 # Sourced by scripts/test-windows.sh for its functions; run directly it builds the zip.
 set -euo pipefail
