@@ -2,7 +2,8 @@
 # Installs what is missing, builds Mapownik with its tests and runs every test: the unit tests and the
 # end-to-end scenarios under a virtual X server, once in a normal build and once in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for a short while, and last
-# builds the Debian package and checks it (scripts/test-package.sh).
+# builds the Debian package and checks it (scripts/test-package.sh), then the Windows build with its tests
+# under Wine (scripts/test-windows.sh).
 # A failing test's output is printed; any sanitizer report fails the run.
 set -euo pipefail
 
@@ -37,3 +38,4 @@ run_tests "$root/build/asan" "${sanitizer_environment[@]}"
 "$root/scripts/fuzz.sh" 20
 
 "$root/scripts/test-package.sh"
+"$root/scripts/test-windows.sh"

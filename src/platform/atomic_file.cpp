@@ -5,6 +5,7 @@
 #include <string>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -17,7 +18,7 @@ bool flushToDisk(std::FILE* file)
     if (std::fflush(file) != 0)
         return false;
 #ifdef _WIN32
-    return true;
+    return _commit(_fileno(file)) == 0;
 #else
     return fsync(fileno(file)) == 0;
 #endif

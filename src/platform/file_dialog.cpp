@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#ifndef _WIN32
+
 namespace {
 
 std::string withoutTrailingNewlines(std::string text)
@@ -14,8 +16,6 @@ std::string withoutTrailingNewlines(std::string text)
 }
 
 }  // namespace
-
-#ifndef _WIN32
 
 std::vector<std::vector<std::string>> fileDialogCommands()
 {

@@ -1,5 +1,7 @@
 #include "platform/working_directory.h"
 
+#ifndef _WIN32
+
 #include <filesystem>
 #include <system_error>
 
@@ -18,3 +20,5 @@ bool restoreWorkingDirectory(const std::string& directory)
     std::filesystem::current_path(directory, error);
     return !error;
 }
+
+#endif

@@ -3,7 +3,7 @@ window, whose coordinates are map-image pixels stretched to the window."""
 
 import time
 
-from harness import find_windows, wait_until, xdotool
+from harness import WAIT_SECONDS, find_windows, wait_until, xdotool
 from layout import MENU_DESIGN_SIZE, edit_icon, to_window
 
 RETRY_QUESTION = "Zapisywanie plikow nie powiodlo sie, czy chcesz sprobowac ponownie (T/N)\n"
@@ -28,8 +28,8 @@ def open_editor_with_edit_icon(program, index):
         xdotool("mouseup", 1)
 
 
-def wait_for_dialog(title="Wybierz mapke"):
-    return wait_until(lambda: (find_windows(title) or [None])[0], what="the file dialog")
+def wait_for_dialog(title="Wybierz mapke", timeout=WAIT_SECONDS):
+    return wait_until(lambda: (find_windows(title) or [None])[0], timeout, what="the file dialog")
 
 
 def choose_in_dialog(dialog, path):

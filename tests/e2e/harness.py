@@ -129,10 +129,11 @@ def rand_values(count):
     return [int(v) for v in output.stdout.split()]
 
 
-def easy_quiz_order(point_count, rand_count=1000):
+def easy_quiz_order(point_count, rand_count=1000, rand_sequence=rand_values):
     """The order in which a run asks for the points when each is found at once and nothing else draws:
-    the first target is rand() % N; after a point is found, draws repeat until a point not found comes up."""
-    values = iter(rand_values(rand_count))
+    the first target is rand() % N; after a point is found, draws repeat until a point not found comes up.
+    rand_sequence(count) gives the C library's rand() values (they differ between C libraries)."""
+    values = iter(rand_sequence(rand_count))
     target = next(values) % point_count
     order, found = [target], {target}
     while len(found) < point_count:
@@ -311,13 +312,19 @@ def screen_region(x, y, width, height):
     return Screenshot(width, height, rgb)
 
 
+def window_pid(wid):
+    """The process id a window names (_NET_WM_PID), or None. SFML names it only under a window manager;
+    Wine names it always."""
+    result = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_PID"], capture_output=True, text=True, timeout=15)
+    _, _, value = result.stdout.partition("=")
+    return int(value) if value.strip().isdigit() else None
+
+
 def find_windows(title, pid=None):
-    args = ["search", "--onlyvisible"]
-    if pid is not None:
-        args += ["--pid", pid]
-    args += ["--name", "^%s$" % title]
-    output = xdotool(*args, check=False)
-    return [Window(int(w)) for w in output.split()]
+    """Visible windows of that title; with pid, only those of that process or naming no process."""
+    output = xdotool("search", "--onlyvisible", "--name", "^%s$" % title, check=False)
+    windows = [Window(int(w)) for w in output.split()]
+    return [w for w in windows if pid is None or window_pid(w.wid) in (None, pid)]
 
 
 _display_keeper = None
@@ -347,10 +354,14 @@ class Program:
         self.errors_path = os.path.join(data.root, "console.err")
         stdin = subprocess.PIPE if stdin_text is not None or keep_stdin_open else subprocess.DEVNULL
         with open(self.output_path, "wb") as out, open(self.errors_path, "wb") as err:
-            self.process = subprocess.Popen([BINARY], cwd=data.root, stdin=stdin, stdout=out, stderr=err,
+            self.process = subprocess.Popen(self.command(), cwd=data.root, stdin=stdin, stdout=out, stderr=err,
                                             env=dict(os.environ, **(environment or {})), start_new_session=True)
         if stdin_text is not None:
             self.console_input(stdin_text, close=not keep_stdin_open)
+
+    def command(self):
+        """The command line that starts the program."""
+        return [BINARY]
 
     def console_input(self, text, close=True):
         """Types `text` on the program's console; close=True then ends the console input."""
@@ -417,6 +428,8 @@ class Program:
 class EndToEndTest(unittest.TestCase):
     """Gives each test a fresh data directory and ends every program it started."""
 
+    program_class = Program  # how the program under test is started
+
     def setUp(self):
         if not BINARY:
             self.skipTest("MAPOWNIK_BIN is not set")
@@ -450,7 +463,7 @@ class EndToEndTest(unittest.TestCase):
         self._programs = []
 
     def start(self, stdin_text=None, keep_stdin_open=False, environment=None):
-        program = Program(self.data, stdin_text, keep_stdin_open, environment)
+        program = self.program_class(self.data, stdin_text, keep_stdin_open, environment)
         self._programs.append(program)
         return program
 

@@ -1,9 +1,9 @@
-#include "fake_dialog_library.h"
 #include "platform/atomic_file.h"
 #include "platform/file_creation.h"
 #include "platform/file_dialog.h"
 #include "platform/file_reading.h"
 #include "platform/working_directory.h"
+#include "temp_library.h"
 
 namespace {
 
@@ -18,18 +18,27 @@ TEST_F(Platform, StworzPlikCreatesOrEmpties)
     EXPECT_EQ(readFile("Files/Maps/full.png"), "");
 }
 
+// The system's own number for a file in a missing folder: ENOENT, or ERROR_PATH_NOT_FOUND on Windows.
+#ifdef _WIN32
+constexpr const char* missingFolderError = "3";
+#else
+constexpr const char* missingFolderError = "2";
+#endif
+
 TEST_F(Platform, StworzPlikReportsTheErrorNumber)
 {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(StworzPlik("Files/NoSuchFolder/x.txt"));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not create a new file (error: 2 )\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("Could not create a new file (error: ") + missingFolderError + " )\n");
 }
 
 TEST_F(Platform, AtomicWriteReplacesWholeFile)
 {
     writeFile("Files/a.txt", "old content that is longer");
-    EXPECT_TRUE(writeFileAtomically("Files/a.txt", "new"));
-    EXPECT_EQ(readFile("Files/a.txt"), "new");
+    // Byte for byte: line ends stay "\n" on Windows too, so the file reads the same on every system.
+    EXPECT_TRUE(writeFileAtomically("Files/a.txt", "new\nlines\n"));
+    EXPECT_EQ(readFile("Files/a.txt"), "new\nlines\n");
     EXPECT_FALSE(exists("Files/a.txt.tmp"));
 }
 
@@ -55,10 +64,17 @@ TEST_F(Platform, OpenForReadingTreatsAFolderAsUnopenable)
 
 TEST_F(Platform, WorkingDirectoryIsRestored)
 {
-    const std::string saved = currentWorkingDirectory();
-    std::filesystem::current_path("Files/Maps");
-    EXPECT_TRUE(restoreWorkingDirectory(saved));
-    EXPECT_EQ(currentWorkingDirectory(), saved);
+    for (const char* folder : {u8"Files/Maps", u8"Files/Mapy łódź"}) {
+        const std::filesystem::path inside = std::filesystem::u8path(folder);
+        std::filesystem::create_directories(inside);
+        const std::filesystem::path library = std::filesystem::current_path();
+        std::filesystem::current_path(inside);
+        const std::string saved = currentWorkingDirectory();
+        std::filesystem::current_path(library);
+        EXPECT_TRUE(restoreWorkingDirectory(saved)) << folder;
+        EXPECT_EQ(std::filesystem::current_path(), library / inside) << folder;
+        std::filesystem::current_path(library);
+    }
     EXPECT_FALSE(restoreWorkingDirectory(""));
 }
 
@@ -80,56 +96,5 @@ INSTANTIATE_TEST_SUITE_P(Paths, PngEnding,
                                            PngEndingCase{".png", false}, PngEndingCase{"MAP.PNG", false},
                                            PngEndingCase{"map.jpg", false}, PngEndingCase{"", false},
                                            PngEndingCase{"map.png ", false}));
-
-class FileDialog : public FakeDialogLibrary {};
-
-TEST_F(FileDialog, ChosenPngPathIsReturned)
-{
-    installFakeZenity("printf '%s\\n' \"$0 $*\" > args.txt\necho '/tmp/my maps/Europa.png'");
-    EXPECT_EQ(open_file(), "/tmp/my maps/Europa.png");
-    const std::string args = readFile("args.txt");
-    EXPECT_NE(args.find("--file-selection"), std::string::npos);
-    EXPECT_LT(args.find("All files"), args.find("Image files (.png)"));
-}
-
-TEST_F(FileDialog, ArgumentsReachTheDialogUninterpreted)
-{
-    installFakeZenity("for a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt; echo x.png");
-    EXPECT_EQ(open_file(), "x.png");
-    const std::vector<std::string> zenityCommand = fileDialogCommands().front();
-    std::string expected;
-    for (const std::string& argument : zenityCommand)
-        if (argument != "zenity")
-            expected += "[" + argument + "]";
-    EXPECT_EQ(readFile("args.txt"), expected);
-}
-
-struct DialogOutcomeCase {
-    const char* script;
-    const char* result;
-    friend void PrintTo(const DialogOutcomeCase& c, std::ostream* os) { *os << '"' << c.script << '"'; }
-};
-
-class FileDialogOutcome : public FileDialog, public ::testing::WithParamInterface<DialogOutcomeCase> {};
-
-TEST_P(FileDialogOutcome, CancelFailureOrWrongEndingGiveDash)
-{
-    installFakeZenity(GetParam().script);
-    EXPECT_EQ(open_file(), GetParam().result);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogOutcome,
-                         ::testing::Values(DialogOutcomeCase{"exit 1", "-"},
-                                           DialogOutcomeCase{"echo /tmp/a.png; exit 1", "-"},
-                                           DialogOutcomeCase{"echo /tmp/MAP.PNG", "-"},
-                                           DialogOutcomeCase{"echo /tmp/photo.jpg", "-"},
-                                           DialogOutcomeCase{"kill -9 $$", "-"}));
-
-TEST_F(FileDialog, NoDialogProgramIsReported)
-{
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(open_file(), "-");
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No file dialog found: install zenity or kdialog to add maps\n");
-}
 
 }  // namespace

@@ -1,0 +1,78 @@
+"""The Windows program's way into the editor: "Dodaj mapke" opens Wine's file-open dialog, the path typed
+into it opens the editor on that image; a save that cannot create the points file reports Windows' error
+number and asks on the console whether to try again, and "N" gives up."""
+
+import os
+import shutil
+import time
+import unittest
+
+from editor_flow import RETRY_QUESTION, hold_on_menu, wait_for_dialog
+from harness import settings_text, wait_until, write_png, xdotool
+from layout import ADD_MAP_LABEL, save_button, to_window
+from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
+
+DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
+PICKED_COLOUR = (230, 180, 90)
+PICKED_SIZE = (200, 150)
+MAP_SIZE = (300, 200)
+PRESS_ATTEMPTS = 4
+
+
+class AddingAMapUnderWine(WineTest):
+    def setUp(self):
+        super().setUp()
+        self.data.add_map("Plain", MAP_SIZE[0], MAP_SIZE[1], [("A", 50, 50)], (200, 220, 240))
+        self.data.write("Files/mapnames.txt", "Plain\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
+        os.makedirs(self.data.path("pick"))
+        self.picked = self.data.path("pick/Afryka.png")
+        write_png(self.picked, PICKED_SIZE[0], PICKED_SIZE[1], PICKED_COLOUR)
+
+    def open_editor_on_the_picked_image(self, program, map_window):
+        """Presses "Dodaj mapke", types the picked image's path into the dialog and returns the editor."""
+        dialog = None
+        # The chooser acts only while the menu window has the focus, which Wine hands over some time after
+        # the X focus moved, and not every time: the press is tried again until the dialog opens.
+        for attempt in range(PRESS_ATTEMPTS):
+            program.window("Menu").focus()
+            time.sleep(1)
+            hold_on_menu(program, ADD_MAP_LABEL)
+            try:
+                dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
+                break
+            except AssertionError:
+                if attempt == PRESS_ATTEMPTS - 1:
+                    raise
+            finally:
+                xdotool("mouseup", 1)
+        dialog.focus()
+        time.sleep(0.5)
+        xdotool("type", "--delay", 20, windows_path(self.picked))
+        xdotool("key", "Return")
+        editor = program.window(other_than=map_window)
+        wait_until(lambda: self.is_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
+                                          PICKED_COLOUR), what="the picked image in the editor")
+        return editor
+
+    def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
+        program, map_window = self.start_settled(MAP_SIZE, menu_shown=True)
+        self.open_editor_on_the_picked_image(program, map_window)
+        self.assertEqual(self.data.read("Files/newdir.txt"), windows_path(self.picked) + "\n")
+
+    def test_a_save_without_the_points_folder_asks_again_and_n_gives_up(self):
+        program, map_window = self.start_settled(MAP_SIZE, menu_shown=True, keep_stdin_open=True)
+        editor = self.open_editor_on_the_picked_image(program, map_window)
+        shutil.rmtree(self.data.path("Files/Names"))
+        editor.click(*to_window(editor, PICKED_SIZE, save_button(PICKED_SIZE)))
+        program.wait_output(RETRY_QUESTION)
+        self.assertIn("Could not create a new file (error: 3 )\n", program.errors())
+        program.console_input("N\n")
+        program.wait_exit()
+        # Giving up starts the next quiz-screen run on the new catalogue entry, whose points were never saved.
+        self.assertEqual(program.output(), RETRY_QUESTION + "unable to open txt file Afryka.txt")
+        self.assertFalse(self.data.exists("Files/Names"))
+
+
+if __name__ == "__main__":
+    unittest.main()

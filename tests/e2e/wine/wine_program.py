@@ -1,0 +1,116 @@
+"""The packed Windows program (build/windows/mapownik-windows.zip) run under Wine by the end-to-end
+harness: the zip is unpacked once per test module, and every program of the module shares one Wine
+prefix. A scenario module imports setUpModule and tearDownModule from here."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import zipfile
+
+import harness
+from harness import EndToEndTest, Program, wait_until
+
+WINE = os.environ.get("MAPOWNIK_WINE") or "wine"
+WINESERVER = shutil.which("wineserver") or "wineserver"
+PACKED_PROGRAM = os.environ.get("MAPOWNIK_WINDOWS_ZIP", "")
+# No Mono or Gecko installer dialog while a prefix is set up, no Wine diagnostics in the program's errors.
+WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+
+_folders = []
+
+
+def unpacked_folder():
+    """The folder the zip was unpacked into: mapownik.exe and Files/."""
+    return os.path.dirname(harness.BINARY)
+
+
+def setUpModule():
+    if not PACKED_PROGRAM:
+        raise unittest.SkipTest("MAPOWNIK_WINDOWS_ZIP is not set")
+    unpacked = tempfile.mkdtemp(prefix="mapownik-windows-")
+    _folders.append(unpacked)
+    with zipfile.ZipFile(PACKED_PROGRAM) as packed:
+        packed.extractall(unpacked)
+    os.environ.update(WINE_ENVIRONMENT)
+    if "WINEPREFIX" not in os.environ:
+        os.environ["WINEPREFIX"] = tempfile.mkdtemp(prefix="mapownik-wineprefix-")
+        _folders.append(os.environ["WINEPREFIX"])
+    subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=300)
+    # Wine leaves activating a window to the window manager, and the test display has none: with this,
+    # `xdotool windowfocus` makes a window the active one, so that it gets the keys, as on Linux.
+    subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseTakeFocus", "/d", "N", "/f"],
+                   check=True, capture_output=True, timeout=120)
+    # A server that stays between the programs saves each start the server's own.
+    subprocess.run([WINESERVER, "-p"], check=True, timeout=60)
+    harness.BINARY = os.path.join(unpacked, "mapownik.exe")
+
+
+def tearDownModule():
+    subprocess.run([WINESERVER, "-k"], capture_output=True, timeout=60)
+    subprocess.run([WINESERVER, "-w"], capture_output=True, timeout=60)
+    for folder in _folders:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def windows_path(path):
+    """How a Windows program names a Linux path: Wine's drive Z: is the Linux root."""
+    return "Z:" + path.replace("/", "\\")
+
+
+def msvcrt_rand_values(count):
+    """rand() of the Windows C library after srand(0): a linear congruential generator whose seed is
+    updated as seed * 214013 + 2531011 and whose value is bits 16 to 30 of the seed."""
+    seed, values = 0, []
+    for _ in range(count):
+        seed = (seed * 214013 + 2531011) & 0xFFFFFFFF
+        values.append((seed >> 16) & 0x7FFF)
+    return values
+
+
+class WineProgram(Program):
+    """The Windows C library writes its console streams in text mode, every "\\n" as "\\r\\n"; the
+    scenarios compare messages in their Linux form."""
+
+    def command(self):
+        return [WINE, harness.BINARY]
+
+    def output(self):
+        return super().output().replace("\r\n", "\n")
+
+    def errors(self):
+        return super().errors().replace("\r\n", "\n")
+
+
+class WineTest(EndToEndTest):
+    program_class = WineProgram
+
+    def start_settled(self, map_size, menu_shown=False, **start_options):
+        """Starts the program and returns it with its map window once start-up has settled. Windows shows
+        a new window at once, so the map window first appears at the image's size, and the menu window
+        appears until the program hides it, or docks it beside the map window when it is shown."""
+        program = self.start(**start_options)
+        window = program.window()
+
+        def settled():
+            if window.size() != tuple(map_size):
+                return False
+            menus = harness.find_windows("Menu", program.process.pid)
+            if not menu_shown:
+                return not menus
+            x, _, width, _ = window.geometry()
+            return any(menu.geometry()[0] >= x + width for menu in menus)
+
+        wait_until(settled, what="the map window at %s, the menu window %s" % (map_size, "docked" if menu_shown else "hidden"))
+        time.sleep(0.5)
+        return program, window
+
+    @staticmethod
+    def is_colour(actual, expected, tolerance=3):
+        return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+    def use_packed_library(self):
+        """Gives the data directory the library that the zip holds."""
+        shutil.copytree(os.path.join(unpacked_folder(), "Files"), self.data.files, dirs_exist_ok=True)
