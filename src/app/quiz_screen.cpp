@@ -56,6 +56,8 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     const ChooserRows chooser =
         makeChooserRows(mapNames, mapLabelColours(mapPalette, mapNames.size()), resources.font(),
                         resources.binTexture(), resources.editTexture(), menuHeight);
+    run.menu.chooserScroll =
+        chooserScrollShowing(static_cast<int>(mapNames.size()), chooser.rowsBottom, state.choices.currentMap);
 
     windows.restoreSavedSizes(state.map, state.menu);
     QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};

@@ -17,6 +17,16 @@ def edit_icon(index):
     return 330 + EDIT_ICON_SIZE // 2, 15 + 35 * index + EDIT_ICON_SIZE // 2
 
 
+def map_label(row):
+    """A point inside the map label drawn in the given row of the chooser page, in menu design coordinates."""
+    return 18, 12 + 35 * row + 18
+
+
+def bin_button(row):
+    """The middle of the bin button drawn in the given row of the chooser page."""
+    return 372, 15 + 35 * row + 12
+
+
 def to_window(window, design_size, point):
     """A point of a window's design space (the map image, or the menu layout) in the window's pixels."""
     width, height = window.size()
