@@ -236,7 +236,7 @@ def fps_while_moving(run, title, area, wheel_every=None):
         moves += ["mousemove", "--window", window.wid, int(x), int(y), "sleep", "0.016"]
         notch = wheel_notch(step, wheel_every)
         if notch:
-            moves += ["click", notch]
+            moves += ["mousedown", notch, "mouseup", notch]  # "click" pauses after every notch
     start = time.monotonic()
     xdotool(*moves)
     return frames_per_second(run.program.swap_log, window.wid, start + 1, time.monotonic())
