@@ -33,11 +33,6 @@ def bundled_data(**settings):
     return root
 
 
-def bundled_map_names():
-    with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
-        return catalogue.read().split()
-
-
 def generated_data(width, height, point_count, catalogue_size=1, **settings):
     """One map of width x height with point_count points, listed first in a catalogue of catalogue_size
     names (the others have no files: only the current map's are read)."""

@@ -8,15 +8,15 @@ import math
 import shutil
 import time
 
-from datasets import bundled_data, bundled_map_names, generated_data
+from datasets import bundled_data, generated_data
 from harness import Window, find_windows, xdotool
+from layout import EDIT_ICON_LEFT, MENU_DESIGN_SIZE, chooser_page_shown, map_label, scaled, to_window
 from program_run import ProgramRun, cpu_per_wall_second
 from summary import Figure
 from swap_log import frames_per_second, renderer
 from window_watch import NotMapped, WindowWatch
 
 MAP_TITLE, MENU_TITLE = "Mapownik", "Menu"
-MENU_DESIGN_WIDTH, MENU_DESIGN_HEIGHT = 400, 1000
 POINTER_PARKING = (2550, 1590)  # a corner of the 2560 x 1600 screen, away from the program's windows
 WINDOW_WAIT_SECONDS = 20
 MOVING_SECONDS = 6
@@ -117,7 +117,7 @@ class ChooserPage:
             try:
                 run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE)))
                 time.sleep(1)
-                if not chooser_page_is_shown(run.window(MENU_TITLE)):
+                if not chooser_page_shown(run.window(MENU_TITLE).screenshot()):
                     raise Unavailable("the menu window does not show the chooser page")
             except (NotMapped, Unavailable) as reason:
                 cls.missing = "chooser page not available: %s" % reason
@@ -125,36 +125,12 @@ class ChooserPage:
             yield run
 
 
-def menu_point(window, design_x, design_y):
-    width, height = window.size()
-    return design_x * width / MENU_DESIGN_WIDTH, design_y * height / MENU_DESIGN_HEIGHT
-
-
-def chooser_page_is_shown(menu):
-    """The bottom left of the menu window shows "Powrot" in pure red on both pages when the chooser page
-    is open, but only the chooser page clears the controls page's magenta "Przejdz do wyboru mapek"
-    from under it."""
-    shot = menu.screenshot()
-    left, top = menu_point(menu, 10, MENU_DESIGN_HEIGHT - 45)
-    right, bottom = menu_point(menu, 110, MENU_DESIGN_HEIGHT - 5)
-    colours = {shot.pixel(x, y) for x in range(int(left), int(right)) for y in range(int(top), int(bottom))}
-    red = any(r > 200 and g < 60 and b < 60 for r, g, b in colours)
-    magenta = any(r > 200 and g < 60 and b > 200 for r, g, b in colours)
-    return red and not magenta
-
-
-def label_centre(index, text):
-    """About the middle of map label `index` in menu design units: monospaced glyphs at least half the
-    character size wide, the text's ink between about 0.25 and 1.2 character sizes below its top."""
-    return 10 + len(text) * 0.5 * 28 / 2, 12 + 35 * index + 0.7 * 28
-
-
 def switch_ms():
     """From the first bundled map to the second."""
     with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
         menu = run.window(MENU_TITLE)
         menu.focus()  # a window manager gives the pressed window the focus; without one, xdotool does
-        menu.move_mouse(*menu_point(menu, *label_centre(1, bundled_map_names()[1])))
+        menu.move_mouse(*to_window(menu, MENU_DESIGN_SIZE, map_label(1)))
         time.sleep(0.3)
         watch = WindowWatch([MAP_TITLE], 10)
         try:
@@ -207,11 +183,13 @@ def map_fps(point_count):
 
 
 def chooser_fps(map_count):
-    """The mouse moves between the ends of the labels and the edit icons, where nothing can be pressed,
-    turning the wheel as it goes: a notch every few moves, 20 notches down the list, then 20 up."""
+    """The mouse moves between the ends of the labels (names of 8 letters) and the edit icons, where nothing
+    can be pressed, turning the wheel as it goes: a notch every few moves, 20 notches down the list, then
+    20 up."""
     catalogue = partial(generated_data, 1600, 1000, 100, catalogue_size=map_count, shown=1, menu_page=1)
+    area = (*scaled((160, 50), MENU_DESIGN_SIZE, (1, 1)), *scaled((EDIT_ICON_LEFT - 10, 900), MENU_DESIGN_SIZE, (1, 1)))
     with ChooserPage.open(catalogue) as run:
-        return fps_while_moving(run, MENU_TITLE, (160 / 400, 50 / 1000, 320 / 400, 900 / 1000), wheel_every=4)
+        return fps_while_moving(run, MENU_TITLE, area, wheel_every=4)
 
 
 def wheel_notch(step, wheel_every):

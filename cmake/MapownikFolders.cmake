@@ -8,29 +8,35 @@ if(MAPOWNIK_WARNINGS_AS_ERRORS)
   list(APPEND MAPOWNIK_WARNINGS -Werror)
 endif()
 
-# mapownik_folder(<folder> USES <folders...> [EXCLUDE <file names...>] [LIBRARIES <libraries...>])
-function(mapownik_folder folder)
-  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE;LIBRARIES" ${ARGN})
+# mapownik_check_includes(<folder> USES <folders...>): the build step that checks src/<folder>'s includes;
+# its stamp file, ${CMAKE_CURRENT_BINARY_DIR}/include-check-<folder>.stamp, is listed among the sources of
+# the target built from the folder.
+function(mapownik_check_includes folder)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
   foreach(used ${ARG_USES})
     if(NOT TARGET mapownik_${used})
       message(FATAL_ERROR "src/${folder} uses src/${used}, which must be defined before it")
     endif()
   endforeach()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
-  foreach(excluded ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "/${excluded}$")
-  endforeach()
-
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/include-check-${folder}.stamp)
   string(REPLACE ";" "," allowed "${ARG_USES}")
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/src -DFOLDER=${folder} -DALLOWED=${allowed}
             -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
-    DEPENDS ${sources} ${headers} ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
+    DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckFolderIncludes.cmake
     COMMENT "Checking what src/${folder} includes")
+endfunction()
 
-  add_library(mapownik_${folder} STATIC ${sources} ${stamp})
+# mapownik_folder(<folder> USES <folders...> [EXCLUDE <file names...>] [LIBRARIES <libraries...>])
+function(mapownik_folder folder)
+  cmake_parse_arguments(ARG "" "" "USES;EXCLUDE;LIBRARIES" ${ARGN})
+  mapownik_check_includes(${folder} USES ${ARG_USES})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${excluded}$")
+  endforeach()
+  add_library(mapownik_${folder} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/include-check-${folder}.stamp)
   target_include_directories(mapownik_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(mapownik_${folder} PRIVATE ${MAPOWNIK_WARNINGS})
   list(TRANSFORM ARG_USES PREPEND mapownik_)

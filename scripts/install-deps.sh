@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Mapownik needs that are missing: to build and run it, and with --test
-# also what the tests need (a virtual X server, xdotool, ImageMagick, clang for the fuzzers).
+# also what the tests need (a virtual X server, xdotool, ImageMagick, clang for the fuzzers, the checkers of
+# the Debian package).
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsfml-dev zenity)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libx11-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev)
+    packages+=(libgtest-dev libx11-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
+              desktop-file-utils appstream lintian)
 fi
 
 missing=()

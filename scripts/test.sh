@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Mapownik with its tests and runs every test: the unit tests and the
 # end-to-end scenarios under a virtual X server, once in a normal build and once in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for a short while.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz target for a short while, and last
+# builds the Debian package and checks it (scripts/test-package.sh).
 # A failing test's output is printed; any sanitizer report fails the run.
 set -euo pipefail
 
@@ -34,3 +35,5 @@ gl_driver="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)"
 run_tests "$root/build/asan" "${sanitizer_environment[@]}"
 
 "$root/scripts/fuzz.sh" 20
+
+"$root/scripts/test-package.sh"

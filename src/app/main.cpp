@@ -1,11 +1,18 @@
+#include "app/command_line.h"
 #include "app/quiz_screen.h"
 #include "app/screen_loop.h"
 #include "editor/editor_screen.h"
 
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const auto exitCode = handleCommandLine(arguments, MAPOWNIK_VERSION, std::cout, std::cerr))
+        return *exitCode;
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
     ProgramState state;

@@ -4,33 +4,10 @@ window, whose coordinates are map-image pixels stretched to the window."""
 import time
 
 from harness import find_windows, wait_until, xdotool
+from layout import MENU_DESIGN_SIZE, edit_icon, to_window
 
-MENU_DESIGN_SIZE = (400, 1000)
-EDIT_ICON_SIZE = 25
-ADD_MAP_LABEL = (225 + 60, 1000 - 38 + 14)  # inside "Dodaj mapke"
 RETRY_QUESTION = "Zapisywanie plikow nie powiodlo sie, czy chcesz sprobowac ponownie (T/N)\n"
 WRONG_ANSWER_HINT = "Nieprawidlowa odpowiedz, wpisz T jesli chcesz sprobowa\xe6 ponownie lub N jesli nie\n"
-
-
-def edit_icon(index):
-    """The centre of the edit icon of catalogue entry `index`, in menu design coordinates."""
-    return 330 + EDIT_ICON_SIZE // 2, 15 + 35 * index + EDIT_ICON_SIZE // 2
-
-
-def map_label(row):
-    """A point inside the map label drawn in the given row of the chooser page, in menu design coordinates."""
-    return 18, 12 + 35 * row + 18
-
-
-def bin_button(row):
-    """The middle of the bin button drawn in the given row of the chooser page."""
-    return 372, 15 + 35 * row + 12
-
-
-def to_window(window, design_size, point):
-    """A point of a window's design space (the map image, or the menu layout) in the window's pixels."""
-    width, height = window.size()
-    return point[0] * width / design_size[0], point[1] * height / design_size[1]
 
 
 def hold_on_menu(program, design_point):
@@ -67,8 +44,3 @@ def choose_in_dialog(dialog, path):
 
 def click_image(window, image_size, point):
     window.click(*to_window(window, image_size, point))
-
-
-def save_button(image_size):
-    """A point inside "Zapisz mapke", which starts 180 pixels left of the image's right edge."""
-    return image_size[0] - 180 + 60, image_size[1] - 60 + 15

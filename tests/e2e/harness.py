@@ -13,7 +13,10 @@ import time
 import unittest
 import zlib
 
+from layout import MENU_DESIGN_SIZE
+
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
+PREPARE_LIBRARY = os.environ.get("MAPOWNIK_PREPARE_LIBRARY", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
@@ -49,7 +52,8 @@ def write_png(path, width, height, pixel):
         out.write(png_bytes(width, height, pixel))
 
 
-def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0, screen_x1=400, screen_y1=1000):
+def settings_text(tryb=1, screen_x=0, screen_y=0, map_index=0, shown=0, menu_page=0,
+                  screen_x1=MENU_DESIGN_SIZE[0], screen_y1=MENU_DESIGN_SIZE[1]):
     return "\n".join(str(v) for v in (tryb, screen_x, screen_y, map_index, shown, menu_page, screen_x1, screen_y1)) + "\n"
 
 
@@ -97,6 +101,13 @@ class DataDir:
 
     def settings_numbers(self):
         return [float(v) for v in self.read("Files/Settings.txt").split()]
+
+
+def prepare_library(bundled_files, data_root):
+    """Runs the tool that makes a data directory ready from the bundled library, as run.sh does before
+    every start; returns its exit code and console output."""
+    done = subprocess.run([PREPARE_LIBRARY, bundled_files, data_root], capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout + done.stderr
 
 
 def file_tree(folder, skip=()):
@@ -152,6 +163,10 @@ def wait_until(condition, timeout=WAIT_SECONDS, interval=0.05, what="condition")
         time.sleep(interval)
 
 
+def near_colour(actual, expected, tolerance=3):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
 class Screenshot:
     def __init__(self, width, height, rgb):
         self.width, self.height, self.rgb = width, height, rgb
@@ -159,6 +174,11 @@ class Screenshot:
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3
         return tuple(self.rgb[offset:offset + 3])
+
+    def crop(self, box):
+        """The pixels inside box (left, top, right, bottom), row by row."""
+        left, top, right, bottom = box
+        return b"".join(self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3] for y in range(top, bottom))
 
     def save(self, path):
         subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8", "rgb:-", path],
@@ -240,6 +260,28 @@ class Window:
         finally:
             for modifier in reversed(modifiers):
                 xdotool("keyup", modifier)
+
+    def key_without_focus(self, key):
+        """Sends one key to the window without giving it the focus (a synthetic event, as no user could):
+        a sync point that leaves the focus where a scenario needs it."""
+        xdotool("key", "--window", self.wid, key)
+
+    def wait_for_size(self, size, what):
+        wait_until(lambda: self.size() == tuple(size), what=what)
+
+    def wait_for_colour(self, point, colour, what):
+        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it."""
+        def shot_with_colour():
+            shot = self.screenshot()
+            return shot if near_colour(shot.pixel(*point), colour) else None
+        return wait_until(shot_with_colour, what=what)
+
+    def act_and_wait_for_change(self, box, action, what):
+        """Does action() and waits until the window's pixels inside box (left, top, right, bottom) differ
+        from before it: a frame drawn after the program handled the action."""
+        before = self.screenshot().crop(box)
+        action()
+        wait_until(lambda: self.screenshot().crop(box) != before, what=what)
 
     def move(self, x, y):
         """Moves the window to (x, y) on the screen, as dragging its title bar would."""
@@ -329,6 +371,9 @@ class Program:
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
         time.sleep(0.3)  # let the first frames be drawn
+        # Every window is shown once when it is made; the menu window is then hidden until the end of the
+        # set-up shows it again.
+        wait_until(window.is_viewable, timeout, what="window %s shown for good" % title)
         return window
 
     def has_window(self, title):
@@ -382,6 +427,7 @@ class EndToEndTest(unittest.TestCase):
         self.data = self.fresh_data()
 
     def tearDown(self):
+        xdotool("mouseup", 1, check=False)  # a button a failed scenario left down would swallow the next press
         self.end_programs()
         for root in self._roots:
             shutil.rmtree(root, ignore_errors=True)
@@ -409,5 +455,4 @@ class EndToEndTest(unittest.TestCase):
         return program
 
     def assert_colour(self, actual, expected, tolerance=3, where=""):
-        self.assertTrue(all(abs(a - e) <= tolerance for a, e in zip(actual, expected)),
-                        "colour %s is not %s %s" % (actual, expected, where))
+        self.assertTrue(near_colour(actual, expected, tolerance), "colour %s is not %s %s" % (actual, expected, where))

@@ -4,8 +4,8 @@ is in view when the page opens, and a press chooses or deletes the map drawn und
 
 import unittest
 
-from editor_flow import bin_button, map_label
 from harness import EndToEndTest, settings_text, wait_until, xdotool
+from layout import bin_button, map_label
 
 MAP_COUNT = 60
 ROWS_IN_VIEW = 27   # rows 35 units apart from 10 down to "Powrot" at 960

@@ -4,19 +4,20 @@ editor opens on it, and the saved map joins the library and becomes the current 
 import os
 import unittest
 
-from editor_flow import (ADD_MAP_LABEL, choose_in_dialog, click_image, hold_on_menu, save_button, to_window,
-                         wait_for_dialog)
+from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
 from harness import EndToEndTest, settings_text, write_png, xdotool
+from layout import ADD_MAP_LABEL, GREEN, save_button, to_window
 
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
 NEW_POINT = (100, 30)
+POINT_A = (50, 50)
 
 
 class AddingAMap(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", 300, 200, [("A", 50, 50)], (200, 220, 240))
+        self.data.add_map("Plain", 300, 200, [("A", *POINT_A)], (200, 220, 240))
         self.data.write("Files/mapnames.txt", "Plain\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
         os.makedirs(self.data.path("pick"))
@@ -49,8 +50,8 @@ class AddingAMap(EndToEndTest):
         with open(picked, "rb") as source, open(self.data.path("Files/Maps/Afryka.png"), "rb") as copy:
             self.assertEqual(copy.read(), source.read())
         self.assertEqual(self.data.settings_numbers()[3], 1)
-        self.assert_colour(next_run.screenshot().pixel(*map(int, to_window(next_run, PICKED_SIZE, (150, 60)))),
-                           PICKED_COLOUR, where="on the new current map")
+        next_run.wait_for_colour(tuple(map(int, to_window(next_run, PICKED_SIZE, (150, 60)))), PICKED_COLOUR,
+                                 "the new current map shown")
 
     def test_a_file_name_with_a_space_is_refused_and_the_quiz_goes_on(self):
         write_png(self.data.path("pick/mapa polski.png"), 50, 50, PICKED_COLOUR)
@@ -58,7 +59,9 @@ class AddingAMap(EndToEndTest):
         map_window = program.window()
         self.pick(program, "mapa polski.png")
         program.wait_output("contains whitespace")
-        self.assertTrue(program.running())
+        # A in the learning mode shown green: the quiz went on past the refusal.
+        map_window.click(*POINT_A)
+        map_window.wait_for_colour(POINT_A, GREEN, "A shown")
         self.assertEqual(program.window().wid, map_window.wid)
         self.assertFalse(self.data.exists("Files/newdir.txt"))
 

@@ -5,8 +5,8 @@ image and opens no window, and the quiz screen comes back on the same map with e
 import os
 import unittest
 
-from editor_flow import MENU_DESIGN_SIZE, edit_icon, to_window
 from harness import EndToEndTest, file_tree, find_windows, png_bytes, settings_text, wait_until, xdotool
+from layout import MENU_DESIGN_SIZE, edit_icon, to_window
 
 BROKEN = "Files/Maps/Broken.png"
 

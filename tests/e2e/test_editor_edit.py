@@ -6,14 +6,13 @@ import os
 import shutil
 import unittest
 
-from editor_flow import (RETRY_QUESTION, WRONG_ANSWER_HINT, click_image, open_editor_with_edit_icon,
-                         save_button, to_window)
+from editor_flow import RETRY_QUESTION, WRONG_ANSWER_HINT, click_image, open_editor_with_edit_icon
 from harness import EndToEndTest, file_tree, settings_text
+from layout import GREEN, ORANGE, save_button, to_window
 
 PLAIN_COLOUR = (200, 220, 240)
 EDITED_COLOUR = (120, 200, 120)
 EDITED_SIZE = (240, 160)
-ORANGE = (255, 153, 51)
 NEW_POINT = (80, 40)  # map-image pixels
 
 
@@ -41,10 +40,10 @@ class EditingAMap(EndToEndTest):
     def test_edit_icon_opens_the_map_image_with_its_points(self):
         program = self.start()
         editor = open_editor_with_edit_icon(program, 1)
-        self.assertEqual(editor.size(), (480, 320))
+        editor.wait_for_size((480, 320), "the editor window at the map window's size")
         shot = editor.screenshot()
         self.assert_colour(shot.pixel(200, 150), EDITED_COLOUR, where="on the map image")
-        self.assert_colour(shot.pixel(60, 60), (0, 255, 0), where="on the marker of B at 30,30")
+        self.assert_colour(shot.pixel(60, 60), GREEN, where="on the marker of B at 30,30")
         self.assertEqual(self.data.read("Files/newdir.txt"), "Files/Maps/Zweite.png")
 
     def test_saved_point_is_in_map_image_pixels_and_shown_by_the_next_run(self):

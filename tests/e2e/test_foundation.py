@@ -5,6 +5,7 @@ import os
 import unittest
 
 from harness import EndToEndTest, settings_text
+from layout import MARKER_OUTLINE, MARKER_REACH, MENU_DESIGN_SIZE, RED
 
 MAP_COLOUR = (200, 220, 240)
 OUTLINE_OVER_MAP = (78, 86, 166)  # (0, 0, 119) at alpha 155 over the map colour
@@ -43,12 +44,13 @@ class StartAndEnd(EndToEndTest):
         program = self.start()
         window = program.window()
         self.assertEqual(window.size(), (300, 200))
-        shot = window.screenshot()
+        shot = window.wait_for_colour((0, 0), MAP_COLOUR, "the map drawn")
         for x, y in ((260, 80), (150, 178)):
-            self.assert_colour(shot.pixel(x, y), (255, 0, 0), where="at the point %d,%d" % (x, y))
-            self.assert_colour(shot.pixel(x + 3, y + 3), (255, 0, 0), where="at the marker's corner")
-            self.assert_colour(shot.pixel(x - 4, y), OUTLINE_OVER_MAP, where="on the outline")
-            self.assert_colour(shot.pixel(x - 6, y), MAP_COLOUR, where="beside the marker")
+            self.assert_colour(shot.pixel(x, y), RED, where="at the point %d,%d" % (x, y))
+            self.assert_colour(shot.pixel(x + MARKER_REACH, y + MARKER_REACH), RED, where="at the marker's corner")
+            self.assert_colour(shot.pixel(x - MARKER_REACH - 1, y), OUTLINE_OVER_MAP, where="on the outline")
+            self.assert_colour(shot.pixel(x - MARKER_REACH - MARKER_OUTLINE - 1, y), MAP_COLOUR,
+                               where="beside the marker")
 
     def test_escape_ends_the_program_and_saves_eight_settings(self):
         self.data.write("Files/Settings.txt", settings_text(tryb=2, screen_x=240, screen_y=160))
@@ -56,7 +58,7 @@ class StartAndEnd(EndToEndTest):
         window = program.window()
         window.hold_key("Escape")
         self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(self.data.settings_numbers(), [2, 240, 160, 0, 0, 0, 400, 1000])
+        self.assertEqual(self.data.settings_numbers(), [2, 240, 160, 0, 0, 0, *MENU_DESIGN_SIZE])
         self.assertTrue(self.data.read("Files/Settings.txt").endswith("\n"))
 
     def test_close_button_ends_the_program_and_saves_settings(self):
@@ -72,7 +74,7 @@ class StartAndEnd(EndToEndTest):
         self.data.write("Files/Settings.txt", "1 240 160 0 0 0 400 1000 99")
         program = self.start()
         window = program.window()
-        self.assertEqual(window.size(), (240, 160))
+        window.wait_for_size((240, 160), "the map window at its saved size")
         window.hold_key("Escape")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.data.read("Files/Settings.txt"), "1\n240\n160\n0\n0\n0\n400\n1000\n")

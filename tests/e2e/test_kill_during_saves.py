@@ -9,8 +9,8 @@ import random
 import time
 import unittest
 
-from editor_flow import MENU_DESIGN_SIZE, edit_icon, save_button, to_window
 from harness import WAIT_SECONDS, EndToEndTest, find_windows, settings_text, wait_until, xdotool
+from layout import MENU_DESIGN_SIZE, edit_icon, map_label, save_button, to_window
 
 KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
 SEED = int(os.environ.get("MAPOWNIK_KILL_SEED", "8"))
@@ -21,10 +21,6 @@ IMAGE_SIZE = (240, 160)
 MAPS = {"Alfa": "A 10 10\nB 200 150\n", "Beta": "C 30 40\n", "Gamma": "D 5 6\nE 7 8\nF 9 10\n"}
 CATALOGUE = "".join(name + "\n" for name in MAPS)
 HAND_OFF_FILES = {""} | {"Files/Maps/%s.png" % name for name in MAPS}
-
-
-def label_point(row):
-    return 18, 12 + 35 * row + 18
 
 
 def window_of(program, title, other_than=None, timeout=WAIT_SECONDS):
@@ -79,7 +75,7 @@ class KilledDuringSaves(EndToEndTest):
 
     def choose_map(self, program, rng):
         menu = window_of(program, "Menu")
-        menu.press(*to_window(menu, MENU_DESIGN_SIZE, label_point(rng.randrange(len(MAPS)))))
+        menu.press(*to_window(menu, MENU_DESIGN_SIZE, map_label(rng.randrange(len(MAPS)))))
 
     def save_in_editor(self, program, rng):
         map_window = window_of(program, "Mapownik")

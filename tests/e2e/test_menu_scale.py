@@ -4,14 +4,13 @@ resize the map window, the labels follow, and the size is saved."""
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
+from layout import SCALE_LABEL_COLOUR, scale_control, scale_label_band
 
-# Menu design coordinates (the menu window opens at its design size, so these are its pixels).
-WIDTH_PLUS = (50, 340)
-WIDTH_BOX = (280, 340)
-HEIGHT_BOX = (280, 425)
-BOTH_RESET = (150, 520)
-WIDTH_LABEL_BAND = range(288, 312)
-LABEL_CYAN = (0, 238, 238)
+# The menu window opens at its design size, so design coordinates are its pixels.
+WIDTH_PLUS = scale_control("width", "plus")
+WIDTH_BOX = scale_control("width", "box")
+HEIGHT_BOX = scale_control("height", "box")
+BOTH_RESET = scale_control("both", "reset")
 
 
 def ink_extent(shot, rows, colour, tolerance=40):
@@ -38,11 +37,11 @@ class ScaleRows(EndToEndTest):
         program, map_window, menu = self.start_with_menu(1063, 300)
         self.assertEqual(map_window.size(), (1063, 300))
         def label_extent():
-            return ink_extent(menu.screenshot(), WIDTH_LABEL_BAND, LABEL_CYAN)
+            return ink_extent(menu.screenshot(), scale_label_band("width"), SCALE_LABEL_COLOUR)
 
         left_before, right_before = label_extent()
         menu.click(*WIDTH_PLUS)
-        wait_until(lambda: map_window.size() == (1073, 300), what="the map window 10 pixels wider")
+        map_window.wait_for_size((1073, 300), "the map window 10 pixels wider")
         # "100%" became "100.9%": two characters more, still centred, so the label grew on both sides.
         wait_until(lambda: label_extent()[0] < left_before - 5, what="the longer label")
         self.assertGreater(label_extent()[1], right_before + 5)
@@ -52,7 +51,7 @@ class ScaleRows(EndToEndTest):
         program, map_window, menu = self.start_with_menu(300, 400, screen_x=250, screen_y=200)
         menu.click(*HEIGHT_BOX)
         menu.key("KP_1", "KP_5", "KP_0", "Return")
-        wait_until(lambda: map_window.size() == (250, 600), what="the map window 600 pixels high")
+        map_window.wait_for_size((250, 600), "the map window 600 pixels high")
         self.assertEqual(self.end_and_read_size(program, map_window), [250, 600])
 
     def test_return_on_an_empty_entry_and_a_typed_zero_leave_the_size_alone(self):
@@ -69,19 +68,19 @@ class ScaleRows(EndToEndTest):
 
     def test_both_row_reset_gives_the_image_size(self):
         program, map_window, menu = self.start_with_menu(640, 480, screen_x=320, screen_y=100)
-        self.assertEqual(map_window.size(), (320, 100))
+        map_window.wait_for_size((320, 100), "the map window at its saved size")
         menu.click(*BOTH_RESET)
-        wait_until(lambda: map_window.size() == (640, 480), what="the map window at the image size")
+        map_window.wait_for_size((640, 480), "the map window at the image size")
         self.assertEqual(self.end_and_read_size(program, map_window), [640, 480])
 
     def test_a_typed_size_survives_a_restart(self):
         program, map_window, menu = self.start_with_menu(300, 400)
         menu.click(*HEIGHT_BOX)
         menu.key("7", "5", "Return")
-        wait_until(lambda: map_window.size() == (300, 300), what="the map window at 75 % height")
+        map_window.wait_for_size((300, 300), "the map window at 75 % height")
         self.end_and_read_size(program, map_window)
         again = self.start()
-        self.assertEqual(again.window().size(), (300, 300))
+        again.window().wait_for_size((300, 300), "the map window at the typed size after the restart")
 
 
 if __name__ == "__main__":

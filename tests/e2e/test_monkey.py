@@ -17,9 +17,10 @@ import tempfile
 import time
 import unittest
 
-from editor_flow import ADD_MAP_LABEL, EDIT_ICON_SIZE, MENU_DESIGN_SIZE, edit_icon, save_button
 from harness import BUNDLED_FILES, EndToEndTest, Window, wait_until, xdotool
-from quiz_screen import MENU_BUTTONS, menu_toggle
+from layout import (ADD_MAP_LABEL, BIN_LEFT, CHOOSER_COOLDOWN_SECONDS, ICON_SIZE, MENU_BUTTONS, MENU_DESIGN_SIZE,
+                    PAGE_LINK, SCALE_CONTROLS_X, SCALE_ROWS, bin_button, chooser_page_shown, edit_icon, map_label,
+                    menu_toggle, save_button, scale_control, scaled)
 
 SECONDS = float(os.environ.get("MAPOWNIK_MONKEY_SECONDS", "60"))
 SEED = int(os.environ.get("MAPOWNIK_MONKEY_SEED", "1216"))
@@ -36,23 +37,13 @@ SCREEN_MARGIN = 40
 SMALLEST_WINDOW = (300, 250)  # the menu toggle stays big enough to press
 PLACEHOLDER_SIZE = (800, 600)
 
-SCALE_ROW_BASES = (340, 425, 520)
-SCALE_TARGETS = [(x, base) for base in SCALE_ROW_BASES for x in (50, 95, 150, 285)]
-PAGE_LINK = (60, 975)  # "Przejdz do wyboru mapek" and "Powrot" lie on the same spot
-BIN_COLUMN = range(400 - 45, 400 - 10)
+SCALE_TARGETS = [scale_control(row, control) for row in SCALE_ROWS for control in SCALE_CONTROLS_X]
+BIN_COLUMN = range(BIN_LEFT - 5, BIN_LEFT + ICON_SIZE + 5)
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 NAME_KEYS = [*LETTERS, *("shift+" + c for c in LETTERS[:8]), "space", "minus", "shift+minus", "BackSpace",
              "ctrl+BackSpace", "Return", "1", "KP_2"]
 EDITOR_KEYS = NAME_KEYS + ["Delete", "Return", "Return"]
 MENU_JUNK_KEYS = [*"0123456789", *("KP_%d" % d for d in range(10)), "BackSpace", "Return", "a", "shift+b"]
-
-
-def map_label(row):
-    return 40, 30 + 35 * row
-
-
-def bin_button(row):
-    return MENU_DESIGN_SIZE[0] - 40 + EDIT_ICON_SIZE // 2, edit_icon(row)[1]
 
 
 def png_size(path):
@@ -178,7 +169,7 @@ class Monkey:
         where = geometry(wid)
         if where is None or design_size is None:
             return None
-        return self.visible_point(where, (point[0] * where[2] / design_size[0], point[1] * where[3] / design_size[1]))
+        return self.visible_point(where, scaled(point, design_size, where[2:]))
 
     def press(self, wid, point, button=1, hold=None):
         """A press held for a moment: the chooser looks at the held button once per frame."""
@@ -331,31 +322,26 @@ class Monkey:
         rows = max(1, len(self.catalogue()))
         destinations = [
             ("controls", MENU_BUTTONS["Quiz latwy"]), ("controls", MENU_BUTTONS["Tryb nauki"]),
-            ("controls", MENU_BUTTONS["Quiz trudny"]), ("controls", (150, SCALE_ROW_BASES[2])),
+            ("controls", MENU_BUTTONS["Quiz trudny"]), ("controls", scale_control("both", "reset")),
             ("chooser", edit_icon(self.rng.randrange(rows))), ("chooser", map_label(self.rng.randrange(rows))),
             ("chooser", ADD_MAP_LABEL), (None, PAGE_LINK),
         ]
         page, design_point = destinations[step % len(destinations)]
         if page is not None and page != self.menu_page(screen.menu):
             self.focus_and_press(screen.menu, PAGE_LINK)
-            time.sleep(0.5)  # the chooser's widgets wait a moment after the page opens
+            time.sleep(CHOOSER_COOLDOWN_SECONDS + 0.2)  # the page opens on the next frame, then "Dodaj mapke" waits
         self.focus_and_press(screen.menu, design_point)
         self.figures["directed steps"] += 1
 
     def menu_page(self, menu):
-        """"chooser" or "controls", told by the link at the bottom: red "Powrot" or magenta
-        "Przejdz do wyboru mapek"."""
+        """"chooser" or "controls", or None when the window is gone."""
         try:
             shot = Window(menu).screenshot()
         except (RuntimeError, subprocess.CalledProcessError):
             return None
         if len(shot.rgb) < shot.width * shot.height * 3:
             return None  # the window closed while it was read
-        pixels = [shot.pixel(x, y) for y in range(shot.height * 95 // 100, shot.height)
-                  for x in range(shot.width * 3 // 10)]
-        magenta = sum(1 for r, g, b in pixels if r > 200 and g < 80 and b > 200)
-        red = sum(1 for r, g, b in pixels if r > 200 and g < 80 and b < 80)
-        return "chooser" if red > magenta else "controls"
+        return "chooser" if chooser_page_shown(shot) else "controls"
 
     # ------------------------------------------------------------ the editor
 

@@ -2,11 +2,10 @@
 seen through the colours of the point markers and the wrong-answer cross. The points are asked in the
 order the C library's rand() gives after srand(0), which the scenarios compute the same way."""
 
-import time
 import unittest
 
-from harness import EndToEndTest, easy_quiz_order, settings_text, wait_until
-from quiz_screen import GREEN, ORANGE, RED, cross_centre
+from harness import EndToEndTest, easy_quiz_order, near_colour, settings_text, wait_until
+from layout import GREEN, ORANGE, RED, cross_centre, hint_box
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
@@ -29,11 +28,11 @@ class Modes(EndToEndTest):
         _, x, y = POINTS[point]
         return (shot or self.map.screenshot()).pixel(x, y)
 
-    def is_colour(self, actual, expected):
-        return all(abs(a - e) <= 3 for a, e in zip(actual, expected))
-
     def wait_for_marker(self, point, colour, what):
-        wait_until(lambda: self.is_colour(self.marker(point), colour), what=what)
+        return self.map.wait_for_colour(POINTS[point][1:], colour, what)
+
+    def wait_for_cross(self):
+        return self.map.wait_for_colour(cross_centre(MAP_HEIGHT), RED, "the wrong-answer cross")
 
     def click_point(self, point):
         _, x, y = POINTS[point]
@@ -87,37 +86,34 @@ class Modes(EndToEndTest):
         self.wait_for_marker(first, ORANGE, "the asked point marked")
 
         self.map.key("z", "z", "Return")
-        cross_x, cross_y = cross_centre(MAP_HEIGHT)
-        wait_until(lambda: self.is_colour(self.map.screenshot().pixel(cross_x, cross_y), RED),
-                   what="the wrong-answer cross")
+        self.wait_for_cross()
 
         self.map.key_with("Control_L", "BackSpace")
         name = POINTS[first][0]
         self.map.key_with("Shift_L", name[0].lower())
         self.map.key(*name[1:], "Return")
         self.wait_for_marker(first, GREEN, "%s found" % name)
-        for _ in range(3):  # found stays green, while a marked point blinks orange
-            time.sleep(0.2)
-            self.assert_colour(self.marker(first), GREEN, where="at %s, found" % name)
 
         self.map.move_mouse(330, 110)
-        self.wait_for_marker(second, ORANGE, "the next point marked")
+        shot = self.wait_for_marker(second, ORANGE, "the next point marked")
+        # The frame that drew the marked point orange drew the found one in the same blink phase.
+        self.assert_colour(self.marker(first, shot), GREEN, where="at %s, found" % name)
         self.assertEqual(self.end_and_saved_mode(), 3)
 
     def test_hard_quiz_shows_the_hint_after_the_second_wrong_answer(self):
         self.start_in_mode(3)
         self.map.move_mouse(320, 100)
-        hint_area = [(x, y) for x in range(495, MAP_WIDTH, 3) for y in range(MAP_HEIGHT - 68, MAP_HEIGHT - 40, 2)]
+        left, top, right, bottom = hint_box((MAP_WIDTH, MAP_HEIGHT))
+        hint_area = [(x, y) for x in range(left, right, 3) for y in range(top, bottom, 2)]
 
-        def hint_shown():
-            shot = self.map.screenshot()
-            return any(not self.is_colour(shot.pixel(x, y), MAP_COLOUR) for x, y in hint_area)
+        def hint_shown(shot):
+            return any(not near_colour(shot.pixel(x, y), MAP_COLOUR) for x, y in hint_area)
 
         self.map.key("x", "Return")
-        time.sleep(0.3)
-        self.assertFalse(hint_shown(), "no hint after one wrong answer")
+        # The frame that shows the cross of the first wrong answer would show its hint as well.
+        self.assertFalse(hint_shown(self.wait_for_cross()), "no hint after one wrong answer")
         self.map.key("Return")
-        wait_until(hint_shown, what="the hint")
+        wait_until(lambda: hint_shown(self.map.screenshot()), what="the hint")
 
 
 if __name__ == "__main__":

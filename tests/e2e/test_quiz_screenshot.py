@@ -1,20 +1,27 @@
-"""The quiz screen on the bundled Polska map with the menu shown, a few points found in the easy quiz.
-With MAPOWNIK_SCREENSHOT set to a file name, the picture of both windows is saved there (the README's
-screenshot is made this way)."""
+"""The quiz screen on a bundled map with the menu shown, a few points found in the easy quiz: Polska, and
+Afryka_panstwa for the maps of countries. With MAPOWNIK_SCREENSHOT (Polska) or MAPOWNIK_SCREENSHOT_COUNTRIES
+(Afryka_panstwa) set to a file name, the picture of both windows is saved there (the README's screenshots
+are made this way)."""
 
 import os
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, screen_region, settings_text, wait_until
-from quiz_screen import GREEN, RED
+from layout import GREEN, RED
 
 FOUND = 3
 
 
 class BundledMap(EndToEndTest):
     def test_polska_in_the_easy_quiz_with_the_menu_shown(self):
-        points = self.data.add_bundled_map("Polska")
-        self.data.write("Files/mapnames.txt", "Polska\n")
+        self.play_easy_quiz("Polska", "MAPOWNIK_SCREENSHOT")
+
+    def test_a_map_of_countries_in_the_easy_quiz_with_the_menu_shown(self):
+        self.play_easy_quiz("Afryka_panstwa", "MAPOWNIK_SCREENSHOT_COUNTRIES")
+
+    def play_easy_quiz(self, map_name, screenshot_variable):
+        points = self.data.add_bundled_map(map_name)
+        self.data.write("Files/mapnames.txt", map_name + "\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=1, shown=1))
         program = self.start()
         map_window = program.window()
@@ -26,14 +33,14 @@ class BundledMap(EndToEndTest):
         for point in order[:FOUND]:
             _, x, y = points[point]
             map_window.click(x, y)
-            wait_until(lambda: map_window.screenshot().pixel(x, y) == GREEN, what="%s found" % points[point][0])
+            map_window.wait_for_colour((x, y), GREEN, "%s found" % points[point][0])
         map_window.move_mouse(width // 2, 40)
 
         shot = screen_region(0, 0, width + menu.size()[0], max(height, menu.size()[1]))
         for point, (name, x, y) in enumerate(points):
             self.assert_colour(shot.pixel(x, y), GREEN if point in order[:FOUND] else RED, where="at " + name)
-        if os.environ.get("MAPOWNIK_SCREENSHOT"):
-            shot.save(os.environ["MAPOWNIK_SCREENSHOT"])
+        if os.environ.get(screenshot_variable):
+            shot.save(os.environ[screenshot_variable])
 
 
 if __name__ == "__main__":

@@ -4,13 +4,12 @@ plain restart reopens the size that was saved."""
 
 import unittest
 
-from editor_flow import bin_button, click_image, map_label, open_editor_with_edit_icon, save_button
-from harness import EndToEndTest, settings_text, wait_until
+from editor_flow import click_image, open_editor_with_edit_icon
+from harness import EndToEndTest, settings_text
+from layout import PAGE_LINK, bin_button, map_label, save_button, scale_control
 
 WIDE = ("Szeroka", (400, 300))
 TALL = ("Wysoka", (300, 400))
-BOTH_BOX = (280, 520)
-CHOOSER_LINK = (60, 975)
 
 
 class ScaleAcrossMaps(EndToEndTest):
@@ -32,10 +31,10 @@ class ScaleAcrossMaps(EndToEndTest):
     def test_a_wide_map_at_150_percent_then_a_tall_one_chosen_opens_at_150_percent_of_it(self):
         program, map_window, menu = self.start_on(menu_page=0)
         self.assertEqual(map_window.size(), WIDE[1])
-        menu.click(*BOTH_BOX)
+        menu.click(*scale_control("both", "box"))
         menu.key("1", "5", "0", "Return")
-        wait_until(lambda: map_window.size() == (600, 450), what="the wide map at 150 %")
-        menu.click(*CHOOSER_LINK)
+        map_window.wait_for_size((600, 450), what="the wide map at 150 %")
+        menu.click(*PAGE_LINK)
         menu.focus()
         menu.click_held(*map_label(1))
         tall_window = program.window(other_than=map_window)
@@ -47,7 +46,7 @@ class ScaleAcrossMaps(EndToEndTest):
         self.assertEqual(self.saved_size(), [450, 600])
         # A restart's window appears at the image's size and takes the saved size soon after.
         again = self.start().window()
-        wait_until(lambda: again.size() == (450, 600), what="a restart reopening the saved size")
+        again.wait_for_size((450, 600), what="a restart reopening the saved size")
 
     def test_a_deletion_that_makes_another_map_current_keeps_the_percentages(self):
         program, map_window, menu = self.start_on(menu_page=1, screen=(600, 450))

@@ -4,6 +4,9 @@
 #include "library/library_reader.h"
 #include "library/map_image.h"
 #include "library/points_file.h"
+#include "menu/chooser_rows.h"
+#include "menu/palette.h"
+#include "program_font.h"
 #include "temp_library.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -30,6 +33,9 @@ constexpr double minPointDistance = 20.0;
 constexpr unsigned maxWidth = 1600;
 constexpr unsigned maxHeight = 1000;
 constexpr unsigned minLongSide = 900;
+// What a school course asks of the library: every continent, Poland, the large countries' divisions.
+constexpr std::size_t fewestMaps = 40;
+constexpr std::size_t fewestPoints = 1500;
 
 std::filesystem::path pointsFileOf(const std::string& map) { return bundledFiles / "Names" / (map + ".txt"); }
 std::filesystem::path imageOf(const std::string& map) { return bundledFiles / "Maps" / (map + ".png"); }
@@ -83,6 +89,28 @@ TEST(BundledCatalogue, StartsWithPolskaEuropaSwiat)
     EXPECT_EQ(std::vector<std::string>(catalogue.begin(), catalogue.begin() + 3),
               (std::vector<std::string>{"Polska", "Europa", "Swiat"}));
     EXPECT_EQ(std::set<std::string>(catalogue.begin(), catalogue.end()).size(), catalogue.size());
+}
+
+TEST(BundledCatalogue, CoversACourseWithFortyMapsAndFifteenHundredPoints)
+{
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    std::size_t points = 0;
+    for (const std::string& map : catalogue)
+        points += linesOf(pointsFileOf(map)).size();
+    EXPECT_GE(catalogue.size(), fewestMaps);
+    EXPECT_GE(points, fewestPoints);
+}
+
+TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
+{
+    sf::Texture icon;
+    ASSERT_TRUE(icon.create(25, 25));
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    const ChooserRows page = makeChooserRows(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()),
+                                             programFont(), icon, icon, 1000);
+    ASSERT_EQ(page.rows.size(), catalogue.size());
+    for (const ChooserRow& row : page.rows)
+        EXPECT_LT(row.labelBounds.left + row.labelBounds.width, row.editBounds.left) << row.name;
 }
 
 class BundledMap : public ::testing::TestWithParam<std::string> {};

@@ -1,11 +1,15 @@
-// Saving the settings, deleting a map and saving a map from the editor on a full disk: a small tmpfs is mounted, filled to the last
+// Saving the settings, deleting a map, saving a map from the editor and preparing a data directory from
+// the bundled library on a full disk: a small tmpfs is mounted, filled to the last
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
 #include "editor/map_saving.h"
+#include "library/bundled_maps_manifest.h"
+#include "library/bundled_maps_upgrade.h"
 #include "library/map_deletion.h"
 #include "library/settings.h"
 #include "shared/program_state.h"
+#include "file_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using FileContents = std::map<std::string, std::string>;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-// Every regular file under `folder`, by path relative to it.
-FileContents snapshot(const fs::path& folder)
-{
-    FileContents files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
-    return files;
-}
 
 // Writes zeros into `path` until the file system refuses; returns the errno of the refusal.
 int fillUp(const fs::path& path)
@@ -201,5 +185,73 @@ INSTANTIATE_TEST_SUITE_P(
         EditorSaveCase{"ImageCopyOutgrowsTheSparePage", 1, true, "source.png", 2, ""},
         EditorSaveCase{"PointsFileOutgrowsTheSparePage", 1, true, "Files/Maps/Polska.png", 400, ""}),
     [](const ::testing::TestParamInfo<EditorSaveCase>& info) { return std::string(info.param.name); });
+
+// The bundled map N is new to the data directory. With no room, nothing is written; with two spare pages
+// N's image and points file are copied but the catalogue cannot be rewritten, so N is neither listed nor
+// recorded. Once there is room again, the next run lists it.
+struct UpgradeCase {
+    const char* name;
+    int sparePages;
+    bool filesCopied;
+    const char* message;
+};
+
+class UpgradeOnFullDisk : public FullDisk, public ::testing::WithParamInterface<UpgradeCase> {};
+
+TEST_P(UpgradeOnFullDisk, KeepsTheLibraryWholeAndTheNextRunAddsTheMap)
+{
+    const UpgradeCase& c = GetParam();
+    fs::create_directories("bundled/Files/Names");
+    fs::create_directories("bundled/Files/Maps");
+    write("bundled/Files/mapnames.txt", "A\nN\n");
+    write("bundled/Files/Maps/N.png", std::string(3000, 'n'));
+    write("bundled/Files/Names/N.txt", "Punkt 1 2\n");
+    write("Files/mapnames.txt", "A\n");
+    write(bundledMapsManifestName, "A\n");
+    fillTheDisk(c.sparePages);
+    FileContents expected = libraryFiles();
+    if (c.filesCopied) {
+        expected["Maps/N.png"] = std::string(3000, 'n');
+        expected["Names/N.txt"] = "Punkt 1 2\n";
+    }
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(prepareDataDirectory("bundled/Files", "."), Preparation::ReadyWithProblems);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
+    EXPECT_EQ(libraryFiles(), expected);
+    EXPECT_EQ(fileContent(bundledMapsManifestName), "A\n");
+
+    fs::remove("filler");
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(prepareDataDirectory("bundled/Files", "."), Preparation::Ready);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "New bundled maps added at the end of the list: N\n");
+    EXPECT_EQ(fileContent("Files/mapnames.txt"), "A\nN\n");
+    EXPECT_EQ(fileContent("Files/Maps/N.png"), std::string(3000, 'n'));
+    EXPECT_EQ(fileContent(bundledMapsManifestName), "A\nN\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpgradeOnFullDisk,
+    ::testing::Values(UpgradeCase{"NoRoomAtAll", 0, false,
+                                  "Cannot write ./Files/Maps/N.png; the bundled map N is not added (is the disk full?)\n"},
+                      UpgradeCase{"RoomForTheMapButNotTheCatalogue", 2, true,
+                                  "Cannot write ./Files/mapnames.txt; the new bundled maps are added next time (is the "
+                                  "disk full?)\n"}),
+    [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FullDisk, FirstCopyOfTheLibraryLeavesNothingBehind)
+{
+    fs::create_directories("bundled/Files/Maps");
+    write("bundled/Files/mapnames.txt", "N\n");
+    write("bundled/Files/Maps/N.png", std::string(3000, 'n'));
+    fs::create_directories("data");
+    fillTheDisk();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(prepareDataDirectory("bundled/Files", "data"), Preparation::NoLibrary);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Cannot copy the bundled library bundled/Files to data/Files.partial (is the disk full?)\n");
+    EXPECT_TRUE(fs::is_empty("data"));
+}
 
 }  // namespace

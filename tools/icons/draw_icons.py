@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
-"""Draws the program's icons (globe, gear, bin, pencil) into Files/.
+"""Draws the program's icons (globe, gear, bin, pencil) into Files/, and the
+application icon for the desktop's menu into desktop/icons/.
 
-Standard library only.  Every shape is a list of closed outlines filled with
-the non-zero winding rule on a supersampled grid of palette indices; the grid
-is averaged down to the final size, which gives anti-aliased edges.  The PNG
-files carry no timestamps, so running the script twice gives identical bytes.
+Every shape is a list of closed outlines filled with the non-zero winding rule.
+The window and chooser icons are painted by the standard library alone on a
+supersampled grid of palette indices; the grid is averaged down to the final
+size, which gives anti-aliased edges.  The application icon is the same globe
+written as SVG, and its PNG sizes are rendered from that SVG by rsvg-convert
+(Debian's librsvg2-bin).  No output carries a timestamp, so running the script
+twice gives identical bytes.
 """
 import math
 import struct
+import subprocess
 import zlib
 from pathlib import Path
 
-FILES_DIR = Path(__file__).resolve().parents[2] / "Files"
+REPOSITORY = Path(__file__).resolve().parents[2]
+FILES_DIR = REPOSITORY / "Files"
+HICOLOR_DIR = REPOSITORY / "desktop" / "icons" / "hicolor"
+APP_ICON_NAME = "mapownik"
+APP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
 TRANSPARENT = (0, 0, 0, 0)
 
 
@@ -29,6 +38,99 @@ def png_bytes(width, height, raw_rows):
             + png_chunk(b"IHDR", header)
             + png_chunk(b"IDAT", zlib.compress(raw_rows, 9))
             + png_chunk(b"IEND", b""))
+
+
+# ------------------------------------------------------------------ SVG output
+
+class SvgCanvas:
+    """Collects the same painting calls as Canvas as SVG elements, in a square picture of `size` units
+    that shows the drawing's area from (left, top)."""
+
+    def __init__(self, left, top, size):
+        self.view_box = "%s %s %s %s" % (number(left), number(top), number(size), number(size))
+        self.clips = {}
+        self.elements = []
+
+    def paint(self, outlines, rgba, clip=None):
+        self.elements.append('<path d="%s" fill="%s"%s%s/>'
+                             % (path_data(outlines, closed=True), hex_colour(rgba),
+                                opacity_attribute("fill-opacity", rgba), self.clip_attribute(clip)))
+
+    def paint_lines(self, polylines, width, rgba, clip=None):
+        # One group with its opacity, so that where lines cross the colour is blended once, as Canvas does.
+        self.elements.append('<g%s%s><path d="%s" fill="none" stroke="%s" stroke-width="%s" '
+                             'stroke-linecap="round" stroke-linejoin="round"/></g>'
+                             % (opacity_attribute("opacity", rgba), self.clip_attribute(clip),
+                                path_data(polylines, closed=False), hex_colour(rgba), number(width)))
+
+    def clip_attribute(self, clip):
+        if clip is None:
+            return ""
+        data = path_data(clip, closed=True)
+        if data not in self.clips:
+            self.clips[data] = "clip%d" % (len(self.clips) + 1)
+        return ' clip-path="url(#%s)"' % self.clips[data]
+
+    def svg(self):
+        clips = "".join('<clipPath id="%s"><path d="%s"/></clipPath>' % (name, data)
+                        for data, name in self.clips.items())
+        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s">\n<defs>%s</defs>\n%s\n</svg>\n'
+                % (self.view_box, clips, "\n".join(self.elements))).encode()
+
+
+def number(value):
+    """A coordinate to a tenth of a unit, without needless zeros."""
+    text = "%.1f" % value
+    text = text.rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def hex_colour(rgba):
+    return "#%02x%02x%02x" % rgba[:3]
+
+
+def opacity_attribute(name, rgba):
+    return "" if rgba[3] == 255 else ' %s="%s"' % (name, "%.3g" % (rgba[3] / 255))
+
+
+def path_data(lines, closed):
+    commands = []
+    for line in lines:
+        points = simplified(line, closed)
+        commands.append("M" + " ".join("%s,%s" % (number(x), number(y)) for x, y in points)
+                        + ("Z" if closed else ""))
+    return "".join(commands)
+
+
+def simplified(points, closed, tolerance=0.25):
+    """The points without those closer than `tolerance` to the line through their neighbours that are
+    kept (Douglas-Peucker): the fine circles of the raster drawing need far fewer points in SVG."""
+    points = list(points)
+    if closed:
+        points.append(points[0])
+    keep = [False] * len(points)
+    keep[0] = keep[-1] = True
+    pending = [(0, len(points) - 1)]
+    while pending:
+        first, last = pending.pop()
+        farthest, distance = None, tolerance
+        for i in range(first + 1, last):
+            d = distance_to_line(points[i], points[first], points[last])
+            if d > distance:
+                farthest, distance = i, d
+        if farthest is not None:
+            keep[farthest] = True
+            pending += [(first, farthest), (farthest, last)]
+    kept = [p for p, k in zip(points, keep) if k]
+    return kept[:-1] if closed else kept
+
+
+def distance_to_line(point, start, end):
+    (px, py), (ax, ay), (bx, by) = point, start, end
+    length = math.hypot(bx - ax, by - ay)
+    if length == 0:
+        return math.hypot(px - ax, py - ay)
+    return abs((bx - ax) * (ay - py) - (ax - px) * (by - ay)) / length
 
 
 # ------------------------------------------------------------------- outlines
@@ -146,6 +248,10 @@ class Canvas:
         self.palette = [TRANSPARENT]
         self.palette_index = {TRANSPARENT: 0}
         self.samples = [bytearray(width * scale) for _ in range(height * scale)]
+
+    def paint_lines(self, polylines, width, rgba, clip=None):
+        """Blends rgba over the polylines drawn with round joins and caps."""
+        self.paint([outline for line in polylines for outline in stroke(line, width)], rgba, clip)
 
     def paint(self, outlines, rgba, clip=None):
         """Blends rgba over the area of the outlines (limited to clip, if given)."""
@@ -350,11 +456,10 @@ def visible_runs(points_on_sphere):
     return runs
 
 
-def graticule_outlines(width):
+def graticule_lines():
     lines = [[(lat, lon) for lat in range(-90, 91, 2)] for lon in range(0, 360, 30)]
     lines += [[(lat, lon) for lon in range(0, 361, 2)] for lat in range(-60, 61, 30)]
-    return [outline for line in lines for run in visible_runs(line)
-            for outline in stroke(run, width)]
+    return [run for line in lines for run in visible_runs(line)]
 
 
 def globe_stand(canvas):
@@ -383,13 +488,21 @@ def meridian_ring(cx, cy):
 
 
 def draw_globe():
-    canvas = Canvas(595, 699, 4)
+    return paint_globe(Canvas(595, 699, 4))
+
+
+def draw_app_icon():
+    """The globe on its stand, centred in a square."""
+    return paint_globe(SvgCanvas((595 - 699) / 2, 0, 699))
+
+
+def paint_globe(canvas):
     cx, cy = GLOBE_CENTRE
     disc = [circle(cx, cy, GLOBE_RADIUS, 720)]
     globe_stand(canvas)
     canvas.paint(disc, (40, 110, 200, 255))
     canvas.paint(continent_outlines(), (70, 165, 70, 255), clip=disc)
-    canvas.paint(graticule_outlines(4.5), (255, 255, 255, 110), clip=disc)
+    canvas.paint_lines(graticule_lines(), 4.5, (255, 255, 255, 110), clip=disc)
     shade_globe(canvas, disc)
     canvas.paint(ring(cx, cy, GLOBE_RADIUS, GLOBE_RADIUS - 5), (20, 55, 110, 255))
     return canvas
@@ -488,11 +601,25 @@ ICONS = {"glob.png": draw_globe, "sett.png": draw_gear,
          "kosz.png": draw_bin, "edit.png": draw_pencil}
 
 
+def write_app_icon():
+    svg = HICOLOR_DIR / "scalable" / "apps" / (APP_ICON_NAME + ".svg")
+    write(svg, draw_app_icon().svg())
+    for size in APP_ICON_SIZES:
+        png = HICOLOR_DIR / ("%dx%d" % (size, size)) / "apps" / (APP_ICON_NAME + ".png")
+        write(png, subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size), str(svg)],
+                                  capture_output=True, check=True).stdout)
+
+
+def write(path, content):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(content)
+    print("wrote", path.relative_to(REPOSITORY))
+
+
 def main():
-    FILES_DIR.mkdir(exist_ok=True)
     for name, draw in ICONS.items():
-        (FILES_DIR / name).write_bytes(draw().png())
-        print("wrote", FILES_DIR / name)
+        write(FILES_DIR / name, draw().png())
+    write_app_icon()
 
 
 if __name__ == "__main__":

@@ -33,6 +33,6 @@ export_layer() {
 install_tools
 fetch_natural_earth
 export_layer countries countries -select iso_a2,NAME
-export_layer voivodeships states_provinces -select fips,gn_name -where "adm0_a3 = 'POL'"
+export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"

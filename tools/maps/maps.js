@@ -1,65 +1,273 @@
 // The maps of the starter library, in catalogue order.
-import { geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1, geoTransverseMercator } from 'd3-geo';
+import {
+  geoAlbers, geoAlbersUsa, geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1,
+  geoTransverseMercator,
+} from 'd3-geo';
 import polska from './places/polska.js';
 import europa from './places/europa.js';
 import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
-
-const EUROPE = [
-  'AD', 'AL', 'AT', 'BA', 'BE', 'BG', 'BY', 'CH', 'CY', 'CZ', 'DE', 'DK', 'EE', 'ES', 'FI', 'FO', 'FR', 'GB',
-  'GG', 'GI', 'GR', 'HR', 'HU', 'IE', 'IM', 'IS', 'IT', 'JE', 'LI', 'LT', 'LU', 'LV', 'MC', 'MD', 'ME', 'MK',
-  'MT', 'NL', 'NO', 'PL', 'PT', 'RO', 'RS', 'RU', 'SE', 'SI', 'SK', 'SM', 'TR', 'UA', 'VA', 'XK', 'AX',
-];
+import * as continents from './places/panstwa.js';
+import * as divisionNames from './places/podzialy.js';
+import * as cityNames from './places/miasta.js';
+import { typable } from './names.js';
+import {
+  COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
+} from './kinds.js';
 
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
+const without = (codes, leftOut) => codes.filter((code) => !leftOut.includes(code));
 
-// Every map draws one layer of regions (countries or voivodeships) over the
-// countries of the world. A point belongs to the region named by its city's
-// GeoNames record: the country code, or for voivodeships the admin-1 code
-// that Natural Earth keeps as the region's FIPS code.
+// Poland's national grid uses a transverse Mercator on 19 deg E.
+const POLAND = {
+  width: 1000,
+  height: 900,
+  projection: () => geoTransverseMercator().rotate([-19, 0]),
+  frame: [[14.1, 49.0], [24.2, 49.0], [14.1, 54.9], [24.2, 54.9]],
+  isFocusCountry: focusOn(['PL']),
+};
+
+// Lambert azimuthal equal-area on 10 deg E, 52 deg N, the usual projection for all of Europe.
+const EUROPE = {
+  width: 1100,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-10, -52]),
+  // Iceland, the North Cape, the Urals' foreland, Cyprus, Malta and Portugal.
+  frame: [
+    [-24.6, 65.5], [-22, 66.6], [-13.5, 65.2], [25.8, 71.25], [31.5, 70.4], [41, 67], [43, 56], [41, 45],
+    [36.5, 36.2], [34.7, 34.55], [24.5, 34.8], [14.2, 35.8], [-9.6, 36.9], [-9.6, 42], [-10.5, 52],
+  ],
+  isFocusCountry: focusOn(continents.EUROPA),
+};
+
+const WORLD = {
+  width: 1600,
+  height: 832,
+  projection: () => geoNaturalEarth1(),
+  frame: 'sphere',
+  isFocusCountry: () => true,
+};
+
+// Lambert azimuthal equal-area on each continent's middle, as atlases draw the continents.
+const ASIA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-90, -35]),
+  // Anatolia, Cyprus, Yemen, Oman, Sri Lanka, Sumatra, Java, Timor, New Guinea's border, Hokkaido,
+  // Kamchatka's south, northern Kazakhstan; Siberia's north runs off the top.
+  frame: [
+    [26, 41.5], [32.2, 34.6], [43, 12.6], [54, 16.8], [80, 5.9], [95, 5.5], [106, -8], [125, -10.4],
+    [141, -9], [146, 43.5], [156.7, 51], [70, 55.4],
+  ],
+  isFocusCountry: focusOn(continents.AZJA),
+};
+
+const WESTERN_ASIA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-45, -28]),
+  // The Bosporus, the Greater Caucasus, Iran's east, Oman's east, Yemen's south, the Sinai.
+  frame: [[26, 41.8], [46, 43.6], [61.2, 36.6], [61.6, 25.2], [59.8, 22.5], [52, 16.6], [43.4, 12.6],
+    [32.5, 29.5], [32.2, 31.3]],
+  isFocusCountry: focusOn(continents.AZJA_ZACHODNIA),
+};
+
+const AFRICA = {
+  width: 1000,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-17, -2]),
+  // Cape Verde, Tangier, Bizerte, the Sinai, Cape Guardafui, the Seychelles, Mauritius,
+  // the Cape of Good Hope.
+  frame: [
+    [-25.4, 17.1], [-25.4, 14.8], [-5.8, 35.8], [9.9, 37.35], [34.9, 31.4], [51.3, 11.8], [55.8, -4.8],
+    [57.8, -20.5], [18.5, -34.9], [8.4, 0],
+  ],
+  isFocusCountry: focusOn(continents.AFRYKA),
+};
+
+const NORTH_AMERICA = {
+  width: 1100,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([100, -48]),
+  // The Bering Strait, Alaska's north, Ellesmere Island, Greenland's east, Newfoundland,
+  // the Lesser Antilles, Panama, Baja California.
+  frame: [
+    [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-25, 78], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
+    [-61.5, 10.1], [-77.3, 7.3], [-109.5, 22.9], [-178, 51.8],
+  ],
+  isFocusCountry: focusOn(continents.AMERYKA_POLNOCNA),
+};
+
+// Lambert conformal conic, standard parallels 10 and 22 deg N, for the narrow lands and the isles.
+const CENTRAL_AMERICA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoConicConformal().parallels([10, 22]).rotate([75, 0]),
+  // Guatemala's west, Yucatan, the Bahamas, Anguilla, Barbados, Trinidad, Panama's south.
+  frame: [[-92.3, 14.5], [-90.5, 21.5], [-79.3, 27.3], [-72.7, 22.4], [-61.6, 17.7], [-59.4, 13.1],
+    [-60.9, 10], [-77.4, 7.2], [-83.4, 8.5]],
+  isFocusCountry: focusOn(continents.AMERYKA_SRODKOWA),
+};
+
+const SOUTH_AMERICA = {
+  width: 800,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([60, 20]),
+  // Ecuador's coast, La Guajira, Trinidad, Suriname, Cabo Branco, Rio Grande do Sul, Cape Horn,
+  // the Strait of Magellan, Peru's south.
+  frame: [
+    [-81.4, -4.7], [-71.7, 12.5], [-60.9, 10.8], [-54, 6], [-34.8, -7.2], [-53.3, -33.8], [-67.3, -56],
+    [-75.6, -52.6], [-71.5, -30], [-80, -8],
+  ],
+  isFocusCountry: focusOn(continents.AMERYKA_POLUDNIOWA),
+};
+
+const OCEANIA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-160, 14]),
+  // Australia's west, Tasmania, New Zealand's south, Tonga, Samoa, Tarawa, the Marshalls' north,
+  // Palau.
+  frame: [
+    [113, -22], [115, -34.6], [146.8, -43.7], [166.4, -46.3], [178.6, -37.6], [-175.2, -21.3],
+    [-171.4, -14.1], [172.9, 1.4], [170, 12], [134.1, 8.1], [113, -21],
+  ],
+  isFocusCountry: focusOn(continents.OCEANIA),
+};
+
+const USA = {
+  width: 1600,
+  height: 1000,
+  // The USA's own composite: Albers equal-area conics for the 48 states, Alaska and Hawaii,
+  // the last two in boxes below the first, as American atlases draw them.
+  projection: () => geoAlbersUsa(),
+  // Washington's and Maine's corners, Florida's and Texas' south, San Diego, Hawaii, Alaska.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
+    [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
+  isFocusCountry: focusOn(['US']),
+};
+
+// Albers equal-area conic for the 48 states, standard parallels 29.5 and 45.5 deg N.
+const LOWER_48 = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5]],
+  isFocusCountry: focusOn(['US']),
+};
+
+// A Lambert conformal conic of a country: standard parallels, central meridian, the
+// corners of the box the country fills.
+function conicOf(focus, parallels, meridian, [west, south, east, north], width, height) {
+  return {
+    width,
+    height,
+    projection: () => geoConicConformal().parallels(parallels).rotate([-meridian, 0]),
+    frame: [[west, south], [east, south], [west, north], [east, north], [meridian, north], [meridian, south]],
+    isFocusCountry: focusOn([focus]),
+  };
+}
+
+const GERMANY = conicOf('DE', [48.67, 53.67], 10.5, [5.87, 47.27, 15.04, 55.06], 800, 1000);
+const AUSTRIA = conicOf('AT', [46, 49], 13.33, [9.53, 46.37, 17.16, 49.02], 1300, 700);
+const CANADA = {
+  ...conicOf('CA', [49, 77], -91.87, [-141, 41.7, -52.6, 83.1], 1100, 1000),
+  // Statistics Canada's Lambert conic; the frame follows the border and the Arctic coast.
+  frame: [[-141, 60], [-141, 69.6], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
+    [-64, 60.3], [-61, 66.6], [-70, 82.5], [-95, 82], [-120, 76.5], [-125.5, 72]],
+};
+const AUSTRALIA = {
+  ...conicOf('AU', [-18, -36], 134, [113, -43.7, 153.6, -10.7], 1100, 1000),
+  // Geoscience Australia's Lambert conic; Cape York, Tasmania, Shark Bay.
+  frame: [[113.2, -22], [113.2, -26.5], [115, -34.5], [146.8, -43.7], [153.6, -28.6], [142.5, -10.7],
+    [129, -11], [136.8, -11.9]],
+};
+const MEXICO = {
+  ...conicOf('MX', [17.5, 29.5], -102, [-117.1, 14.5, -86.7, 32.7], 1400, 1000),
+  // INEGI's Lambert conic; Tijuana, Ciudad Juarez, Matamoros, Cancun, Chiapas, Cabo San Lucas.
+  frame: [[-117.1, 32.7], [-114.7, 32.7], [-106.5, 31.8], [-97.1, 25.9], [-86.7, 21.5], [-88, 18.5],
+    [-92.2, 14.5], [-105, 19], [-109.9, 22.8], [-115, 28]],
+};
+const UKRAINE = {
+  ...conicOf('UA', [45, 50], 31, [22.1, 44.4, 40.2, 52.4], 1400, 1000),
+  frame: [[22.1, 48.4], [24.6, 51.9], [33.4, 52.4], [40.2, 49.6], [39.8, 47.8], [36.5, 45.2], [33.4, 44.4],
+    [29.8, 45.3], [23.9, 47.9]],
+};
+const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
+// Lambert-93's parallels and meridian, France's own conic; Corsica in view.
+const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
+const SPAIN = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
+const GREAT_BRITAIN = {
+  width: 800,
+  height: 1000,
+  // The British National Grid's transverse Mercator on 2 deg W.
+  projection: () => geoTransverseMercator().rotate([2, 0]),
+  frame: [[-8.2, 54], [-5.7, 50], [1.8, 51], [1.8, 52.9], [-1.3, 60.8], [-7.5, 58.5], [-6.2, 55.3], [-8, 55.2]],
+  isFocusCountry: focusOn(['GB']),
+};
+const ITALY = {
+  width: 850,
+  height: 1000,
+  // A transverse Mercator on 12.5 deg E, between the two zones of Italy's Gauss-Boaga grid.
+  projection: () => geoTransverseMercator().rotate([-12.5, 0]),
+  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.4, 37.8], [8.1, 39],
+    [8.2, 41.3]],
+  isFocusCountry: focusOn(['IT']),
+};
+const ARGENTINA = {
+  width: 700,
+  height: 1000,
+  // A transverse Mercator on 64 deg W, within Argentina's Gauss-Krueger zones.
+  projection: () => geoTransverseMercator().rotate([64, 0]),
+  frame: [[-73.6, -50], [-68.6, -55.1], [-63.8, -55], [-53.6, -26.2], [-65, -21.8], [-68.5, -24], [-71.9, -43]],
+  isFocusCountry: focusOn(['AR']),
+};
+const BRAZIL = {
+  width: 1000,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([54, 14]),
+  frame: [[-74, -7.5], [-60, 5.3], [-51, 4.4], [-34.8, -7.2], [-53.4, -33.8], [-57.6, -30.2], [-73.2, -9.4]],
+  isFocusCountry: focusOn(['BR']),
+};
+const RUSSIA = {
+  width: 1600,
+  height: 1000,
+  // Lambert azimuthal equal-area on 100 deg E, 62 deg N: all of Russia in one piece.
+  projection: () => geoAzimuthalEqualArea().rotate([-100, -62]),
+  frame: [[19.6, 54.4], [28, 69.8], [60, 70.5], [104.3, 77.7], [180, 68.8], [-170, 66], [159, 51], [131, 42.5],
+    [87.8, 49.2], [48, 41.8], [38, 47]],
+  isFocusCountry: focusOn(['RU']),
+};
+const CHINA = {
+  width: 1200,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-105, -36]),
+  frame: [[73.5, 39.5], [80, 30], [97.5, 28], [108, 18.2], [122, 29], [123, 40], [134.8, 48.3], [122.5, 53.5],
+    [87.5, 49.2]],
+  isFocusCountry: focusOn(['CN']),
+};
+const JAPAN = {
+  width: 1000,
+  height: 1000,
+  // A transverse Mercator on 137 deg E; the Ryukyu Islands run off the bottom left.
+  projection: () => geoTransverseMercator().rotate([-137, 0]),
+  frame: [[129.5, 33.5], [130.2, 31], [135, 33.4], [140, 35], [141.8, 45.5], [145.8, 43.3]],
+  isFocusCountry: focusOn(['JP']),
+};
+
+const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
+
 export default [
   {
     name: 'Polska',
-    width: 1000,
-    height: 900,
-    // Poland's national grid uses a transverse Mercator on 19 deg E.
-    projection: () => geoTransverseMercator().rotate([-19, 0]),
-    frame: [[14.1, 49.0], [24.2, 49.0], [14.1, 54.9], [24.2, 54.9]],
-    regions: 'voivodeships',
-    regionKey: (feature) => feature.properties.fips,
-    cityRegion: (city) => `PL${city.adminCode}`,
-    isFocusCountry: (code) => code === 'PL',
-    places: polska,
+    ...POLAND,
+    regions: { ...divisionsOf('POL', 'voivodeships', (feature) => feature.properties.fips),
+      // GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
+      cityRegion: (city) => `PL${city.adminCode}` },
+    points: cities(polska),
   },
-  {
-    name: 'Europa',
-    width: 1100,
-    height: 1000,
-    // Lambert azimuthal equal-area on 10 deg E, 52 deg N, the usual projection for all of Europe.
-    projection: () => geoAzimuthalEqualArea().rotate([-10, -52]),
-    // Iceland, the North Cape, the Urals' foreland, Cyprus, Malta and Portugal.
-    frame: [
-      [-24.6, 65.5], [-22, 66.6], [-13.5, 65.2], [25.8, 71.25], [31.5, 70.4], [41, 67], [43, 56], [41, 45],
-      [36.5, 36.2], [34.7, 34.55], [24.5, 34.8], [14.2, 35.8], [-9.6, 36.9], [-9.6, 42], [-10.5, 52],
-    ],
-    regions: 'countries',
-    regionKey: (feature) => feature.properties.iso_a2,
-    cityRegion: (city) => city.country,
-    isFocusCountry: (code) => EUROPE.includes(code),
-    places: europa,
-  },
-  {
-    name: 'Swiat',
-    width: 1600,
-    height: 832,
-    projection: () => geoNaturalEarth1(),
-    frame: 'sphere',
-    regions: 'countries',
-    regionKey: (feature) => feature.properties.iso_a2,
-    cityRegion: (city) => city.country,
-    isFocusCountry: () => true,
-    places: swiat,
-  },
+  { name: 'Europa', ...EUROPE, regions: COUNTRIES, points: cities(europa) },
+  { name: 'Swiat', ...WORLD, regions: COUNTRIES, points: cities(swiat) },
   {
     name: 'Europa_Srodkowa',
     width: 1200,
@@ -68,10 +276,59 @@ export default [
     projection: () => geoConicConformal().parallels([47, 54]).rotate([-15, 0]),
     // Geneva, the Oder mouth, the Baltic coast, Poland's east, Slovenia's south, Hungary's south.
     frame: [[5.9, 46.2], [8.6, 55.1], [14.2, 54.9], [24.2, 54.4], [24.2, 49.0], [15.4, 45.4], [18.8, 45.7]],
-    regions: 'countries',
-    regionKey: (feature) => feature.properties.iso_a2,
-    cityRegion: (city) => city.country,
-    isFocusCountry: (code) => CENTRAL_EUROPE.includes(code),
-    places: europaSrodkowa,
+    regions: COUNTRIES,
+    isFocusCountry: focusOn(CENTRAL_EUROPE),
+    points: cities(europaSrodkowa),
   },
+  {
+    name: 'Polska_wojewodztwa',
+    ...POLAND,
+    regions: divisionsOf('POL', 'voivodeships'),
+    points: {
+      kind: 'regions',
+      // GeoNames' name of each voivodeship is "Wojewodztwo Mazowieckie" and so on.
+      places: (regions) => regions.map((feature) => [
+        typable(feature.properties.gn_name.replace(/^Wojewodztwo /, '')), feature.properties.name]),
+    },
+  },
+  { name: 'Europa_panstwa', ...EUROPE, regions: COUNTRIES, points: countries(continents.EUROPA) },
+  { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(continents.AZJA) },
+  { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA])) },
+  { name: 'Azja_Zach_panstwa', ...WESTERN_ASIA, regions: COUNTRIES, points: countries(continents.AZJA_ZACHODNIA) },
+  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL)) },
+  { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
+  { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(without(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA)) },
+  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
+  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
+  { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_SRODKOWA) },
+  { name: 'Ameryka_Sr_stolice', ...CENTRAL_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_SRODKOWA) },
+  { name: 'Ameryka_Pd_panstwa', ...SOUTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLUDNIOWA) },
+  { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
+  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(without(continents.OCEANIA, continents.ATOLL_STATES)) },
+  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(without(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA])) },
+  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(without(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD)) },
+  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(without(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT])) },
+  { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
+  { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
+  { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
+  { name: 'Czechy_kraje', ...CZECHIA, regions: divisionsOf('CZE', 'regions'), points: divisions(divisionNames.KRAJE_CZECH) },
+  { name: 'Ukraina_obwody', ...UKRAINE, regions: divisionsOf('UKR', 'oblasts'), points: divisions(divisionNames.OBWODY_UKRAINY) },
+  { name: 'Kanada_prowincje', ...CANADA, regions: divisionsOf('CAN', 'provinces'), points: divisions(divisionNames.PROWINCJE_KANADY) },
+  { name: 'Meksyk_stany', ...MEXICO, regions: divisionsOf('MEX', 'states'), points: divisions(divisionNames.STANY_MEKSYKU, [null]) },
+  { name: 'Brazylia_stany', ...BRAZIL, regions: divisionsOf('BRA', 'states'), points: divisions(divisionNames.STANY_BRAZYLII) },
+  { name: 'Argentyna_prowincje', ...ARGENTINA, regions: divisionsOf('ARG', 'provinces'), points: divisions(divisionNames.PROWINCJE_ARGENTYNY) },
+  { name: 'Australia_stany', ...AUSTRALIA, regions: divisionsOf('AUS', 'states'), points: divisions(divisionNames.STANY_AUSTRALII, divisionNames.AUSTRALIAN_ISLETS) },
+  { name: 'Chiny_prowincje', ...CHINA, regions: divisionsOf('CHN', 'provinces'), points: divisions(divisionNames.PROWINCJE_CHIN, divisionNames.CHINESE_ISLETS) },
+  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40, cityNames.NIEMCY) },
+  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40, cityNames.FRANCJA) },
+  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40, cityNames.WLOCHY) },
+  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40, cityNames.HISZPANIA) },
+  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40, cityNames.WIELKA_BRYTANIA) },
+  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40, cityNames.CZECHY) },
+  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, cityNames.UKRAINA, { onlyNamed: true }) },
+  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, cityNames.ROSJA, { onlyNamed: true }) },
+  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, cityNames.USA) },
+  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, cityNames.CHINY, { onlyNamed: true }) },
+  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40, cityNames.JAPONIA) },
+  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40, {}) },
 ];

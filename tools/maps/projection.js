@@ -5,7 +5,8 @@ const OUTSIDE = 10;
 
 export function fittedProjection(map) {
   const frame = map.frame === 'sphere' ? { type: 'Sphere' } : { type: 'MultiPoint', coordinates: map.frame };
-  return map.projection()
-    .fitExtent([[MARGIN, MARGIN], [map.width - MARGIN, map.height - MARGIN]], frame)
-    .clipExtent([[-OUTSIDE, -OUTSIDE], [map.width + OUTSIDE, map.height + OUTSIDE]]);
+  const projection = map.projection().fitExtent([[MARGIN, MARGIN], [map.width - MARGIN, map.height - MARGIN]], frame);
+  // A composite projection (the USA's) clips each of its parts to its own box.
+  if (!projection.clipExtent) return projection;
+  return projection.clipExtent([[-OUTSIDE, -OUTSIDE], [map.width + OUTSIDE, map.height + OUTSIDE]]);
 }

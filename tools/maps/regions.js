@@ -7,7 +7,14 @@ const NO_REGION = -1;
 
 export const regionColour = (index) => `#${(index + 1).toString(16).padStart(6, '0')}`;
 
-function regionIndexAt(image, x, y) {
+// A region's index is that of its first feature: a region may have several.
+export function regionIndexOf(map, regions, key, name = key) {
+  const index = regions.findIndex((region) => map.regions.key(region) === key);
+  if (index < 0) throw new Error(`${map.name}: no region ${key} for ${name}`);
+  return index;
+}
+
+export function regionIndexAt(image, x, y) {
   if (x < 0 || y < 0 || x >= image.width || y >= image.height) return NO_REGION;
   const [r, g, b] = pixelAt(image, x, y);
   return ((r << 16) | (g << 8) | b) - 1;

@@ -1,5 +1,6 @@
 // Draws a map as SVG, one SVG unit per image pixel.
 import { geoPath } from 'd3-geo';
+import { regionColour, regionIndexOf } from './regions.js';
 
 const STYLE = {
   sea: '#b4daf2',
@@ -47,7 +48,7 @@ export function pictureSvg(map, projection, countries, regions) {
     const code = country.properties.iso_a2;
     body.push(pathElement(path(country), { ...lineStyle(STYLE.border, 0.8), fill: landColour(map, code) }));
   }
-  if (regions !== countries) {
+  if (map.regions.divisions) {
     for (const region of regions) {
       body.push(pathElement(path(region), { ...lineStyle(STYLE.regionBorder, 1), fill: STYLE.focusLand }));
     }
@@ -58,10 +59,13 @@ export function pictureSvg(map, projection, countries, regions) {
   return document(map, body);
 }
 
-// A flat-colour, unsmoothed picture of the regions alone, for checking where points fall.
-export function regionSvg(map, projection, regions, colourOf) {
+// A flat-colour, unsmoothed picture of the regions alone, for checking where points fall:
+// each region in the colour of its index, the parts of one region in one colour.
+export function regionSvg(map, projection, regions) {
   const path = geoPath(projection).digits(2);
   const body = [`<rect width="100%" height="100%" fill="#000000"/>`];
-  regions.forEach((region, index) => body.push(pathElement(path(region), { fill: colourOf(index) })));
+  regions.forEach((region) => {
+    body.push(pathElement(path(region), { fill: regionColour(regionIndexOf(map, regions, map.regions.key(region))) }));
+  });
   return document(map, body, ' shape-rendering="crispEdges"');
 }

@@ -1,0 +1,283 @@
+// Preparing a data directory from a bundled library: the first copy, and later only the bundled maps the
+// directory has never had. Every case checks every file of the data directory: what must change and
+// that nothing else did.
+
+#include "library/bundled_maps_manifest.h"
+#include "library/bundled_maps_upgrade.h"
+#include "file_snapshot.h"
+#include "temp_library.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// The working directory is a data directory (TempLibrary's Files/); the bundled library lies in bundled/Files.
+constexpr const char* bundledFiles = "bundled/Files";
+constexpr const char* bundledFolder = "bundled";
+
+std::string bundledImage(const std::string& name)
+{
+    return "bundled image of " + name;
+}
+
+std::string bundledPoints(const std::string& name)
+{
+    return name + "_point 10 20\n";
+}
+
+std::string lines(const Names& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\n";
+    return text;
+}
+
+class BundledMapsUpgrade : public TempLibrary {
+protected:
+    void SetUp() override
+    {
+        TempLibrary::SetUp();
+        fs::create_directories(fs::path(bundledFiles) / "Names");
+        fs::create_directories(fs::path(bundledFiles) / "Maps");
+    }
+
+    // Lists `catalogue` as the bundled catalogue and gives every name in it both files, but those in `lacking`.
+    static void bundle(const std::string& catalogue, const Names& lacking = {})
+    {
+        writeFile(std::string(bundledFiles) + "/mapnames.txt", catalogue);
+        std::istringstream names(catalogue);
+        for (std::string name; names >> name;)
+            if (std::find(lacking.begin(), lacking.end(), name) == lacking.end()) {
+                writeFile(std::string(bundledFiles) + "/Maps/" + name + ".png", bundledImage(name));
+                writeFile(std::string(bundledFiles) + "/Names/" + name + ".txt", bundledPoints(name));
+            }
+    }
+
+    static void addOwnMap(const std::string& name)
+    {
+        writeFile("Files/Maps/" + name + ".png", "the user's own image of " + name);
+        writeFile("Files/Names/" + name + ".txt", "Own 5 5\n");
+    }
+
+    static FileContents dataFiles() { return snapshot(".", bundledFolder); }
+
+    static Preparation prepare(std::string& console, const fs::path& dataDir = ".")
+    {
+        ::testing::internal::CaptureStdout();
+        const Preparation result = prepareDataDirectory(bundledFiles, dataDir);
+        console = ::testing::internal::GetCapturedStdout();
+        return result;
+    }
+};
+
+struct UpgradeCase {
+    const char* name;
+    const char* bundled;                  // the bundled catalogue
+    Names lackingBundledFiles;            // bundled maps whose image and points file are missing
+    const char* catalogue;                // the data directory's catalogue; nullptr: none
+    Names ownMaps;                        // the user's own maps' files in the data directory
+    Names imageCopiedBefore;              // bundled images a killed run copied before it listed the map
+    std::optional<std::string> manifest;  // nullopt: none, as in a directory made before the manifest
+    Names copied;                         // the bundled maps expected to be copied in
+    const char* catalogueAfter;           // nullptr: left as it was
+    std::optional<Names> manifestAfter;   // nullopt: left as it was
+    Preparation result;
+    const char* console;                  // a part of the console output; "" for none at all
+    friend void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UpgradeCases : public BundledMapsUpgrade, public ::testing::WithParamInterface<UpgradeCase> {};
+
+TEST_P(UpgradeCases, ChangesExactlyWhatItShould)
+{
+    const UpgradeCase& c = GetParam();
+    bundle(c.bundled, c.lackingBundledFiles);
+    if (c.catalogue)
+        writeFile("Files/mapnames.txt", c.catalogue);
+    for (const std::string& name : c.ownMaps)
+        addOwnMap(name);
+    for (const std::string& name : c.imageCopiedBefore)
+        writeFile("Files/Maps/" + name + ".png", bundledImage(name));
+    if (c.manifest)
+        writeFile(bundledMapsManifestName, *c.manifest);
+    FileContents expected = dataFiles();
+    for (const std::string& name : c.copied) {
+        expected["Files/Maps/" + name + ".png"] = bundledImage(name);
+        expected["Files/Names/" + name + ".txt"] = bundledPoints(name);
+    }
+    if (c.catalogueAfter)
+        expected["Files/mapnames.txt"] = c.catalogueAfter;
+    if (c.manifestAfter)
+        expected[bundledMapsManifestName] = lines(*c.manifestAfter);
+
+    std::string console;
+    EXPECT_EQ(prepare(console), c.result);
+    EXPECT_EQ(dataFiles(), expected);
+    if (*c.console)
+        EXPECT_NE(console.find(c.console), std::string::npos) << console;
+    else
+        EXPECT_EQ(console, "");
+}
+
+const std::string binaryJunk("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\x80", 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpgradeCases,
+    ::testing::Values(
+        UpgradeCase{"DirectoryFromBeforeTheManifestGetsOnlyTheMapsNewSinceThen",
+                    "Polska Europa Swiat Europa_Srodkowa Rzeki Gory", {}, "Polska Swiat Europa_Srodkowa Moja", {"Moja"},
+                    {}, std::nullopt, {"Rzeki", "Gory"}, "Polska\nSwiat\nEuropa_Srodkowa\nMoja\nRzeki\nGory\n",
+                    Names{"Polska", "Europa", "Swiat", "Europa_Srodkowa", "Rzeki", "Gory"}, Preparation::Ready,
+                    "count as given"},
+        UpgradeCase{"NewMapsGoToTheCatalogueEndInBundledOrderOnce", "N1 A N2 B N1", {}, "B Moja\nA", {"Moja"}, {},
+                    "A\nB\n", {"N1", "N2"}, "B\nMoja\nA\nN1\nN2\n", Names{"A", "B", "N1", "N2"}, Preparation::Ready,
+                    "New bundled maps added at the end of the list: N1, N2\n"},
+        UpgradeCase{"DeletedBundledMapStaysDeletedAndNothingIsWritten", "A B", {}, "A", {}, {}, "A B", {}, nullptr,
+                    std::nullopt, Preparation::Ready, ""},
+        UpgradeCase{"UsersListedMapOfTheSameNameIsUntouched", "A R", {}, "R\nA\n", {"R"}, {}, "A\n", {}, nullptr,
+                    Names{"A", "R"}, Preparation::Ready, ""},
+        UpgradeCase{"UsersUnlistedFilesOfTheSameNameAreUntouched", "R", {}, "A\n", {"R"}, {}, "", {}, nullptr,
+                    Names{"R"}, Preparation::Ready, ""},
+        UpgradeCase{"MapHalfCopiedByAKilledRunIsCompleted", "R", {}, "A\n", {}, {"R"}, "", {"R"}, "A\nR\n", Names{"R"},
+                    Preparation::Ready, "added"},
+        UpgradeCase{"NamesThatLeaveTheLibraryAreIgnoredInTheManifest", "A B", {}, "A\n", {}, {},
+                    "A ../B .. /etc/passwd a\\b", {"B"}, "A\nB\n", Names{"A", "B"}, Preparation::Ready,
+                    "ignoring 4 words that cannot be map names"},
+        UpgradeCase{"BinaryJunkManifestLosesNothing", "N", {}, "Moja\n", {"Moja"}, {}, binaryJunk, {"N"},
+                    "Moja\nN\n", Names{"\x89PNG", "\x1a", "N"}, Preparation::Ready,
+                    "ignoring 2 words that cannot be map names"},
+        UpgradeCase{"NamesThatLeaveTheLibraryAreIgnoredInTheBundledCatalogue", "../Zle N", {"../Zle"}, "A\n", {}, {},
+                    "A\n", {"N"}, "A\nN\n", Names{"A", "N"}, Preparation::Ready, "added"},
+        UpgradeCase{"BundledMapWithoutItsFilesIsReportedAndLeftForLater", "A Brak N", {"Brak"}, "A\n", {}, {}, "A\n",
+                    {"N"}, "A\nN\n", Names{"A", "N"}, Preparation::ReadyWithProblems,
+                    "The bundled map Brak lacks bundled/Files/Maps/Brak.png; it is not added\n"},
+        UpgradeCase{"MissingCatalogueStopsTheUpgrade", "N", {}, nullptr, {}, {}, "A\n", {}, nullptr, std::nullopt,
+                    Preparation::ReadyWithProblems, "Cannot read ./Files/mapnames.txt; no bundled maps are added\n"}),
+    [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BundledMapsUpgrade, MissingBundledCatalogueChangesNothing)
+{
+    writeFile("Files/mapnames.txt", "A\n");
+    writeFile(bundledMapsManifestName, "A\n");
+    const FileContents before = dataFiles();
+    std::string console;
+    EXPECT_EQ(prepare(console), Preparation::ReadyWithProblems);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(console, "Cannot read the bundled catalogue bundled/Files/mapnames.txt; no bundled maps are added\n");
+}
+
+// A manifest that cannot be read says nothing about the maps the user deleted: nothing is added, and the
+// manifest is left for the user to look at.
+struct UnreadableManifestCase {
+    const char* name;
+    void (*make)();
+    const char* problem;
+};
+
+class UnreadableManifest : public BundledMapsUpgrade, public ::testing::WithParamInterface<UnreadableManifestCase> {};
+
+TEST_P(UnreadableManifest, ChangesNothing)
+{
+    bundle("A N");
+    writeFile("Files/mapnames.txt", "A\n");
+    GetParam().make();
+    const FileContents before = dataFiles();
+    std::string console;
+    EXPECT_EQ(prepare(console), Preparation::ReadyWithProblems);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(console.rfind(std::string("Cannot read ./bundled-maps.txt (") + GetParam().problem + ")", 0), 0u)
+        << console;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableManifest,
+    ::testing::Values(
+        UnreadableManifestCase{"FolderInItsPlace",
+                               [] {
+                                   fs::create_directory(bundledMapsManifestName);
+                                   std::ofstream(std::string(bundledMapsManifestName) + "/kept") << "A\n";
+                               },
+                               "a folder is in its place"},
+        UnreadableManifestCase{"LargerThanAnyRealManifest",
+                               [] { std::ofstream(bundledMapsManifestName) << std::string(maxManifestBytes + 1, 'A'); },
+                               "it is larger than 1048576 bytes"},
+        UnreadableManifestCase{"PipeThatWouldNeverEnd", [] { ::mkfifo(bundledMapsManifestName, 0644); },
+                               "it is not a plain file"}),
+    [](const ::testing::TestParamInfo<UnreadableManifestCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the first copy
+
+class FirstCopy : public BundledMapsUpgrade {
+protected:
+    void SetUp() override
+    {
+        BundledMapsUpgrade::SetUp();
+        bundle("Polska Nowa ../Zle", {"../Zle"});
+        writeFile(std::string(bundledFiles) + "/Settings.txt", "1\n760\n684\n0\n0\n0\n276\n690\n");
+        fs::create_directories(std::string(bundledFiles) + "/Extra/Deeper");
+        writeFile(std::string(bundledFiles) + "/Extra/Deeper/file", std::string("\0binary\xff", 8));
+    }
+
+    static constexpr const char* data = "new/data";
+};
+
+TEST_F(FirstCopy, CopiesTheWholeLibraryAndListsItsMaps)
+{
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::Ready);
+    EXPECT_EQ(snapshot(std::string(data) + "/Files"), snapshot(bundledFiles));
+    EXPECT_EQ(readFile(std::string(data) + "/" + bundledMapsManifestName), "Polska\nNowa\n");
+    EXPECT_FALSE(exists(std::string(data) + "/" + partialCopyName));
+    EXPECT_NE(console.find("Your maps and settings live in new/data/Files\n"), std::string::npos) << console;
+}
+
+TEST_F(FirstCopy, StartsAfreshWhereAKilledCopyStopped)
+{
+    const std::string partial = std::string(data) + "/" + partialCopyName;
+    fs::create_directories(partial + "/Maps");
+    writeFile(partial + "/Maps/Polska.png", "half");
+    writeFile(partial + "/stale", "left by the killed run");
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::Ready);
+    EXPECT_EQ(snapshot(std::string(data) + "/Files"), snapshot(bundledFiles));
+    EXPECT_FALSE(exists(partial));
+}
+
+TEST_F(FirstCopy, MissingBundledLibraryLeavesNoLibrary)
+{
+    fs::remove_all(bundledFolder);
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
+    EXPECT_FALSE(exists(std::string(data) + "/Files"));
+    EXPECT_FALSE(exists(std::string(data) + "/" + partialCopyName));
+    EXPECT_EQ(console, "Cannot read the bundled catalogue bundled/Files/mapnames.txt; the library was not copied to "
+                       "new/data/Files\n");
+}
+
+TEST_F(FirstCopy, FileInThePlaceOfTheLibraryIsLeftAlone)
+{
+    fs::create_directories(data);
+    writeFile(std::string(data) + "/Files", "not a folder");
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
+    EXPECT_EQ(snapshot(data), (FileContents{{"Files", "not a folder"}}));
+    EXPECT_EQ(console, "new/data/Files is not a folder; the program cannot keep its library there\n");
+}
+
+TEST_F(FirstCopy, DataDirectoryThatCannotBeMadeLeavesNoLibrary)
+{
+    writeFile("new", "a file where a folder should be");
+    std::string console;
+    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
+    EXPECT_EQ(readFile("new"), "a file where a folder should be");
+    EXPECT_EQ(console.rfind("Cannot make the folder new/data: ", 0), 0u) << console;
+}
+
+}  // namespace

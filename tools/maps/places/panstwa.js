@@ -1,0 +1,162 @@
+// The countries of each continent, by ISO 3166 code, for the maps of countries and capitals.
+// Russia and Turkey lie on two continents and are on both maps; so is Cyprus.
+
+export const EUROPA = [
+  'AL', 'AT', 'BA', 'BE', 'BG', 'BY', 'CH', 'CY', 'CZ', 'DE', 'DK', 'EE', 'ES', 'FI', 'FR', 'GB', 'GR', 'HR',
+  'HU', 'IE', 'IS', 'IT', 'LT', 'LU', 'LV', 'MD', 'ME', 'MK', 'MT', 'NL', 'NO', 'PL', 'PT', 'RO', 'RS', 'RU',
+  'SE', 'SI', 'SK', 'TR', 'UA', 'XK', 'AD', 'LI', 'SM', 'MC',
+  // Vatican City: not in Natural Earth's borders at 1:10m, so neither on the countries maps
+  // nor among the capitals (its capital would sit on Rome).
+];
+
+export const AZJA = [
+  'AE', 'AF', 'AM', 'AZ', 'BD', 'BH', 'BN', 'BT', 'CN', 'CY', 'GE', 'ID', 'IL', 'IN', 'IQ', 'IR', 'JO', 'JP',
+  'KG', 'KH', 'KP', 'KR', 'KW', 'KZ', 'LA', 'LB', 'LK', 'MM', 'MN', 'MY', 'NP', 'OM', 'PH', 'PK', 'PS', 'QA',
+  'RU', 'SA', 'SG', 'SY', 'TH', 'TJ', 'TL', 'TM', 'TR', 'TW', 'UZ', 'VN', 'YE', 'MV',
+];
+
+// Western Asia: the Middle East and the Caucasus, on a larger scale than the rest of Asia.
+export const AZJA_ZACHODNIA = [
+  'AE', 'AM', 'AZ', 'BH', 'CY', 'GE', 'IL', 'IQ', 'IR', 'JO', 'KW', 'LB', 'OM', 'PS', 'QA', 'SA', 'SY', 'TR',
+  'YE',
+];
+
+export const AFRYKA = [
+  'AO', 'BF', 'BI', 'BJ', 'BW', 'CD', 'CF', 'CG', 'CI', 'CM', 'CV', 'DJ', 'DZ', 'EG', 'ER', 'ET', 'GA', 'GH',
+  'GM', 'GN', 'GQ', 'GW', 'KE', 'KM', 'LR', 'LS', 'LY', 'MA', 'MG', 'ML', 'MR', 'MU', 'MW', 'MZ', 'NA', 'NE',
+  'NG', 'RW', 'SC', 'SD', 'SL', 'SN', 'SO', 'SS', 'ST', 'SZ', 'TD', 'TG', 'TN', 'TZ', 'UG', 'ZA', 'ZM', 'ZW',
+];
+
+export const AMERYKA_SRODKOWA = [
+  'BZ', 'CR', 'GT', 'HN', 'NI', 'PA', 'SV', 'AG', 'BB', 'BS', 'CU', 'DM', 'DO', 'GD', 'HT', 'JM', 'KN', 'LC',
+  'TT', 'VC',
+];
+
+export const AMERYKA_POLNOCNA = ['CA', 'US', 'MX', ...AMERYKA_SRODKOWA];
+
+export const AMERYKA_POLUDNIOWA = ['AR', 'BO', 'BR', 'CL', 'CO', 'EC', 'GY', 'PE', 'PY', 'SR', 'UY', 'VE'];
+
+export const OCEANIA = ['AU', 'FJ', 'FM', 'KI', 'MH', 'NR', 'NZ', 'PG', 'PW', 'SB', 'TO', 'TV', 'VU', 'WS'];
+
+// Palestine's capital is disputed: it is on no capitals map.
+export const NO_AGREED_CAPITAL = ['PS'];
+
+// Left out of a continent's map, with the reason. Each stays on the other maps that show it.
+
+// The Lesser Antilles are too small and too close together on the map of North America:
+// they are on the maps of Central America.
+export const LESSER_ANTILLES = ['AG', 'BB', 'DM', 'GD', 'KN', 'LC', 'VC'];
+
+// Too small to be drawn at Oceania's scale (a few square kilometres of atolls).
+export const ATOLL_STATES = ['NR', 'TV'];
+
+export const LEFT_OUT_CAPITALS = {
+  // All four are on the maps of Western Asia.
+  AZJA: [
+    'BH', // Manama, 16 px from Doha
+    'IL', // Jerusalem, 12 px from Amman
+    'LB', // Beirut, 10 px from Damascus
+    'MV', // Male, on an atoll too small to draw
+  ],
+  AFRYKA: [
+    'BI', // Gitega, 18 px from Kigali
+    'CG', // Brazzaville, across the Congo from Kinshasa
+    'GM', // Banjul, 19 px from Dakar
+    'SL', // Freetown, 16 px from Conakry
+    'SZ', // Mbabane, 17 px from Maputo
+    'TG', // Lome, 17 px from Porto-Novo and 19 px from Accra
+  ],
+  OCEANIA: [
+    'KI', // Tarawa, on an atoll too small to draw
+  ],
+  // The world's capitals also leave out those of the countries above, and each capital
+  // closer than 20 px to that of a country with more room.
+  SWIAT: [
+    'MV', // Male
+    'KI', // Tarawa
+    'BZ', // Belmopan
+    'RW', // Kigali
+    'GQ', // Malabo
+    'SZ', // Mbabane
+    'MD', // Kiszyniow
+    'BE', // Bruksela
+    'LS', // Maseru
+    'CR', // San Jose
+    'MK', // Skopje
+    'NL', // Amsterdam
+    'DK', // Kopenhaga
+    'BT', // Thimphu
+    'AE', // Abu Zabi
+    'JO', // Amman
+    'TJ', // Duszanbe
+    'BJ', // Porto-Novo
+    'KR', // Seul
+    'VN', // Hanoi
+    'BG', // Sofia
+    'GY', // Georgetown
+    'SN', // Dakar
+    'GB', // Londyn
+    'CG', // Brazzaville
+    'UG', // Kampala
+    'UY', // Montevideo
+    'BF', // Wagadugu
+    'MZ', // Maputo
+    'PK', // Islamabad
+    'ZW', // Harare
+    'BW', // Gaborone
+  ],
+};
+
+// Left out of the world maps: too small to be drawn or, at the world's scale, without room
+// for a point 20 px from its neighbours' (the smallest of each crowded group gave way first).
+// Each is on its continent's maps.
+export const LEFT_OUT_OF_THE_WORLD = [
+  'SC', // Seszele
+  'BB', // Barbados
+  'KN', // Saint Kitts i Nevis
+  'VC', // Saint Vincent i Grenadyny
+  'TV', // Tuvalu
+  'SG', // Singapur
+  'MT', // Malta
+  'AD', // Andora
+  'LI', // Liechtenstein
+  'SM', // San Marino
+  'MC', // Monako
+  'TO', // Tonga
+  'AG', // Antigua i Barbuda
+  'BH', // Bahrajn
+  'CY', // Cypr
+  'CZ', // Czechy
+  'DM', // Dominika
+  'GM', // Gambia
+  'GD', // Grenada
+  'HN', // Honduras
+  'LU', // Luksemburg
+  'PS', // Palestyna
+  'IL', // Izrael
+  'LC', // Saint Lucia
+  'SV', // Salwador
+  'ST', // Wyspy Swietego Tomasza i Ksiazeca
+  'QA', // Katar
+  'LB', // Liban
+  'HT', // Haiti
+  'XK', // Kosowo
+  'SK', // Slowacja
+  'SI', // Slowenia
+  'AL', // Albania
+  'BI', // Burundi
+  'HR', // Chorwacja
+  'ME', // Czarnogora
+  'RS', // Serbia
+  'HU', // Wegry
+  'BA', // Bosnia i Hercegowina
+  'GW', // Gwinea Bissau
+  'PA', // Panama
+  'TG', // Togo
+  'AM', // Armenia
+  'EE', // Estonia
+  'LV', // Lotwa
+  'LR', // Liberia
+  'SL', // Sierra Leone
+  'LT', // Litwa
+];
