@@ -1,10 +1,13 @@
 """A chooser page for more maps than fit: the wheel over the rows and the keys scroll it by whole rows, the
 rows stay clear of "Powrot" and "Dodaj mapke", a scroll bar shows where the view is, the current map's row
-is in view when the page opens, and a press chooses or deletes the map drawn under the pointer."""
+is in view when the page opens, and a press chooses or deletes the map drawn under the pointer. With
+MAPOWNIK_SCREENSHOT_CHOOSER set to a file name, the bundled library's chooser scrolled to its end is saved
+there (the README's screenshot is made this way)."""
 
+import os
 import unittest
 
-from harness import EndToEndTest, settings_text, wait_until, xdotool
+from harness import BUNDLED_FILES, EndToEndTest, settings_text, wait_until, xdotool
 from layout import bin_button, map_label
 
 MAP_COUNT = 60
@@ -100,6 +103,26 @@ class ScrollingChooser(EndToEndTest):
         menu.click_held(*map_label(0))
         program.window(other_than=map_window)
         self.assertEqual(self.data.settings_numbers()[3], 45 - ROWS_IN_VIEW + 1)
+
+
+class BundledChooser(EndToEndTest):
+    def test_the_last_bundled_map_is_reached_with_end(self):
+        with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
+            names = catalogue.read().split()
+        self.assertGreater(len(names), ROWS_IN_VIEW)
+        for bundled in names:
+            self.data.add_bundled_map(bundled)
+        self.data.write("Files/mapnames.txt", "".join(n + "\n" for n in names))
+        self.data.write("Files/Settings.txt", settings_text(map_index=0, shown=1, menu_page=1))
+        program = self.start()
+        map_window, menu = program.window(), program.window("Menu")
+        menu.key("End")
+        wait_until(lambda: menu.screenshot().pixel(SCROLL_BAR_X, 940) == THUMB, what="the view at the end")
+        if os.environ.get("MAPOWNIK_SCREENSHOT_CHOOSER"):
+            menu.screenshot().save(os.environ["MAPOWNIK_SCREENSHOT_CHOOSER"])
+        menu.click_held(*map_label(ROWS_IN_VIEW - 1))
+        program.window(other_than=map_window)
+        self.assertEqual(self.data.settings_numbers()[3], len(names) - 1)
 
 
 if __name__ == "__main__":
