@@ -36,9 +36,10 @@ struct ChooserRows {
     int addMapIndex = 0;  // the catalogue size: the position a new map takes
 };
 
-// Row i stands 35 design units below row i - 1 (where the page shows it before any scrolling): the map label in `labelColours[i]` with a black outline,
-// the edit icon and the bin button; "Dodaj mapke" stands at the bottom right. `menuHeight` is the height
-// the menu window reported when it was created. The font measures the labels, the textures the icons.
+// Row i stands 35 design units below row i - 1, where the page shows it before any scrolling: the map
+// label in `labelColours[i]` with a black outline, the edit icon and the bin button; "Dodaj mapke" stands
+// at the bottom right. `menuHeight` is the height the menu window reported when it was created. The font
+// measures the labels, the textures the icons.
 ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std::vector<sf::Color>& labelColours,
                             const sf::Font& font, const sf::Texture& binTexture, const sf::Texture& editTexture,
                             float menuHeight);

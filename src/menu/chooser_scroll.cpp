@@ -115,7 +115,8 @@ ChooserScrollBar chooserScrollBar(const ChooserScroll& scroll)
     bar.track = {static_cast<float>(menuDesignSize.x) - scrollBarWidth, top, scrollBarWidth, height};
     const float shown = static_cast<float>(scroll.rowsFitting) / static_cast<float>(scroll.rowCount);
     const float thumbHeight = std::max(shortestThumb, height * shown);
-    const float travelled = static_cast<float>(chooserRowsInView(scroll).first) / static_cast<float>(lastFirstRow(scroll));
+    const float travelled =
+        static_cast<float>(chooserRowsInView(scroll).first) / static_cast<float>(lastFirstRow(scroll));
     bar.thumb = {bar.track.left, top + (height - thumbHeight) * travelled, scrollBarWidth, thumbHeight};
     return bar;
 }

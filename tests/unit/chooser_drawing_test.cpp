@@ -104,7 +104,8 @@ TEST_F(ChooserPage, AScrolledPageDrawsOnlyTheRowsInViewAndAScrollBar)
     menu.display();
     const sf::Image shot = menu.getTexture().copyToImage();
 
-    const auto anyPixel = [](const sf::Image& image, sf::FloatRect area, const std::function<bool(sf::Color)>& matches) {
+    const auto anyPixel = [](const sf::Image& image, sf::FloatRect area,
+                             const std::function<bool(sf::Color)>& matches) {
         for (unsigned y = static_cast<unsigned>(area.top); y < area.top + area.height; ++y)
             for (unsigned x = static_cast<unsigned>(area.left); x < area.left + area.width; ++x)
                 if (matches(image.getPixel(x, y)))

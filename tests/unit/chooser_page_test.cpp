@@ -130,8 +130,10 @@ TEST_F(ChooserPage, DodajMapkeWaitsForTheCooldownOthersDoNot)
 {
     for (const int cooldown : {20, 1}) {
         EXPECT_TRUE(chooserHits(widgets, scroll, cooldown, holdingAt(240, 980)).empty()) << cooldown;
-        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(370, 25)), (std::vector<ChooserHit>{{A::DeleteMap, 0}}));
-        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(20, 25)), (std::vector<ChooserHit>{{A::ChooseMap, 0}}));
+        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(370, 25)),
+                  (std::vector<ChooserHit>{{A::DeleteMap, 0}}));
+        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(20, 25)),
+                  (std::vector<ChooserHit>{{A::ChooseMap, 0}}));
     }
 }
 
