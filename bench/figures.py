@@ -184,16 +184,25 @@ def map_fps(point_count):
 
 def chooser_fps(map_count):
     """The mouse moves between the ends of the labels (names of 8 letters) and the edit icons, where nothing
-    can be pressed."""
+    can be pressed, turning the wheel as it goes: a notch every few moves, 20 notches down the list, then
+    20 up."""
     catalogue = partial(generated_data, 1600, 1000, 100, catalogue_size=map_count, shown=1, menu_page=1)
     area = (*scaled((160, 50), MENU_DESIGN_SIZE, (1, 1)), *scaled((EDIT_ICON_LEFT - 10, 900), MENU_DESIGN_SIZE, (1, 1)))
     with ChooserPage.open(catalogue) as run:
-        return fps_while_moving(run, MENU_TITLE, area)
+        return fps_while_moving(run, MENU_TITLE, area, wheel_every=4)
 
 
-def fps_while_moving(run, title, area):
+def wheel_notch(step, wheel_every):
+    """The xdotool button of the wheel notch turned at this step (5 scrolls down, 4 up), or None."""
+    if not wheel_every or step % wheel_every:
+        return None
+    return 5 if (step // wheel_every) % 40 < 20 else 4
+
+
+def fps_while_moving(run, title, area, wheel_every=None):
     """Frames per second of the window while the pointer wanders over `area` (fractions of the window:
-    left, top, right, bottom) for MOVING_SECONDS; the first second is not counted."""
+    left, top, right, bottom) for MOVING_SECONDS, with a wheel notch every `wheel_every` moves when given;
+    the first second is not counted."""
     window = run.window(title)
     window.focus()
     width, height = window.size()
@@ -203,6 +212,9 @@ def fps_while_moving(run, title, area):
         x = width * (left + (right - left) * (0.5 + 0.5 * math.sin(step * 0.11)))
         y = height * (top + (bottom - top) * (0.5 + 0.5 * math.cos(step * 0.07)))
         moves += ["mousemove", "--window", window.wid, int(x), int(y), "sleep", "0.016"]
+        notch = wheel_notch(step, wheel_every)
+        if notch:
+            moves += ["mousedown", notch, "mouseup", notch]  # "click" pauses after every notch
     start = time.monotonic()
     xdotool(*moves)
     return frames_per_second(run.program.swap_log, window.wid, start + 1, time.monotonic())

@@ -109,7 +109,7 @@ private:
         const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace());
         const MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
                                                        m_run.entryField, m_run.menu.scaleTypedDigits, blink,
-                                                       menuWindowPlace());
+                                                       menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
         Drawing drawing;
         drawing.map = m_mapRedraw.takeRedraw(mapLook);
         drawing.menu = m_menuRedraw.takeRedraw(menuLook) && menuShown;
@@ -157,7 +157,7 @@ private:
         const ChooserRows& chooser = m_screen.chooser;
         Resources& resources = m_screen.resources;
         if (drawMenu)
-            drawChooserPage(m_windows.menuWindow, chooser, resources.font(),
+            drawChooserPage(m_windows.menuWindow, chooser, m_run.menu.chooserScroll, resources.font(),
                             {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
         ProgramState& state = m_state;
         const ChooserHandlers handlers{
@@ -165,7 +165,8 @@ private:
             [&state](int i) { zmiennamnie(i, state); },
             [&chooser, &state] { return handOverNewMap(chooser, state); },
             [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
-        return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserCooldown, pointer), handlers);
+        return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, pointer),
+                                handlers);
     }
 
     void handleMenuWindowEvents()

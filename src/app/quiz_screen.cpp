@@ -6,6 +6,7 @@
 #include "menu/palette.h"
 #include "platform/console_window.h"
 #include "quiz/menu_toggle.h"
+#include "shared/window_rescale.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -21,6 +22,15 @@ void applySettings(const Settings& settings, ProgramState& state, FrameFlags& fr
     if (settings.menuShown)
         windows.apply({showMenu(state.choices.menuShown, frame)});
     state.choices.menuPage = settings.menuPage;
+}
+
+// The map window opens at the percentages of this image that it had of the image shown before. The carried
+// size is saved at once, so that the settings file holds a size of the image now shown.
+void carryMapWindowSize(ProgramState& state)
+{
+    if (carrySizeToImage(state.map))
+        zapisz(state);
+    state.map.sizeMeasuredOn = state.map.imageSize;
 }
 
 }  // namespace
@@ -50,12 +60,15 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     const MapLayout mapLayout = measureMapLayout(map, menuLayout.restartButton);
 
     applySettings(library->settings, state, run.frame, windows);
+    carryMapWindowSize(state);
 
     const std::vector<sf::Color> mapPalette = buildMapPalette();
     const std::vector<std::string>& mapNames = library->mapNames;
     const ChooserRows chooser =
         makeChooserRows(mapNames, mapLabelColours(mapPalette, mapNames.size()), resources.font(),
                         resources.binTexture(), resources.editTexture(), menuHeight);
+    run.menu.chooserScroll =
+        chooserScrollShowing(static_cast<int>(mapNames.size()), chooser.rowsBottom, state.choices.currentMap);
 
     windows.restoreSavedSizes(state.map, state.menu);
     QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};

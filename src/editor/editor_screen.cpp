@@ -10,6 +10,7 @@
 #include "shared/design.h"
 #include "shared/input_reading.h"
 #include "shared/window_icon.h"
+#include "shared/window_rescale.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -149,9 +150,13 @@ int edytor(ProgramState& state, Resources& resources)
         return 0;
     state.map.imageSize = sf::Vector2i(mapTexture.getSize());
     takeModeAndWindowSizes(start->settings, state);
+    carrySizeToImage(state.map);
 
     if (!runEditorWindow(mapTexture, state, resources))
         return -1;
+    // The save writes the editor window's size into the settings file; an editor closed unsaved leaves the
+    // quiz's size there.
+    state.map.sizeMeasuredOn = state.map.imageSize;
     if (!writeHandoffFile(""))
         std::cout << "Nie udalo sie otworzyc newdir.txt";
     return saveWithRetryPrompt([&start, &state] { return saveShowingConsoleOnFailure(*start, state); }, std::cin,

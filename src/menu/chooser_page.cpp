@@ -1,23 +1,25 @@
 #include "menu/chooser_page.h"
 
-#include "shared/design.h"
+#include <algorithm>
 
 namespace {
 
 const sf::Color addMapColour(0, 255, 136, 255);
+const sf::Color scrollTrackColour(225, 225, 225);
+const sf::Color scrollThumbColour(120, 120, 120);
 
-std::size_t visibleRows(const ChooserRows& page)
-{
-    return visibleChooserRows(page.rows.size(), menuDesignSize.y);
-}
-
-void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const ChooserRows& page,
+void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const std::vector<ChooserRow>& rows,
              sf::FloatRect ChooserRow::*bounds, const ChooserPointer& pointer)
 {
-    const std::size_t rows = visibleRows(page);
-    for (std::size_t i = 0; i < rows; ++i)
-        if (klikniety(pointer, page.rows[i].*bounds))
-            hits.push_back({action, page.rows[i].index});
+    for (const ChooserRow& row : rows)
+        if (klikniety(pointer, row.*bounds))
+            hits.push_back({action, row.index});
+}
+
+sf::FloatRect movedUp(sf::FloatRect bounds, float shift)
+{
+    bounds.top -= shift;
+    return bounds;
 }
 
 sf::Color faded(sf::Color colour)
@@ -33,16 +35,52 @@ sf::Sprite icon(const sf::Texture& texture, const sf::FloatRect& bounds)
     return sprite;
 }
 
+sf::RectangleShape filled(const sf::FloatRect& bounds, sf::Color colour)
+{
+    sf::RectangleShape shape({bounds.width, bounds.height});
+    shape.setPosition(bounds.left, bounds.top);
+    shape.setFillColor(colour);
+    return shape;
+}
+
+void drawScrollBar(sf::RenderTarget& menu, const ChooserScroll& scroll)
+{
+    if (!chooserNeedsScrollBar(scroll))
+        return;
+    const ChooserScrollBar bar = chooserScrollBar(scroll);
+    menu.draw(filled(bar.track, scrollTrackColour));
+    menu.draw(filled(bar.thumb, scrollThumbColour));
+}
+
 }  // namespace
 
-std::vector<ChooserHit> chooserHits(const ChooserRows& page, int chooserCooldown, const ChooserPointer& pointer)
+std::vector<ChooserRow> chooserRowsShown(const ChooserRows& page, const ChooserScroll& scroll)
+{
+    const ChooserRowRange range = chooserRowsInView(scroll);
+    const float shift = chooserScrollShift(scroll);
+    const int last = std::min(range.end, static_cast<int>(page.rows.size()));
+    std::vector<ChooserRow> rows;
+    for (int i = range.first; i < last; ++i) {
+        ChooserRow row = page.rows[i];
+        row.labelPosition.y -= shift;
+        row.labelBounds = movedUp(row.labelBounds, shift);
+        row.binBounds = movedUp(row.binBounds, shift);
+        row.editBounds = movedUp(row.editBounds, shift);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ChooserHit> chooserHits(const ChooserRows& page, const ChooserScroll& scroll, int chooserCooldown,
+                                    const ChooserPointer& pointer)
 {
     std::vector<ChooserHit> hits;
-    addHeld(hits, ChooserAction::DeleteMap, page, &ChooserRow::binBounds, pointer);
+    const std::vector<ChooserRow> rows = chooserRowsShown(page, scroll);
+    addHeld(hits, ChooserAction::DeleteMap, rows, &ChooserRow::binBounds, pointer);
     if (chooserCooldown == 0 && klikniety(pointer, page.addMapBounds))
         hits.push_back({ChooserAction::AddMap, page.addMapIndex});
-    addHeld(hits, ChooserAction::ChooseMap, page, &ChooserRow::labelBounds, pointer);
-    addHeld(hits, ChooserAction::EditMap, page, &ChooserRow::editBounds, pointer);
+    addHeld(hits, ChooserAction::ChooseMap, rows, &ChooserRow::labelBounds, pointer);
+    addHeld(hits, ChooserAction::EditMap, rows, &ChooserRow::editBounds, pointer);
     return hits;
 }
 
@@ -83,19 +121,20 @@ sf::Text chooserLabel(const ChooserRow& row, const sf::Font& font, int currentMa
     return label;
 }
 
-void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const sf::Font& font, ChooserIcons icons,
-                     int currentMap)
+void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const ChooserScroll& scroll,
+                     const sf::Font& font, ChooserIcons icons, int currentMap)
 {
     menu.clear(sf::Color::White);
     sf::Text addMap(addMapText, font, addMapCharacterSize);
     addMap.setPosition(page.addMapPosition);
     addMap.setFillColor(addMapColour);
     menu.draw(addMap);
-    const std::size_t rows = visibleRows(page);
-    for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(icon(icons.bin, page.rows[i].binBounds));
-    for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(chooserLabel(page.rows[i], font, currentMap));
-    for (std::size_t i = 0; i < rows; ++i)
-        menu.draw(icon(icons.edit, page.rows[i].editBounds));
+    const std::vector<ChooserRow> rows = chooserRowsShown(page, scroll);
+    for (const ChooserRow& row : rows)
+        menu.draw(icon(icons.bin, row.binBounds));
+    for (const ChooserRow& row : rows)
+        menu.draw(chooserLabel(row, font, currentMap));
+    for (const ChooserRow& row : rows)
+        menu.draw(icon(icons.edit, row.editBounds));
+    drawScrollBar(menu, scroll);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The map chooser page of the menu window: its rows are drawn and tested once per frame while the page
-// is open.
+// The map chooser page of the menu window: the rows in view are drawn and tested once per frame while the
+// page is open.
 
 #include "menu/chooser_rows.h"
+#include "menu/chooser_scroll.h"
 #include "shared/screen_result.h"
 
 #include <SFML/Graphics.hpp>
@@ -20,9 +21,14 @@ struct ChooserHit {
     bool operator==(const ChooserHit& other) const { return action == other.action && index == other.index; }
 };
 
+// The rows in view where the page shows them: moved up so that the first in view stands in the place of
+// the catalogue's first row. Only these are drawn and tested.
+std::vector<ChooserRow> chooserRowsShown(const ChooserRows& page, const ChooserScroll& scroll);
+
 // The widgets held this frame, in the order the page acts on them: bin buttons, "Dodaj mapke" (only once
-// `chooserCooldown` is 0), map labels, edit icons.
-std::vector<ChooserHit> chooserHits(const ChooserRows& page, int chooserCooldown, const ChooserPointer& pointer);
+// `chooserCooldown` is 0), map labels, edit icons; only rows in view.
+std::vector<ChooserHit> chooserHits(const ChooserRows& page, const ChooserScroll& scroll, int chooserCooldown,
+                                    const ChooserPointer& pointer);
 
 struct ChooserHandlers {
     std::function<void(int)> deleteMap;
@@ -45,6 +51,7 @@ struct ChooserIcons {
     const sf::Texture& edit;
 };
 
-// Clears the menu window to white (wiping the controls page) and draws the chooser page.
-void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const sf::Font& font, ChooserIcons icons,
-                     int currentMap);
+// Clears the menu window to white (wiping the controls page) and draws the chooser page: the rows in view
+// and, when not all fit, the scroll bar.
+void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const ChooserScroll& scroll,
+                     const sf::Font& font, ChooserIcons icons, int currentMap);

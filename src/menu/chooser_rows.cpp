@@ -1,17 +1,14 @@
 #include "menu/chooser_rows.h"
 
 #include "library/map_deletion.h"
+#include "menu/chooser_scroll.h"
 #include "shared/design.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int rowSpacing = 35;
-constexpr int firstRowTop = 10;
 constexpr int firstIconTop = 15;
 // Labels stand this far below their row's top.
 constexpr float labelDrop = 2.f;
@@ -41,32 +38,25 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
     const float designWidth = static_cast<float>(menuDesignSize.x);
     ChooserRows page;
     page.addMapIndex = mapCount;
-    page.addMapPosition = {designWidth - 175.f, static_cast<float>(static_cast<int>(menuHeight) - 40) + labelDrop};
+    page.rowsBottom = static_cast<float>(static_cast<int>(menuHeight) - 40);
+    page.addMapPosition = {designWidth - 175.f, page.rowsBottom + labelDrop};
     sf::Text addMap(addMapText, font, addMapCharacterSize);
     addMap.setPosition(page.addMapPosition);
     page.addMapBounds = addMap.getGlobalBounds();
     page.rows.reserve(mapNames.size());
     for (int i = 0; i < mapCount; ++i) {
-        const float iconTop = static_cast<float>(firstIconTop + rowSpacing * i);
+        const float iconTop = static_cast<float>(firstIconTop + chooserRowSpacing * i);
         ChooserRow row;
         row.name = mapNames[i];
         row.index = i;
         row.labelColour = labelColours[i];
-        row.labelPosition = {10.f, static_cast<float>(firstRowTop + rowSpacing * i) + labelDrop};
+        row.labelPosition = {10.f, static_cast<float>(chooserFirstRowTop + chooserRowSpacing * i) + labelDrop};
         row.labelBounds = labelBounds(row.name, font, row.labelPosition);
         row.binBounds = iconBounds(binTexture, designWidth - 40.f, iconTop);
         row.editBounds = iconBounds(editTexture, designWidth - 70.f, iconTop);
         page.rows.push_back(std::move(row));
     }
     return page;
-}
-
-std::size_t visibleChooserRows(std::size_t rowCount, int designHeight)
-{
-    if (designHeight <= firstRowTop)
-        return 0;
-    const int rowsAbove = (designHeight - firstRowTop + rowSpacing - 1) / rowSpacing;
-    return std::min(rowCount, static_cast<std::size_t>(rowsAbove));
 }
 
 bool klikniety(const ChooserPointer& pointer, const sf::FloatRect& bounds)

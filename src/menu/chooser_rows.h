@@ -30,21 +30,19 @@ struct ChooserRow {
 
 struct ChooserRows {
     std::vector<ChooserRow> rows;
+    float rowsBottom = 0;  // where "Powrot" and "Dodaj mapke" begin: rows stay above it
     sf::Vector2f addMapPosition;
     sf::FloatRect addMapBounds;
     int addMapIndex = 0;  // the catalogue size: the position a new map takes
 };
 
-// Row i stands 35 design units below row i - 1: the map label in `labelColours[i]` with a black outline,
-// the edit icon and the bin button; "Dodaj mapke" stands at the bottom right. `menuHeight` is the height
-// the menu window reported when it was created. The font measures the labels, the textures the icons.
+// Row i stands 35 design units below row i - 1, where the page shows it before any scrolling: the map
+// label in `labelColours[i]` with a black outline, the edit icon and the bin button; "Dodaj mapke" stands
+// at the bottom right. `menuHeight` is the height the menu window reported when it was created. The font
+// measures the labels, the textures the icons.
 ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std::vector<sf::Color>& labelColours,
                             const sf::Font& font, const sf::Texture& binTexture, const sf::Texture& editTexture,
                             float menuHeight);
-
-// The rows that begin above the bottom of the menu's design space: the page does not scroll, so the rows
-// below can be neither seen nor pressed, and they are neither drawn nor tested.
-std::size_t visibleChooserRows(std::size_t rowCount, int designHeight);
 
 // A chooser widget lying at `bounds` is hit this frame: the left button held over it, guards open.
 bool klikniety(const ChooserPointer& pointer, const sf::FloatRect& bounds);

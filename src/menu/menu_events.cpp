@@ -10,12 +10,22 @@
 
 namespace {
 
-// On the chooser page only "Powrot" reacts; the page's own widgets are tested once per frame.
-void handleChooserPageEvent(MenuPage& page, const MenuLayout& layout, sf::Vector2f menuScale, const sf::Event& event,
-                            const InputSnapshot& input)
+// On the chooser page "Powrot" takes a press, and the wheel over the rows and the keys scroll them; the
+// rows themselves are tested once per frame. A page of another number reacts only to "Powrot".
+void handleChooserPageEvent(MenuPage& page, ChooserScroll& scroll, const MenuLayout& layout, sf::Vector2f menuScale,
+                            const sf::Event& event, const InputSnapshot& input)
 {
-    if (event.type == sf::Event::MouseButtonPressed && layout.backLink.contains(toDesign(input.mouse, menuScale)))
+    if (event.type == sf::Event::MouseButtonPressed && layout.backLink.contains(toDesign(input.mouse, menuScale))) {
         page = MenuPage::Controls;
+        return;
+    }
+    if (page != MenuPage::Chooser)
+        return;
+    if (event.type == sf::Event::KeyPressed)
+        scrollChooserByKey(scroll, event.key.code);
+    else if (event.type == sf::Event::MouseWheelScrolled && event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel)
+        scrollChooserByWheel(scroll, event.mouseWheelScroll.delta,
+                             toDesign({event.mouseWheelScroll.x, event.mouseWheelScroll.y}, menuScale));
 }
 
 // The chooser link comes first; the same press then goes through the controls page's own tests. Returns
@@ -26,6 +36,7 @@ std::optional<sf::Vector2u> pressControlsPage(const MenuWindowState& state, cons
     if (layout.chooserLink.contains(press)) {
         state.choices.menuPage = MenuPage::Chooser;
         state.menu.chooserCooldown = chooserCooldownAfterOpening;
+        scrollChooserToShow(state.menu.chooserScroll, state.choices.currentMap);
     }
     pressControlsButtons(state.quiz, state.choices.mode, state.entryField, state.menu.menuButtonHit, layout, press);
     return pressScaleRows(press, layout.scaleRows, map.size, map.imageSize, state.entryField,
@@ -57,7 +68,7 @@ WindowRequests handleMenuWindowEvent(const MenuWindowState& state, const MenuLay
         return requests;
     requests.restoreMenuDesignSize = isDesignSizeShortcut(event, input);
     if (state.choices.menuPage != MenuPage::Controls)
-        handleChooserPageEvent(state.choices.menuPage, layout, menuScale, event, input);
+        handleChooserPageEvent(state.choices.menuPage, state.menu.chooserScroll, layout, menuScale, event, input);
     else
         requests.mapWindowSize = handleControlsPageEvent(state, layout, map, menuScale, event, input);
     return requests;

@@ -6,12 +6,13 @@ bool MenuWindowLook::operator==(const MenuWindowLook& other) const
 {
     return place == other.place && shown == other.shown && page == other.page && currentMap == other.currentMap &&
            modeTitle == other.modeTitle && mapScale == other.mapScale && entryField == other.entryField &&
-           typedDigits == other.typedDigits && entryCaret == other.entryCaret;
+           typedDigits == other.typedDigits && entryCaret == other.entryCaret &&
+           chooserFirstRow == other.chooserFirstRow;
 }
 
 MenuWindowLook menuWindowLook(const SavedChoices& choices, const std::string& modeTitle, sf::Vector2f mapScale,
                               EntryField entryField, const std::string& typedDigits, int blinkMilliseconds,
-                              WindowPlace place)
+                              WindowPlace place, int chooserFirstRow)
 {
     MenuWindowLook look;
     look.place = place;
@@ -23,5 +24,6 @@ MenuWindowLook menuWindowLook(const SavedChoices& choices, const std::string& mo
     look.entryField = entryField;
     look.typedDigits = typedDigits;
     look.entryCaret = entryField > EntryField::Answer && caretPhase(blinkMilliseconds);
+    look.chooserFirstRow = chooserFirstRow;
     return look;
 }

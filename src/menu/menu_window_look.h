@@ -18,10 +18,11 @@ struct MenuWindowLook {
     EntryField entryField = EntryField::None;
     std::string typedDigits;
     bool entryCaret = false;
+    int chooserFirstRow = 0;
 
     bool operator==(const MenuWindowLook& other) const;
 };
 
 MenuWindowLook menuWindowLook(const SavedChoices& choices, const std::string& modeTitle, sf::Vector2f mapScale,
                               EntryField entryField, const std::string& typedDigits, int blinkMilliseconds,
-                              WindowPlace place);
+                              WindowPlace place, int chooserFirstRow);

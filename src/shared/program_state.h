@@ -6,6 +6,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct MapWindowGeometry {
     sf::Vector2f scale{1.f, 1.f};        // window size / image size
     sf::Vector2i clientOrigin;           // the client area's origin on the desktop
     sf::Vector2i imageSize{1063, 1190};  // the map image's size
+    // The image the map window size in the settings file was measured on, as far as this process knows:
+    // none until it has shown one.
+    std::optional<sf::Vector2i> sizeMeasuredOn;
 };
 
 // The menu window's geometry; it shows the menu design space stretched to its size.

@@ -65,16 +65,3 @@ TEST_F(ChooserChoices, UsunMnieSavesNothingWhenTheCatalogueCannotBeRewritten)
 }
 
 }  // namespace
-
-TEST(VisibleChooserRows, CountsTheRowsThatBeginAboveTheDesignBottom)
-{
-    const struct {
-        std::size_t rows;
-        int designHeight;
-        std::size_t visible;
-    } cases[] = {{0, 1000, 0},  {3, 1000, 3},   {29, 1000, 29}, {30, 1000, 29}, {1000, 1000, 29},
-                 {1000, 45, 1}, {1000, 46, 2},  {1000, 10, 0},  {1000, 0, 0},   {2, 11, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(visibleChooserRows(c.rows, c.designHeight), c.visible)
-            << c.rows << " rows, design height " << c.designHeight;
-}

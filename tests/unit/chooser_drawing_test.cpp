@@ -70,7 +70,7 @@ TEST_F(ChooserPage, DrawingWipesTheControlsPageAndFadesTheCurrentLabel)
     menu.clear(sf::Color::Black);  // what the controls page left
     for (ChooserRow& row : widgets.rows)
         row.name = "MMM";  // thick strokes: pixels of the plain fill colour to read back
-    drawChooserPage(menu, widgets, programFont(), {icon, icon}, 1);
+    drawChooserPage(menu, widgets, ChooserScroll{3, 27, 0}, programFont(), {icon, icon}, 1);
     menu.display();
     const sf::Image shot = menu.getTexture().copyToImage();
     EXPECT_EQ(shot.getPixel(200, 500), sf::Color::White);
@@ -89,6 +89,48 @@ TEST_F(ChooserPage, DrawingWipesTheControlsPageAndFadesTheCurrentLabel)
     EXPECT_TRUE(labelShows(1, paleRed));
     EXPECT_FALSE(labelShows(1, pureRed));
     EXPECT_TRUE(labelShows(2, pureRed));
+}
+
+TEST_F(ChooserPage, AScrolledPageDrawsOnlyTheRowsInViewAndAScrollBar)
+{
+    sf::Texture icon;
+    ASSERT_TRUE(icon.create(24, 24));
+    ChooserRows page = pageOf(std::vector<std::string>(60, "MMM"));
+    page.rows[30].labelColour = sf::Color::Blue;
+    const ChooserScroll scroll{60, 27, 30};
+    sf::RenderTexture menu;
+    ASSERT_TRUE(menu.create(400, 1000));
+    drawChooserPage(menu, page, scroll, programFont(), {icon, icon}, 0);
+    menu.display();
+    const sf::Image shot = menu.getTexture().copyToImage();
+
+    const auto anyPixel = [](const sf::Image& image, sf::FloatRect area,
+                             const std::function<bool(sf::Color)>& matches) {
+        for (unsigned y = static_cast<unsigned>(area.top); y < area.top + area.height; ++y)
+            for (unsigned x = static_cast<unsigned>(area.left); x < area.left + area.width; ++x)
+                if (matches(image.getPixel(x, y)))
+                    return true;
+        return false;
+    };
+    const auto notWhite = [](sf::Color c) { return c != sf::Color::White; };
+    EXPECT_TRUE(anyPixel(shot, chooserLabel(page.rows[0], programFont(), 0).getGlobalBounds(),
+                         [](sf::Color c) { return c == sf::Color::Blue; }))
+        << "map 30 stands in the first row's place";
+    EXPECT_FALSE(anyPixel(shot, {0, 957, 200, 43}, notWhite)) << "no row below the 27th";
+
+    const ChooserScrollBar bar = chooserScrollBar(scroll);
+    const unsigned barX = static_cast<unsigned>(bar.track.left + 1);
+    const sf::Color track = shot.getPixel(barX, static_cast<unsigned>(bar.track.top + 2));
+    const sf::Color thumb = shot.getPixel(barX, static_cast<unsigned>(bar.thumb.top + bar.thumb.height / 2));
+    EXPECT_NE(track, sf::Color::White);
+    EXPECT_NE(thumb, track);
+    EXPECT_EQ(shot.getPixel(barX, 990), sf::Color::White) << "the bar ends with the rows";
+
+    menu.clear(sf::Color::Black);
+    drawChooserPage(menu, widgets, ChooserScroll{3, 27, 0}, programFont(), {icon, icon}, 0);
+    menu.display();
+    EXPECT_FALSE(anyPixel(menu.getTexture().copyToImage(), {bar.track.left, 0, bar.track.width, 1000}, notWhite))
+        << "no scroll bar while every row fits";
 }
 
 }  // namespace

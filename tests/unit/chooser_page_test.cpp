@@ -33,9 +33,16 @@ ChooserRows pageOf(const std::vector<std::string>& names)
     return page;
 }
 
+// 27 rows fit above "Powrot" and "Dodaj mapke" in a menu window 1000 units high.
+ChooserScroll scrolledTo(int firstRow, int rowCount)
+{
+    return ChooserScroll{rowCount, 27, firstRow};
+}
+
 class ChooserPage : public ::testing::Test {
 protected:
     ChooserRows widgets = pageOf({"Polska", "Europa", "Swiat"});
+    ChooserScroll scroll = scrolledTo(0, 3);
 
     static ChooserPointer holdingAt(float x, float y)
     {
@@ -65,36 +72,68 @@ TEST_F(ChooserPage, EachWidgetReportsItsRow)
         {"below the last row", {20, 130}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(chooserHits(widgets, 0, holdingAt(c.point.x, c.point.y)), c.hits) << c.what;
+        EXPECT_EQ(chooserHits(widgets, scroll, 0, holdingAt(c.point.x, c.point.y)), c.hits) << c.what;
 }
 
 TEST_F(ChooserPage, NothingActsWithoutTheHeldButtonOrWithTheGuardsClosed)
 {
     ChooserPointer notHeld = holdingAt(370, 60);
     notHeld.leftHeld = false;
-    EXPECT_TRUE(chooserHits(widgets, 0, notHeld).empty());
+    EXPECT_TRUE(chooserHits(widgets, scroll, 0, notHeld).empty());
     ChooserPointer guarded = holdingAt(370, 60);
     guarded.widgetsMayAct = false;
-    EXPECT_TRUE(chooserHits(widgets, 0, guarded).empty());
+    EXPECT_TRUE(chooserHits(widgets, scroll, 0, guarded).empty());
     guarded.designPoint = {240, 980};
-    EXPECT_TRUE(chooserHits(widgets, 0, guarded).empty());
+    EXPECT_TRUE(chooserHits(widgets, scroll, 0, guarded).empty());
 }
 
-TEST_F(ChooserPage, RowsBelowTheDesignBottomCannotBePressed)
+TEST_F(ChooserPage, APressHitsTheRowShownUnderThePointer)
 {
-    // The 29th row begins at 990, inside the 1000 units of the design; the 30th at 1025, below them.
-    const ChooserRows page = pageOf(std::vector<std::string>(30, "Mapa"));
-    EXPECT_EQ(chooserHits(page, 0, holdingAt(20, 1000)), (std::vector<ChooserHit>{{A::ChooseMap, 28}}));
-    for (const sf::Vector2f point : {sf::Vector2f(20, 1030), sf::Vector2f(370, 1030), sf::Vector2f(340, 1030)})
-        EXPECT_TRUE(chooserHits(page, 0, holdingAt(point.x, point.y)).empty()) << point.x << "," << point.y;
+    const ChooserRows page = pageOf(std::vector<std::string>(60, "Mapa"));
+    const struct {
+        const char* what;
+        int firstRow;
+        sf::Vector2f point;
+        std::vector<ChooserHit> hits;
+    } cases[] = {
+        {"first label in view", 30, {20, 25}, {{A::ChooseMap, 30}}},
+        {"second bin in view", 30, {370, 60}, {{A::DeleteMap, 31}}},
+        {"third edit icon in view", 30, {340, 100}, {{A::EditMap, 32}}},
+        {"last row in view", 30, {20, 940}, {{A::ChooseMap, 56}}},
+        {"the last map, scrolled to the end", 33, {370, 940}, {{A::DeleteMap, 59}}},
+        {"no row below the last in view", 0, {20, 975}, {}},
+        {"no row where row 30 stands unscrolled", 0, {20, 1075}, {}},
+        {"Dodaj mapke stays", 30, {240, 980}, {{A::AddMap, 60}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooserHits(page, scrolledTo(c.firstRow, 60), 0, holdingAt(c.point.x, c.point.y)), c.hits)
+            << c.what;
+}
+
+TEST_F(ChooserPage, TheRowsShownTakeTheFirstRowsPlaces)
+{
+    const ChooserRows page = pageOf(std::vector<std::string>(60, "Mapa"));
+    const std::vector<ChooserRow> shown = chooserRowsShown(page, scrolledTo(30, 60));
+    ASSERT_EQ(shown.size(), 27u);
+    for (int slot = 0; slot < 27; ++slot) {
+        const ChooserRow& row = shown[slot];
+        EXPECT_EQ(row.index, 30 + slot);
+        EXPECT_EQ(row.labelPosition, page.rows[slot].labelPosition) << slot;
+        EXPECT_EQ(row.labelBounds, page.rows[slot].labelBounds) << slot;
+        EXPECT_EQ(row.binBounds, page.rows[slot].binBounds) << slot;
+        EXPECT_EQ(row.editBounds, page.rows[slot].editBounds) << slot;
+    }
+    EXPECT_EQ(chooserRowsShown(widgets, scroll).size(), 3u);
 }
 
 TEST_F(ChooserPage, DodajMapkeWaitsForTheCooldownOthersDoNot)
 {
     for (const int cooldown : {20, 1}) {
-        EXPECT_TRUE(chooserHits(widgets, cooldown, holdingAt(240, 980)).empty()) << cooldown;
-        EXPECT_EQ(chooserHits(widgets, cooldown, holdingAt(370, 25)), (std::vector<ChooserHit>{{A::DeleteMap, 0}}));
-        EXPECT_EQ(chooserHits(widgets, cooldown, holdingAt(20, 25)), (std::vector<ChooserHit>{{A::ChooseMap, 0}}));
+        EXPECT_TRUE(chooserHits(widgets, scroll, cooldown, holdingAt(240, 980)).empty()) << cooldown;
+        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(370, 25)),
+                  (std::vector<ChooserHit>{{A::DeleteMap, 0}}));
+        EXPECT_EQ(chooserHits(widgets, scroll, cooldown, holdingAt(20, 25)),
+                  (std::vector<ChooserHit>{{A::ChooseMap, 0}}));
     }
 }
 
@@ -103,9 +142,9 @@ TEST_F(ChooserPage, OverlappingWidgetsAreListedBinsThenAddThenLabelsThenEditIcon
     // A long label running under the edit icon and bin, and "Dodaj mapke" moved over the first row.
     widgets.rows[0].labelBounds.width = 380;
     widgets.addMapBounds = {300, 10, 150, 25};
-    EXPECT_EQ(chooserHits(widgets, 0, holdingAt(365, 28)),
+    EXPECT_EQ(chooserHits(widgets, scroll, 0, holdingAt(365, 28)),
               (std::vector<ChooserHit>{{A::DeleteMap, 0}, {A::AddMap, 3}, {A::ChooseMap, 0}}));
-    EXPECT_EQ(chooserHits(widgets, 0, holdingAt(335, 28)),
+    EXPECT_EQ(chooserHits(widgets, scroll, 0, holdingAt(335, 28)),
               (std::vector<ChooserHit>{{A::AddMap, 3}, {A::ChooseMap, 0}, {A::EditMap, 0}}));
 }
 

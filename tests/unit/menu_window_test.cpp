@@ -114,6 +114,58 @@ TEST_F(MenuWindow, OnTheChooserPageOnlyTheBackLinkReacts)
     EXPECT_EQ(choices.mode, Mode::EasyQuiz) << "the press that left the page does nothing else";
 }
 
+TEST_F(MenuWindow, OnTheChooserPageTheKeysAndTheWheelOverTheRowsScrollThem)
+{
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    choices.menuPage = MenuPage::Chooser;
+    menuRun.chooserScroll = {60, 27, 0};
+    menuScale.x = menuScale.y = 0.5f;
+    const auto wheel = [](float delta, int x, int y) {
+        sf::Event event;
+        event.type = sf::Event::MouseWheelScrolled;
+        event.mouseWheelScroll = {sf::Mouse::VerticalWheel, delta, x, y};
+        return event;
+    };
+    const struct {
+        const char* what;
+        sf::Event event;
+        int firstRow;
+    } steps[] = {
+        {"Down", key(sf::Keyboard::Down), 1},
+        {"Page Down", key(sf::Keyboard::PageDown), 28},
+        {"a wheel notch towards the user over the rows", wheel(-1, 100, 300), 31},
+        {"a notch over Powrot, in window pixels", wheel(1, 20, 485), 31},
+        {"a notch away from the user", wheel(1, 100, 300), 28},
+        {"End", key(sf::Keyboard::End), 33},
+        {"Home", key(sf::Keyboard::Home), 0},
+    };
+    for (const auto& step : steps) {
+        onMenu(run, step.event);
+        EXPECT_EQ(menuRun.chooserScroll.firstRow, step.firstRow) << step.what;
+    }
+    sf::Event sideways = wheel(-1, 100, 300);
+    sideways.mouseWheelScroll.wheel = sf::Mouse::HorizontalWheel;
+    onMenu(run, sideways);
+    EXPECT_EQ(menuRun.chooserScroll.firstRow, 0) << "the horizontal wheel";
+    for (const MenuPage page : {MenuPage::Controls, MenuPage{7}}) {
+        choices.menuPage = page;
+        onMenu(run, key(sf::Keyboard::End));
+        onMenu(run, wheel(-1, 100, 300));
+        EXPECT_EQ(menuRun.chooserScroll.firstRow, 0) << "page " << static_cast<int>(page);
+    }
+}
+
+TEST_F(MenuWindow, OpeningTheChooserBringsTheCurrentMapIntoView)
+{
+    QuizProgress run = threePointQuiz();
+    choices.menuShown = true;
+    choices.currentMap = 45;
+    menuRun.chooserScroll = {60, 27, 0};
+    onMenu(run, press(), inside(menuLayout().chooserLink));
+    EXPECT_EQ(menuRun.chooserScroll.firstRow, 19);
+}
+
 TEST_F(MenuWindow, AnyPageNumberButZeroIgnoresPressesButTheBackLink)
 {
     QuizProgress run = threePointQuiz();

@@ -103,10 +103,11 @@ struct MenuState {
     EntryField entryField = EntryField::None;
     std::string typedDigits;
     int blink = 100;
+    int chooserFirstRow = 0;
 
     MenuWindowLook look() const
     {
-        return menuWindowLook(choices, modeTitle, mapScale, entryField, typedDigits, blink, {});
+        return menuWindowLook(choices, modeTitle, mapScale, entryField, typedDigits, blink, {}, chooserFirstRow);
     }
 };
 
@@ -124,6 +125,7 @@ TEST(MenuWindowLook, ChangesWithWhatTheMenuWindowShows)
         {"map scale", [](MenuState& m) { m.mapScale.x = 0.5f; }, true},
         {"entry field", [](MenuState& m) { m.entryField = EntryField::HeightScale; }, true},
         {"typed digits", [](MenuState& m) { m.typedDigits = "75"; }, true},
+        {"chooser scrolled", [](MenuState& m) { m.chooserFirstRow = 3; }, true},
         {"blink without an entry", [](MenuState& m) { m.blink = 700; }, false},
         {"the mode itself", [](MenuState& m) { m.choices.mode = Mode::HardQuiz; }, false},
     };

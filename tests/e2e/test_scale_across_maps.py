@@ -1,0 +1,79 @@
+"""The map window keeps its width and height percentages when another map becomes current (a choice, a
+deletion that moves the current map), the editor opens at those percentages of the image it edits, and a
+plain restart reopens the size that was saved."""
+
+import unittest
+
+from editor_flow import click_image, open_editor_with_edit_icon
+from harness import EndToEndTest, settings_text
+from layout import PAGE_LINK, bin_button, map_label, save_button, scale_control
+
+WIDE = ("Szeroka", (400, 300))
+TALL = ("Wysoka", (300, 400))
+
+
+class ScaleAcrossMaps(EndToEndTest):
+    def setUp(self):
+        super().setUp()
+        for name, (width, height) in (WIDE, TALL):
+            self.data.add_map(name, width, height, [("P", 50, 50)])
+        self.data.write("Files/mapnames.txt", "Szeroka\nWysoka\n")
+
+    def start_on(self, menu_page, screen=(0, 0)):
+        self.data.write("Files/Settings.txt", settings_text(screen_x=screen[0], screen_y=screen[1], shown=1,
+                                                            menu_page=menu_page))
+        program = self.start()
+        return program, program.window(), program.window("Menu")
+
+    def saved_size(self):
+        return self.data.settings_numbers()[1:3]
+
+    def test_a_wide_map_at_150_percent_then_a_tall_one_chosen_opens_at_150_percent_of_it(self):
+        program, map_window, menu = self.start_on(menu_page=0)
+        self.assertEqual(map_window.size(), WIDE[1])
+        menu.click(*scale_control("both", "box"))
+        menu.key("1", "5", "0", "Return")
+        map_window.wait_for_size((600, 450), what="the wide map at 150 %")
+        menu.click(*PAGE_LINK)
+        menu.focus()
+        menu.click_held(*map_label(1))
+        tall_window = program.window(other_than=map_window)
+        self.assertEqual(tall_window.size(), (450, 600))
+        self.assertEqual(self.saved_size(), [450, 600], "the carried size is saved at once")
+
+        tall_window.hold_key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.saved_size(), [450, 600])
+        # A restart's window appears at the image's size and takes the saved size soon after.
+        again = self.start().window()
+        again.wait_for_size((450, 600), what="a restart reopening the saved size")
+
+    def test_a_deletion_that_makes_another_map_current_keeps_the_percentages(self):
+        program, map_window, menu = self.start_on(menu_page=1, screen=(600, 450))
+        self.assertEqual(map_window.size(), (600, 450), "the first run takes the saved size as it is")
+        menu.focus()
+        menu.click_held(*bin_button(0))
+        tall_window = program.window(other_than=map_window)
+        self.assertEqual(self.data.read("Files/mapnames.txt"), "Wysoka\n")
+        self.assertEqual(tall_window.size(), (450, 600))
+
+    def test_the_editor_opens_at_the_percentages_of_the_image_it_edits(self):
+        program, map_window, _ = self.start_on(menu_page=1, screen=(600, 450))
+        editor = open_editor_with_edit_icon(program, 1)
+        self.assertEqual(editor.size(), (450, 600))
+        editor.close_button()
+        # Closed unsaved: the wide map, still current, opens as it was.
+        wide_window = program.window(other_than=editor)
+        self.assertEqual(wide_window.size(), (600, 450))
+
+        editor = open_editor_with_edit_icon(program, 1)
+        self.assertEqual(editor.size(), (450, 600))
+        click_image(editor, TALL[1], save_button(TALL[1]))
+        # The editor saved its window's size, 450 x 600 of the tall image; the next run carries it back.
+        wide_window = program.window(other_than=editor)
+        self.assertEqual(wide_window.size(), (600, 450))
+        self.assertEqual(self.saved_size(), [600, 450])
+
+
+if __name__ == "__main__":
+    unittest.main()
