@@ -32,11 +32,10 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
                                5.f);
 }
 
-MapLayout measureMapLayout(const MapWindowWidgets& map, const sf::FloatRect& restartArea)
+MapLayout measureMapLayout(const MapWindowWidgets& map)
 {
     MapLayout layout;
     layout.menuToggleHidden = boundsWithString(map.menuToggleText, menuToggleLabel(false));
     layout.menuToggleShown = boundsWithString(map.menuToggleText, menuToggleLabel(true));
-    layout.restartArea = restartArea;
     return layout;
 }
