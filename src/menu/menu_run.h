@@ -1,10 +1,13 @@
 #pragma once
 // The menu window's state during one quiz-screen run.
 
+#include "shared/notice.h"
+
 #include <string>
 
 struct MenuRun {
     bool menuButtonHit = false;   // the last controls-page press hit a mode, skip or restart button
     int chooserCooldown = 0;      // ticks before "Dodaj mapke" takes a press
     std::string scaleTypedDigits; // what was typed into the scale entry that has the field
+    Notice notice;                // a refusal of the chooser or the scale rows, shown in the menu window
 };

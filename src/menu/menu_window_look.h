@@ -18,6 +18,7 @@ struct MenuWindowLook {
     EntryField entryField = EntryField::None;
     std::string typedDigits;
     bool entryCaret = false;
+    std::string notice;  // the refusal shown, if any
 
     bool operator==(const MenuWindowLook& other) const;
 };

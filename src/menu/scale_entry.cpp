@@ -73,3 +73,11 @@ std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField
         return std::nullopt;
     return sizeAfterTypedPercent(*row, *percent, windowSize, imageSize);
 }
+
+bool typedScaleRefused(sf::Keyboard::Key key, EntryField entryField, const std::string& typedDigits,
+                       sf::Vector2i imageSize)
+{
+    const std::optional<ScaledSides> row = rowOfEntryField(entryField);
+    const std::optional<int> percent = parseScalePercentage(typedDigits);
+    return key == sf::Keyboard::Return && row && percent && !typedPercentFits(*row, *percent, imageSize);
+}

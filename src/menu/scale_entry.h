@@ -12,6 +12,7 @@
 #include <string>
 
 inline const char* const scaleEntryPlaceholder = "Podaj skale";
+inline const char* const scaleRefusedNotice = "Tej skali nie da sie ustawic:\nbok okna moze miec\nod 1 do 16384 pikseli";
 
 EntryField entryFieldOfRow(ScaledSides row);
 
@@ -31,3 +32,8 @@ void pressScaleEntries(std::optional<ScaledSides> boxHit, EntryField& entryField
 // new size when Return ends an entry that holds a number; an empty entry applies nothing.
 std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
                                                sf::Vector2i windowSize, sf::Vector2i imageSize);
+
+// True when `key` is Return in an entry holding a number that asks a side of its row for a size the
+// window cannot have (0 or beyond its largest side): the side stays and the menu window says so.
+bool typedScaleRefused(sf::Keyboard::Key key, EntryField entryField, const std::string& typedDigits,
+                       sf::Vector2i imageSize);
