@@ -4,6 +4,7 @@
 #include "editor/editor_points.h"
 #include "editor/editor_start.h"
 #include "editor/editor_state.h"
+#include "editor/editor_texts.h"
 #include "editor/map_saving.h"
 #include "editor/save_prompt.h"
 #include "library/handoff_file.h"
@@ -49,16 +50,6 @@ void followWindowSize(const sf::RenderWindow& window, MapWindowGeometry& map)
                  static_cast<float>(map.size.y) / static_cast<float>(map.imageSize.y)};
 }
 
-sf::Text makeEditorText(const sf::Font& font, const std::string& content, float x, float y)
-{
-    sf::Text text(content, font, 25);
-    text.setFillColor(sf::Color::Blue);
-    text.setOutlineColor(sf::Color::White);
-    text.setOutlineThickness(1.5f);
-    text.setPosition(x, y);
-    return text;
-}
-
 // A press is taken where it happened, which the pointer may have left by the time the event is handled.
 InputSnapshot snapshotFor(const sf::Event& event, const sf::Window& window)
 {
@@ -77,11 +68,8 @@ public:
         : m_map(program.map),
           m_font(resources.font()),
           m_mapSprite(mapTexture),
-          m_instructionText(makeEditorText(m_font, "", 10.0f, static_cast<float>(m_map.imageSize.y - 75))),
-          m_nameText(makeEditorText(m_font, "", 10.0f, static_cast<float>(m_map.imageSize.y - 37))),
-          m_saveButton(makeEditorText(m_font, "Zapisz mapke", static_cast<float>(m_map.imageSize.x - 180),
-                                      static_cast<float>(m_map.imageSize.y - 60))),
-          m_state(program.editorPoints, m_saveButton.getGlobalBounds())
+          m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
+          m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
     {
         openEditorWindow(m_window, m_map, resources.mapWindowIcon());
     }
@@ -131,13 +119,13 @@ private:
         m_window.draw(m_mapSprite);
         for (const EditorPoint& point : m_state.points)
             m_window.draw(makeEditorMarker(point));
-        m_instructionText.setString(editorInstruction(m_state));
-        m_window.draw(m_instructionText);
-        m_nameText.setString(editorNameLine(m_state, m_caretClock.getElapsedTime()));
+        setInstruction(m_texts, editorInstruction(m_state));
+        m_window.draw(m_texts.instruction);
+        m_texts.name.setString(editorNameLine(m_state, m_caretClock.getElapsedTime()));
         if (m_caretClock.getElapsedTime() > sf::milliseconds(blinkPeriodMilliseconds))
             m_caretClock.restart();
-        m_window.draw(m_nameText);
-        m_window.draw(m_saveButton);
+        m_window.draw(m_texts.name);
+        m_window.draw(m_texts.saveButton);
         tickNotice(m_notice);
         drawNotice(m_window, m_font, shownNotice(m_notice),
                    {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
@@ -148,9 +136,7 @@ private:
     const sf::Font& m_font;
     sf::RenderWindow m_window;
     const sf::Sprite m_mapSprite;
-    sf::Text m_instructionText;
-    sf::Text m_nameText;
-    const sf::Text m_saveButton;
+    EditorTexts m_texts;
     EditorState m_state;
     sf::Clock m_caretClock;
     Notice m_notice;

@@ -60,7 +60,8 @@ std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField
     if (!row)
         return std::nullopt;
     if (const std::optional<char> digit = digitOfKey(key)) {
-        typedDigits += *digit;
+        if (typedDigits.size() < scaleEntryMaxDigits)
+            typedDigits += *digit;
         return std::nullopt;
     }
     if (key == sf::Keyboard::BackSpace && !typedDigits.empty())

@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         TypingCase{"keys after return reach no entry", 1, {Key::Num5, Key::Return, Key::Num7, Key::Return}, "", -1,
                    sf::Vector2u(50, 200)},
+        TypingCase{"digits after the seventh are dropped", 1,
+                   {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7, Key::Num8, Key::Num9},
+                   "1234567", 1, std::nullopt},
+        TypingCase{"backspace at seven digits makes room again", 2,
+                   {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7, Key::BackSpace,
+                    Key::Numpad9, Key::Numpad8},
+                   "1234569", 2, std::nullopt},
         TypingCase{"no scale entry has the field", -1, {Key::Num5, Key::Return}, "", -1, std::nullopt},
         TypingCase{"the hard quiz's answer has the field", 0, {Key::Num5, Key::Return}, "", 0, std::nullopt}));
 

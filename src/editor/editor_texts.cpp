@@ -1,0 +1,121 @@
+#include "editor/editor_texts.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr unsigned classicSize = 25;
+constexpr unsigned smallestSize = 12;
+constexpr float margin = 10.f;
+constexpr float lineStep = 38.f;  // the classic distance of the prompt's and the name's lines at size 25
+
+sf::Text makeEditorText(const sf::Font& font, const std::string& content, unsigned size)
+{
+    sf::Text text(content, font, size);
+    text.setFillColor(sf::Color::Blue);
+    text.setOutlineColor(sf::Color::White);
+    text.setOutlineThickness(1.5f);
+    return text;
+}
+
+float widthOf(sf::Text text, const std::string& string)
+{
+    text.setString(string);
+    return text.getLocalBounds().width + text.getLocalBounds().left;
+}
+
+int lineCount(const std::string& text)
+{
+    int lines = 1;
+    for (const char c : text)
+        lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// The longer prompt fits on one line left of "Zapisz mapke" where the classic layout puts it.
+bool classicLayoutFits(const sf::Text& style, float imageWidth)
+{
+    return margin + widthOf(style, placePointPrompt) + margin <= imageWidth - 180.f;
+}
+
+sf::Text classicSaveButton(const sf::Font& font, sf::Vector2f image)
+{
+    sf::Text saveButton = makeEditorText(font, "Zapisz mapke", classicSize);
+    saveButton.setPosition(image.x - 180.f, image.y - 60.f);
+    return saveButton;
+}
+
+EditorTexts classicLayout(const sf::Font& font, sf::Vector2f image)
+{
+    EditorTexts texts{makeEditorText(font, "", classicSize), makeEditorText(font, "", classicSize),
+                      classicSaveButton(font, image)};
+    texts.instruction.setPosition(margin, image.y - 75.f);
+    texts.name.setPosition(margin, image.y - 37.f);
+    texts.instructionWidth = image.x - 180.f - 2 * margin;
+    texts.instructionBottom = image.y - 75.f + lineStep;
+    return texts;
+}
+
+// The largest size up to the classic one at which the longer prompt takes at most two lines of `width`.
+unsigned stackedSize(const sf::Font& font, float width)
+{
+    unsigned size = classicSize;
+    while (size > smallestSize &&
+           lineCount(wrapWords(placePointPrompt, makeEditorText(font, "", size), width)) > 2)
+        size -= 1;
+    return size;
+}
+
+// "Zapisz mapke" keeps its place; the name and the prompt stand above it across the image.
+EditorTexts stackedLayout(const sf::Font& font, sf::Vector2f image)
+{
+    const float width = image.x - 2 * margin;
+    const unsigned size = stackedSize(font, width);
+    const float step = lineStep * static_cast<float>(size) / static_cast<float>(classicSize);
+    EditorTexts texts{makeEditorText(font, "", size), makeEditorText(font, "", size), classicSaveButton(font, image)};
+    const float nameTop = texts.saveButton.getPosition().y - step;
+    texts.name.setPosition(margin, nameTop);
+    texts.instructionWidth = width;
+    texts.instructionBottom = nameTop;
+    return texts;
+}
+
+}  // namespace
+
+std::string wrapWords(const std::string& text, const sf::Text& style, float width)
+{
+    std::istringstream words(text);
+    std::string wrapped;
+    std::string line;
+    std::string word;
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || widthOf(style, longer) <= width) {
+            line = longer;
+            continue;
+        }
+        wrapped += line + "\n";
+        line = word;
+    }
+    return wrapped + line;
+}
+
+EditorTexts makeEditorTexts(const sf::Font& font, sf::Vector2f imageSize)
+{
+    const sf::Text classicStyle = makeEditorText(font, "", classicSize);
+    EditorTexts texts =
+        classicLayoutFits(classicStyle, imageSize.x) ? classicLayout(font, imageSize) : stackedLayout(font, imageSize);
+    setInstruction(texts, placePointPrompt);
+    return texts;
+}
+
+void setInstruction(EditorTexts& texts, const std::string& prompt)
+{
+    const std::string wrapped = wrapWords(prompt, texts.instruction, texts.instructionWidth);
+    if (texts.instruction.getString() == wrapped)
+        return;
+    texts.instruction.setString(wrapped);
+    const float step = lineStep * static_cast<float>(texts.instruction.getCharacterSize()) /
+                       static_cast<float>(classicSize);
+    texts.instruction.setPosition(margin, texts.instructionBottom - step * static_cast<float>(lineCount(wrapped)));
+}
