@@ -52,21 +52,26 @@ EditorTexts classicLayout(const sf::Font& font, sf::Vector2f image)
     texts.instruction.setPosition(margin, image.y - 75.f);
     texts.name.setPosition(margin, image.y - 37.f);
     texts.instructionWidth = image.x - 180.f - 2 * margin;
-    texts.instructionBottom = image.y - 75.f + lineStep;
     return texts;
 }
 
-// The largest size up to the classic one at which the longer prompt takes at most two lines of `width`.
+// The longer prompt takes at most two lines, the shorter one (shown above the name) one line.
+bool fitsStacked(const sf::Text& style, float width)
+{
+    return lineCount(wrapWords(placePointPrompt, style, width)) <= 2 &&
+           lineCount(wrapWords(namePointPrompt, style, width)) == 1;
+}
+
 unsigned stackedSize(const sf::Font& font, float width)
 {
     unsigned size = classicSize;
-    while (size > smallestSize &&
-           lineCount(wrapWords(placePointPrompt, makeEditorText(font, "", size), width)) > 2)
+    while (size > smallestSize && !fitsStacked(makeEditorText(font, "", size), width))
         size -= 1;
     return size;
 }
 
-// "Zapisz mapke" keeps its place; the name and the prompt stand above it across the image.
+// "Zapisz mapke" keeps its place; the name's row and the row above it run across the image above the
+// button. The longer prompt, shown while no name is typed, may take both rows.
 EditorTexts stackedLayout(const sf::Font& font, sf::Vector2f image)
 {
     const float width = image.x - 2 * margin;
@@ -75,8 +80,8 @@ EditorTexts stackedLayout(const sf::Font& font, sf::Vector2f image)
     EditorTexts texts{makeEditorText(font, "", size), makeEditorText(font, "", size), classicSaveButton(font, image)};
     const float nameTop = texts.saveButton.getPosition().y - step;
     texts.name.setPosition(margin, nameTop);
+    texts.instruction.setPosition(margin, nameTop - step);
     texts.instructionWidth = width;
-    texts.instructionBottom = nameTop;
     return texts;
 }
 
@@ -111,11 +116,5 @@ EditorTexts makeEditorTexts(const sf::Font& font, sf::Vector2f imageSize)
 
 void setInstruction(EditorTexts& texts, const std::string& prompt)
 {
-    const std::string wrapped = wrapWords(prompt, texts.instruction, texts.instructionWidth);
-    if (texts.instruction.getString() == wrapped)
-        return;
-    texts.instruction.setString(wrapped);
-    const float step = lineStep * static_cast<float>(texts.instruction.getCharacterSize()) /
-                       static_cast<float>(classicSize);
-    texts.instruction.setPosition(margin, texts.instructionBottom - step * static_cast<float>(lineCount(wrapped)));
+    texts.instruction.setString(wrapWords(prompt, texts.instruction, texts.instructionWidth));
 }

@@ -15,14 +15,14 @@ struct EditorTexts {
     sf::Text instruction;
     sf::Text name;
     sf::Text saveButton;
-    float instructionWidth = 0.f;   // a prompt wider than this is wrapped onto a second line
-    float instructionBottom = 0.f;  // the prompt's last line ends here
+    float instructionWidth = 0.f;  // a prompt wider than this is wrapped onto a second line
 };
 
 // "Zapisz mapke" stands at (width - 180, height - 60), 25 pixels high. A wide image keeps the classic
 // places of the others too: the prompt at (10, height - 75), the name at (10, height - 37). When the
-// longer prompt does not fit left of the button on one line, the prompt (on up to two lines) and the name
-// stand above the button across the image, smaller when even that is too narrow.
+// longer prompt does not fit left of the button on one line, the name and the prompt stand on two rows
+// across the image above the button, smaller when even that is too narrow; the longer prompt, shown
+// while no name is being typed, goes on onto the name's row.
 EditorTexts makeEditorTexts(const sf::Font& font, sf::Vector2f imageSize);
 
 // Sets the prompt, with its words moved onto a second line when one line is wider than the layout allows.

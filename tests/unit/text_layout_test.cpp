@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,13 @@ const float imageWidths[] = {300.f, 333.f, 400.f, 480.f, 535.f, 640.f, 800.f, 85
 TEST(TextLayout, EditorPromptNameAndSaveButtonStayApartAndInside)
 {
     for (const float width : imageWidths) {
-        for (const char* prompt : {placePointPrompt, namePointPrompt}) {
+        // No name is typed while the editor asks for a point to be placed.
+        for (const auto& [prompt, name] : {std::pair{placePointPrompt, ""}, std::pair{namePointPrompt, "Nowa_Huta|"}}) {
             SCOPED_TRACE(std::to_string(width) + " px, " + prompt);
             const sf::Vector2f image(width, 400.f);
             EditorTexts texts = makeEditorTexts(programFont(), image);
             setInstruction(texts, prompt);
-            texts.name.setString("Nowa_Huta|");
+            texts.name.setString(name);
             expectApartAndInside({{"prompt", texts.instruction.getGlobalBounds()},
                                   {"name", texts.name.getGlobalBounds()},
                                   {"Zapisz mapke", texts.saveButton.getGlobalBounds()}},
