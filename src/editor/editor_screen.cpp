@@ -88,7 +88,8 @@ public:
         return m_state.saveRequested;
     }
 
-    // One frame showing that the save failed, left on screen while the console asks what to do.
+    // One frame showing that the save failed, left on screen while the console asks what to do (the
+    // window takes no events then, so the message stays until the answer).
     void showSaveFailed()
     {
         showNotice(m_notice, saveFailedNotice);
@@ -100,7 +101,6 @@ private:
     {
         sf::Event event;
         while (m_window.pollEvent(event)) {
-            endNoticeOnAction(m_notice, event);
             const EditorEventOutcome outcome = handleEditorEvent(m_state, event, snapshotFor(event, m_window));
             if (outcome.resetWindowSize)
                 m_window.setSize(sf::Vector2u(m_map.imageSize));
@@ -126,7 +126,6 @@ private:
             m_caretClock.restart();
         m_window.draw(m_texts.name);
         m_window.draw(m_texts.saveButton);
-        tickNotice(m_notice);
         drawNotice(m_window, m_font, shownNotice(m_notice),
                    {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
         m_window.display();
