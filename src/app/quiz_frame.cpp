@@ -16,6 +16,7 @@
 #include "quiz/target_draw.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
+#include "shared/notice.h"
 
 #include <SFML/System/Clock.hpp>
 
@@ -24,12 +25,12 @@
 namespace {
 
 // "Dodaj mapke": the new map will take the next catalogue position, which becomes the current map.
-bool handOverNewMap(const ChooserRows& chooser, ProgramState& state)
+bool handOverNewMap(const ChooserRows& chooser, ProgramState& state, Notice& notice)
 {
     std::vector<std::string> mapNames;
     for (const ChooserRow& row : chooser.rows)
         mapNames.push_back(row.name);
-    if (!prepareAddMapHandoff(mapNames, state.editorPoints))
+    if (!prepareAddMapHandoff(mapNames, state.editorPoints, notice))
         return false;
     zmiennamnie(chooser.addMapIndex, state);
     return true;
@@ -92,6 +93,8 @@ private:
             }
         if (drawing.menu && m_state.choices.menuPage != MenuPage::Controls)
             m_windows.menuWindow.draw(m_screen.menu.backLink);
+        if (drawing.menu)
+            drawMenuNotice();
         m_run.frame.menuToggledThisFrame = false;
         if (drawing.menu)
             m_windows.menuWindow.display();
@@ -107,9 +110,10 @@ private:
         const int blink = m_blinkClock.getElapsedTime().asMilliseconds();
         const bool menuShown = m_state.choices.menuShown;
         const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace());
-        const MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
-                                                       m_run.entryField, m_run.menu.scaleTypedDigits, blink,
-                                                       menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
+        MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
+                                                 m_run.entryField, m_run.menu.scaleTypedDigits, blink,
+                                                 menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
+        menuLook.notice = shownNotice(m_run.menu.notice);
         Drawing drawing;
         drawing.map = m_mapRedraw.takeRedraw(mapLook);
         drawing.menu = m_menuRedraw.takeRedraw(menuLook) && menuShown;
@@ -131,6 +135,16 @@ private:
         checkQuizEnd(m_run.quiz);
         if (m_run.menu.chooserCooldown > 0)
             m_run.menu.chooserCooldown -= 1;
+        tickNotice(m_run.menu.notice);
+    }
+
+    // Above the links at the bottom of both pages, across the whole width.
+    void drawMenuNotice()
+    {
+        sf::RenderWindow& menu = m_windows.menuWindow;
+        const sf::Vector2f design = menu.getView().getSize();
+        drawNotice(menu, m_screen.resources.font(), shownNotice(m_run.menu.notice),
+                   {0.f, design.y - 125.f, design.x, 80.f});
     }
 
     WindowPlace mapWindowPlace() const
@@ -160,10 +174,11 @@ private:
             drawChooserPage(m_windows.menuWindow, chooser, m_run.menu.chooserScroll, resources.font(),
                             {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
         ProgramState& state = m_state;
+        Notice& notice = m_run.menu.notice;
         const ChooserHandlers handlers{
             [&chooser, &state](int i) { usunMnie(chooser.rows[i].name, state); },
             [&state](int i) { zmiennamnie(i, state); },
-            [&chooser, &state] { return handOverNewMap(chooser, state); },
+            [&chooser, &state, &notice] { return handOverNewMap(chooser, state, notice); },
             [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
         return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, pointer),
                                 handlers);

@@ -57,7 +57,7 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     const float menuHeight = static_cast<float>(windows.menuWindow.getSize().y);
     MenuWindowWidgets menu(resources.font(), menuHeight);
     const MenuLayout menuLayout = measureMenuLayout(menu);
-    const MapLayout mapLayout = measureMapLayout(map, menuLayout.restartButton);
+    const MapLayout mapLayout = measureMapLayout(map);
 
     applySettings(library->settings, state, run.frame, windows);
     carryMapWindowSize(state);

@@ -1,14 +1,17 @@
 #include "editor/editor_screen.h"
 
+#include "editor/editor_image.h"
 #include "editor/editor_points.h"
 #include "editor/editor_start.h"
 #include "editor/editor_state.h"
+#include "editor/editor_texts.h"
 #include "editor/map_saving.h"
 #include "editor/save_prompt.h"
 #include "library/handoff_file.h"
 #include "platform/console_window.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
+#include "shared/notice.h"
 #include "shared/window_icon.h"
 #include "shared/window_rescale.h"
 
@@ -19,14 +22,6 @@
 #include <iostream>
 
 namespace {
-
-bool loadImageTexture(const std::string& imagePath, sf::Texture& texture)
-{
-    if (texture.loadFromFile(imagePath) && texture.getSize().x > 0 && texture.getSize().y > 0)
-        return true;
-    std::cout << "unable to load the image " << imagePath << "\n";
-    return false;
-}
 
 sf::Vector2u windowSizeOrImageSize(sf::Vector2i saved, sf::Vector2i image)
 {
@@ -56,16 +51,6 @@ void followWindowSize(const sf::RenderWindow& window, MapWindowGeometry& map)
                  static_cast<float>(map.size.y) / static_cast<float>(map.imageSize.y)};
 }
 
-sf::Text makeEditorText(const sf::Font& font, const std::string& content, float x, float y)
-{
-    sf::Text text(content, font, 25);
-    text.setFillColor(sf::Color::Blue);
-    text.setOutlineColor(sf::Color::White);
-    text.setOutlineThickness(1.5f);
-    text.setPosition(x, y);
-    return text;
-}
-
 // A press is taken where it happened, which the pointer may have left by the time the event is handled.
 InputSnapshot snapshotFor(const sf::Event& event, const sf::Window& window)
 {
@@ -75,63 +60,95 @@ InputSnapshot snapshotFor(const sf::Event& event, const sf::Window& window)
     return input;
 }
 
-void handleEvents(sf::RenderWindow& window, EditorState& state, sf::Vector2i imageSize)
-{
-    sf::Event event;
-    while (window.pollEvent(event)) {
-        const EditorEventOutcome outcome = handleEditorEvent(state, event, snapshotFor(event, window));
-        if (outcome.resetWindowSize)
-            window.setSize(sf::Vector2u(imageSize));
-        if (outcome.closeWindow) {
-            window.close();
-            return;
+const char* const saveFailedNotice = "Zapis mapki nie powiodl sie.\nOdpowiedz w konsoli:\nT - ponow, N - porzuc";
+
+// The editor's window and everything drawn in it, in map-image pixels.
+class EditorWindow {
+public:
+    EditorWindow(const sf::Texture& mapTexture, ProgramState& program, Resources& resources)
+        : m_map(program.map),
+          m_font(resources.font()),
+          m_mapSprite(mapTexture),
+          m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
+          m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
+    {
+        openEditorWindow(m_window, m_map, resources.mapWindowIcon());
+    }
+
+    // Runs the window until the save button or its close button ends it; true for the save button.
+    // The window stays open for what the save shows.
+    bool runUntilClosedOrSaved()
+    {
+        while (m_window.isOpen() && !m_state.saveRequested) {
+            followWindowSize(m_window, m_map);
+            m_state.scale = m_map.scale;
+            handleEvents();
+            if (m_window.isOpen())
+                drawFrame();
+        }
+        return m_state.saveRequested;
+    }
+
+    // One frame showing that the save failed, left on screen while the console asks what to do (the
+    // window takes no events then, so the message stays until the answer).
+    void showSaveFailed()
+    {
+        showNotice(m_notice, saveFailedNotice);
+        drawFrame();
+    }
+
+private:
+    void handleEvents()
+    {
+        sf::Event event;
+        while (m_window.pollEvent(event)) {
+            const EditorEventOutcome outcome = handleEditorEvent(m_state, event, snapshotFor(event, m_window));
+            if (outcome.resetWindowSize)
+                m_window.setSize(sf::Vector2u(m_map.imageSize));
+            if (m_state.saveRequested)
+                return;
+            if (outcome.closeWindow) {
+                m_window.close();
+                return;
+            }
         }
     }
-}
 
-// Runs the editor window until it closes; true when it was closed by the save button.
-bool runEditorWindow(const sf::Texture& mapTexture, ProgramState& program, Resources& resources)
-{
-    MapWindowGeometry& map = program.map;
-    const sf::Font& font = resources.font();
-    sf::RenderWindow window;
-    openEditorWindow(window, map, resources.mapWindowIcon());
-    const sf::Sprite mapSprite(mapTexture);
-    sf::Text instructionText = makeEditorText(font, "", 10.0f, static_cast<float>(map.imageSize.y - 75));
-    sf::Text nameText = makeEditorText(font, "", 10.0f, static_cast<float>(map.imageSize.y - 37));
-    const sf::Text saveButton = makeEditorText(font, "Zapisz mapke", static_cast<float>(map.imageSize.x - 180),
-                                               static_cast<float>(map.imageSize.y - 60));
-    EditorState state(program.editorPoints, saveButton.getGlobalBounds());
-    sf::Clock caretClock;
-
-    while (window.isOpen()) {
-        followWindowSize(window, map);
-        state.scale = map.scale;
-        handleEvents(window, state, map.imageSize);
-        if (!window.isOpen())
-            break;
-        window.clear(sf::Color::White);
-        window.draw(mapSprite);
-        for (const EditorPoint& point : state.points)
-            window.draw(makeEditorMarker(point));
-        instructionText.setString(editorInstruction(state));
-        window.draw(instructionText);
-        nameText.setString(editorNameLine(state, caretClock.getElapsedTime()));
-        if (caretClock.getElapsedTime() > sf::milliseconds(blinkPeriodMilliseconds))
-            caretClock.restart();
-        window.draw(nameText);
-        window.draw(saveButton);
-        window.display();
+    void drawFrame()
+    {
+        m_window.clear(sf::Color::White);
+        m_window.draw(m_mapSprite);
+        for (const EditorPoint& point : m_state.points)
+            m_window.draw(makeEditorMarker(point));
+        setInstruction(m_texts, editorInstruction(m_state));
+        m_window.draw(m_texts.instruction);
+        m_texts.name.setString(editorNameLine(m_state, m_caretClock.getElapsedTime()));
+        if (m_caretClock.getElapsedTime() > sf::milliseconds(blinkPeriodMilliseconds))
+            m_caretClock.restart();
+        m_window.draw(m_texts.name);
+        m_window.draw(m_texts.saveButton);
+        drawNotice(m_window, m_font, shownNotice(m_notice),
+                   {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
+        m_window.display();
     }
-    return state.saveRequested;
-}
 
-// The console may have been hidden by the quiz screen; the question needs it.
-bool saveShowingConsoleOnFailure(const EditorStart& start, const ProgramState& state)
+    MapWindowGeometry& m_map;
+    const sf::Font& m_font;
+    sf::RenderWindow m_window;
+    const sf::Sprite m_mapSprite;
+    EditorTexts m_texts;
+    EditorState m_state;
+    sf::Clock m_caretClock;
+    Notice m_notice;
+};
+
+// The console may have been hidden by the quiz screen; the question needs it, and the window says so.
+bool saveShowingFailure(const EditorStart& start, const ProgramState& state, EditorWindow& window)
 {
     if (zapisz1(start.imagePath, start.mapName, state))
         return true;
     showConsoleWindow();
+    window.showSaveFailed();
     return false;
 }
 
@@ -146,19 +163,20 @@ int edytor(ProgramState& state, Resources& resources)
     if (!start)
         return 0;
     sf::Texture mapTexture;
-    if (!loadImageTexture(start->imagePath, mapTexture))
+    if (!loadEditorImage(start->imagePath, mapTexture))
         return 0;
     state.map.imageSize = sf::Vector2i(mapTexture.getSize());
     takeModeAndWindowSizes(start->settings, state);
     carrySizeToImage(state.map);
 
-    if (!runEditorWindow(mapTexture, state, resources))
+    EditorWindow window(mapTexture, state, resources);
+    if (!window.runUntilClosedOrSaved())
         return -1;
     // The save writes the editor window's size into the settings file; an editor closed unsaved leaves the
     // quiz's size there.
     state.map.sizeMeasuredOn = state.map.imageSize;
     if (!writeHandoffFile(""))
         std::cout << "Nie udalo sie otworzyc newdir.txt";
-    return saveWithRetryPrompt([&start, &state] { return saveShowingConsoleOnFailure(*start, state); }, std::cin,
-                               std::cout);
+    return saveWithRetryPrompt([&start, &state, &window] { return saveShowingFailure(*start, state, window); },
+                               std::cin, std::cout);
 }

@@ -1,6 +1,7 @@
 #include "editor/editor_state.h"
 
 #include "editor/editor_points.h"
+#include "editor/editor_texts.h"
 #include "shared/caret.h"
 #include "shared/hit_test.h"
 #include "shared/name_keyboard.h"
@@ -123,7 +124,7 @@ EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event,
 
 std::string editorInstruction(const EditorState& state)
 {
-    return state.editing() ? "Wpisz nazwe dla punktu" : "Kliknij w dowolne miejsce aby utworzyc tam punkt";
+    return state.editing() ? namePointPrompt : placePointPrompt;
 }
 
 std::string editorNameLine(const EditorState& state, sf::Time caretClockTime)

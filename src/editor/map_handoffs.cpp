@@ -1,5 +1,6 @@
 #include "editor/map_handoffs.h"
 
+#include "editor/editor_image.h"
 #include "editor/editor_points.h"
 #include "editor/map_name.h"
 #include "library/handoff_file.h"
@@ -8,29 +9,53 @@
 #include "platform/working_directory.h"
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
+const char* const noDialogNotice = "Brak okna wyboru plikow:\nzainstaluj zenity lub kdialog";
+const char* const notPngNotice = "Wybierz obraz .png\n(koncowka malymi literami)";
+const char* const unloadableNotice = "Tego pliku nie da sie\notworzyc jako obrazu PNG";
+
 // The dialog may leave the process in the chosen file's folder, and every file of the program is named
 // relative to the working directory.
-std::string pickImageKeepingWorkingDirectory()
+std::string pickFileKeepingWorkingDirectory()
 {
     const std::string workingDirectory = currentWorkingDirectory();
-    const std::string path = open_file();
+    const std::string path = pickFileWithDialog();
     restoreWorkingDirectory(workingDirectory);
     return path;
 }
 
+// Why the picked file cannot become a map (the console has said so where it has a message), or nothing
+// when it can. A cancelled dialog is no refusal.
+std::optional<std::string> refusalOfPick(const std::string& picked)
+{
+    if (picked.empty())
+        return fileDialogAvailable() ? std::nullopt : std::optional<std::string>(noDialogNotice);
+    if (!hasPngEnding(picked))
+        return notPngNotice;
+    if (const std::optional<MapNameRefusal> refusal = mapNameRefusal(mapNameFromImagePath(picked))) {
+        std::cout << refusal->console;
+        return refusal->notice;
+    }
+    if (!imageCanBeLoaded(picked))
+        return unloadableNotice;
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points)
+bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points, Notice& notice)
 {
-    const std::string imagePath = pickImageKeepingWorkingDirectory();
-    if (imagePath == "-")
+    const std::string imagePath = pickFileKeepingWorkingDirectory();
+    if (const std::optional<std::string> refusal = refusalOfPick(imagePath)) {
+        showNotice(notice, *refusal);
+        return false;
+    }
+    if (imagePath.empty())
         return false;
     const std::string mapName = mapNameFromImagePath(imagePath);
-    if (!acceptMapName(mapName))
-        return false;
     if (!writeHandoffFile(imagePath + "\n"))
         std::cout << "Unable to open newdir.txt\n";
     for (const std::string& entry : mapNames)

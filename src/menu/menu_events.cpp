@@ -7,6 +7,7 @@
 #include "shared/design.h"
 #include "shared/hit_test.h"
 #include "shared/name_keyboard.h"
+#include "shared/notice.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ std::optional<sf::Vector2u> handleControlsPageEvent(const MenuWindowState& state
 {
     if (event.type == sf::Event::MouseButtonPressed)
         return pressControlsPage(state, layout, map, toDesign(input.mouse, menuScale));
+    if (event.type == sf::Event::KeyPressed && typedScaleRefused(event.key.code, state.entryField,
+                                                                 state.menu.scaleTypedDigits, map.imageSize))
+        showNotice(state.menu.notice, scaleRefusedNotice);
     if (event.type == sf::Event::KeyPressed)
         return typeIntoScaleEntry(event.key.code, state.entryField, state.menu.scaleTypedDigits, map.size,
                                   map.imageSize);
@@ -62,6 +66,7 @@ WindowRequests handleMenuWindowEvent(const MenuWindowState& state, const MenuLay
                                      const InputSnapshot& input)
 {
     WindowRequests requests;
+    endNoticeOnAction(state.menu.notice, event);
     if (event.type == sf::Event::Closed)
         requests.menuChange = hideMenuOnClose(state.choices.menuShown, state.frame);
     if (!state.choices.menuShown)

@@ -2,6 +2,7 @@
 // The menu window's state during one quiz-screen run.
 
 #include "menu/chooser_scroll.h"
+#include "shared/notice.h"
 
 #include <string>
 
@@ -10,4 +11,5 @@ struct MenuRun {
     int chooserCooldown = 0;      // ticks before "Dodaj mapke" takes a press
     std::string scaleTypedDigits; // what was typed into the scale entry that has the field
     ChooserScroll chooserScroll;  // which rows of the chooser page are in view
+    Notice notice;                // a refusal of the chooser or the scale rows, shown in the menu window
 };

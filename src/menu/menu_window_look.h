@@ -19,6 +19,7 @@ struct MenuWindowLook {
     std::string typedDigits;
     bool entryCaret = false;
     int chooserFirstRow = 0;
+    std::string notice;  // the refusal shown, if any
 
     bool operator==(const MenuWindowLook& other) const;
 };

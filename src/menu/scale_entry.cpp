@@ -60,7 +60,8 @@ std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField
     if (!row)
         return std::nullopt;
     if (const std::optional<char> digit = digitOfKey(key)) {
-        typedDigits += *digit;
+        if (typedDigits.size() < scaleEntryMaxDigits)
+            typedDigits += *digit;
         return std::nullopt;
     }
     if (key == sf::Keyboard::BackSpace && !typedDigits.empty())
@@ -72,4 +73,12 @@ std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField
     if (!percent)
         return std::nullopt;
     return sizeAfterTypedPercent(*row, *percent, windowSize, imageSize);
+}
+
+bool typedScaleRefused(sf::Keyboard::Key key, EntryField entryField, const std::string& typedDigits,
+                       sf::Vector2i imageSize)
+{
+    const std::optional<ScaledSides> row = rowOfEntryField(entryField);
+    const std::optional<int> percent = parseScalePercentage(typedDigits);
+    return key == sf::Keyboard::Return && row && percent && !typedPercentFits(*row, *percent, imageSize);
 }

@@ -15,11 +15,20 @@ long long sideAfterButton(ScaleButton button, long long side, long long imageSid
     return side;
 }
 
+bool possibleSide(long long side)
+{
+    return side >= 1 && side <= largestWindowSide;
+}
+
+long long sideAtPercent(long long imageSide, int percent)
+{
+    return imageSide * percent / 100;
+}
+
 // A side the window cannot have (0 or less, or beyond the window system's limit) stays as it is.
 unsigned sideWithinLimits(long long wanted, int current)
 {
-    const bool possible = wanted >= 1 && wanted <= largestWindowSide;
-    return static_cast<unsigned>(possible ? wanted : current);
+    return static_cast<unsigned>(possibleSide(wanted) ? wanted : current);
 }
 
 template <typename NewSide>
@@ -42,6 +51,13 @@ sf::Vector2u sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vecto
 sf::Vector2u sizeAfterTypedPercent(ScaledSides row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize)
 {
     return sizeChangingRowSides(row, windowSize, imageSize, [percent](long long, long long imageSide) {
-        return imageSide * percent / 100;
+        return sideAtPercent(imageSide, percent);
     });
+}
+
+bool typedPercentFits(ScaledSides row, int percent, sf::Vector2i imageSize)
+{
+    const bool widthFits = !changesWidth(row) || possibleSide(sideAtPercent(imageSize.x, percent));
+    const bool heightFits = !changesHeight(row) || possibleSide(sideAtPercent(imageSize.y, percent));
+    return widthFits && heightFits;
 }

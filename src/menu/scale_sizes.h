@@ -26,3 +26,7 @@ sf::Vector2u sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vecto
 // The size after a typed percentage: the row's sides become image side * percent / 100, truncated, worked
 // out in 64 bits so that no int percentage can overflow.
 sf::Vector2u sizeAfterTypedPercent(ScaledSides row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize);
+
+// False when a typed percentage asks a side of the row for a size the window cannot have, so that side
+// stays as it is.
+bool typedPercentFits(ScaledSides row, int percent, sf::Vector2i imageSize);

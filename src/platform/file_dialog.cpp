@@ -27,6 +27,14 @@ std::vector<std::vector<std::string>> fileDialogCommands()
     };
 }
 
+bool fileDialogAvailable()
+{
+    for (const std::vector<std::string>& command : fileDialogCommands())
+        if (isProgramOnPath(command.front()))
+            return true;
+    return false;
+}
+
 std::string pickFileWithDialog()
 {
     for (const std::vector<std::string>& command : fileDialogCommands()) {
@@ -44,10 +52,4 @@ std::string pickFileWithDialog()
 bool hasPngEnding(const std::string& path)
 {
     return path.size() >= 5 && path.compare(path.size() - 4, 4, ".png") == 0;
-}
-
-std::string open_file()
-{
-    const std::string path = pickFileWithDialog();
-    return hasPngEnding(path) ? path : "-";
 }

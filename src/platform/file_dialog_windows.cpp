@@ -10,6 +10,11 @@ std::vector<std::vector<std::string>> fileDialogCommands()
     return {};
 }
 
+bool fileDialogAvailable()
+{
+    return true;
+}
+
 std::string pickFileWithDialog()
 {
     wchar_t path[1260] = {0};

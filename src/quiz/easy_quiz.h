@@ -1,12 +1,11 @@
 #pragma once
 // The easy quiz: the prompt names a point and the user clicks it on the map.
 
-#include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
 #include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
 // `scale` is the map window's size divided by the image size.
-void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
-                         const sf::Event& event, const InputSnapshot& input);
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+                         const InputSnapshot& input);

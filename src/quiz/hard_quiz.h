@@ -1,15 +1,14 @@
 #pragma once
 // The hard quiz: a point is marked on the map and the user types its name, ending with Return.
 
-#include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
 #include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
 // The answer takes the keys from the first event on, unless a scale entry has them.
-void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const MapLayout& layout, sf::Vector2f scale,
-                         const sf::Event& event, const InputSnapshot& input);
+void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const sf::Event& event,
+                         const InputSnapshot& input);
 
 // Return in the answer entry: a right name finds the point; a wrong one counts a miss and shows the cross,
 // and from the second miss on the hint names the point. Ignored while no target is asked for.

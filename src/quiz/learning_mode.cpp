@@ -2,19 +2,11 @@
 
 #include "quiz/mode_start.h"
 #include "quiz/scoring.h"
-#include "shared/design.h"
 #include "shared/hit_test.h"
 
 #include <limits>
 
 namespace {
-
-void restartLearningMode(QuizProgress& run)
-{
-    resetQuizProgress(run);
-    run.promptText.clear();
-    run.clickCooldown = cooldownAfterRestart;
-}
 
 // The new point is shown before the old one is reset, so pressing the shown point again turns it red.
 void showPoint(QuizProgress& run, int point)
@@ -26,10 +18,8 @@ void showPoint(QuizProgress& run, int point)
     run.shownPoint = point;
 }
 
-void handlePress(QuizProgress& run, const MapLayout& layout, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& run, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    if (restartAreaPressed(run, layout.restartArea, toDesign(mouse, scale)))
-        restartLearningMode(run);
     const int point = nearestClickedPoint(run, mouse, scale);
     if (point != noPoint)
         showPoint(run, point);
@@ -54,12 +44,12 @@ int nearestClickedPoint(const QuizProgress& run, sf::Vector2i mouse, sf::Vector2
     return chosen;
 }
 
-void handleLearningModeEvent(QuizProgress& quiz, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
+void handleLearningModeEvent(QuizProgress& quiz, sf::Vector2f scale, const sf::Event& event,
                              const InputSnapshot& input)
 {
     refreshModeLabel(quiz, Mode::Learning);
     quiz.scoreText.clear();
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(quiz, layout, scale, input.mouse);
+        handlePress(quiz, scale, input.mouse);
     tickClickCooldown(quiz);
 }

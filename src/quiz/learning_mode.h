@@ -1,13 +1,12 @@
 #pragma once
 // The learning mode: the user clicks a point and reads its name; nothing is asked or scored.
 
-#include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
 #include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
-void handleLearningModeEvent(QuizProgress& quiz, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
+void handleLearningModeEvent(QuizProgress& quiz, sf::Vector2f scale, const sf::Event& event,
                              const InputSnapshot& input);
 
 // The point nearest to the press among those within reach, by distance truncated to whole window pixels;

@@ -6,5 +6,4 @@
 struct MapLayout {
     sf::FloatRect menuToggleHidden;  // menuToggleText reading "Pokaz menu"
     sf::FloatRect menuToggleShown;   // menuToggleText reading "Ukryj menu"
-    sf::FloatRect restartArea;       // "Zrestartuj"'s rectangle in the menu, taken in map-image pixels
 };

@@ -11,6 +11,31 @@ sf::RectangleShape makeCrossBar(float rotation, float imageHeight)
     return makeBar({15.f, 60.f}, {7.5f, 30.f}, {450.f, imageHeight - 60.f}, rotation, sf::Color::Red);
 }
 
+constexpr float scoreMargin = 20.f;
+constexpr float gapBetweenTexts = 10.f;
+constexpr unsigned smallestScoreSize = 12;
+
+// The score line is widest with a score of eight characters (0.333333) and nothing found yet.
+std::string widestScoreLine(int pointCount)
+{
+    return scoreLine(1.0 / 3.0, pointCount, 0);
+}
+
+// The score line at (20, 20) when its widest text leaves room before the menu toggle, else below the
+// toggle; smaller when the image is too narrow for it.
+void placeScoreLine(sf::Text& scoreText, const sf::Text& menuToggleText, int pointCount, float imageWidth)
+{
+    sf::Text widest = scoreText;
+    widest.setString(widestScoreLine(pointCount));
+    while (widest.getCharacterSize() > smallestScoreSize &&
+           scoreMargin + widest.getGlobalBounds().width > imageWidth - scoreMargin)
+        widest.setCharacterSize(widest.getCharacterSize() - 1);
+    scoreText.setCharacterSize(widest.getCharacterSize());
+    const sf::FloatRect toggle = boundsWithString(menuToggleText, menuToggleLabel(true));
+    const bool besideToggle = scoreMargin + widest.getGlobalBounds().width + gapBetweenTexts <= toggle.left;
+    scoreText.setPosition(scoreMargin, besideToggle ? scoreMargin : toggle.top + toggle.height + gapBetweenTexts);
+}
+
 }  // namespace
 
 MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font)
@@ -30,13 +55,13 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
     mapSprite.setTexture(mapTexture, true);
     menuToggleText.setPosition(static_cast<float>(mapImage.getSize().x) - menuToggleText.getGlobalBounds().width - 15.f,
                                5.f);
+    placeScoreLine(scoreText, menuToggleText, quiz.pointCount, static_cast<float>(mapImage.getSize().x));
 }
 
-MapLayout measureMapLayout(const MapWindowWidgets& map, const sf::FloatRect& restartArea)
+MapLayout measureMapLayout(const MapWindowWidgets& map)
 {
     MapLayout layout;
     layout.menuToggleHidden = boundsWithString(map.menuToggleText, menuToggleLabel(false));
     layout.menuToggleShown = boundsWithString(map.menuToggleText, menuToggleLabel(true));
-    layout.restartArea = restartArea;
     return layout;
 }

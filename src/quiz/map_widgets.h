@@ -22,5 +22,5 @@ struct MapWindowWidgets {
     sf::RectangleShape crossBar2;  // with crossBar1, the red X of a wrong answer
 };
 
-// The toggle's rectangles, measured from its text; `restartArea` comes from the menu's "Zrestartuj".
-MapLayout measureMapLayout(const MapWindowWidgets& map, const sf::FloatRect& restartArea);
+// The toggle's rectangles, measured from its text.
+MapLayout measureMapLayout(const MapWindowWidgets& map);

@@ -8,18 +8,17 @@
 
 namespace {
 
-void handleModeEvent(const MapWindowState& state, const MapLayout& layout, sf::Vector2f scale, const sf::Event& event,
-                     const InputSnapshot& input)
+void handleModeEvent(const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input)
 {
     switch (state.choices.mode) {
     case Mode::EasyQuiz:
-        handleEasyQuizEvent(state.quiz, state.frame, layout, scale, event, input);
+        handleEasyQuizEvent(state.quiz, state.frame, scale, event, input);
         break;
     case Mode::Learning:
-        handleLearningModeEvent(state.quiz, layout, scale, event, input);
+        handleLearningModeEvent(state.quiz, scale, event, input);
         break;
     case Mode::HardQuiz:
-        handleHardQuizEvent(state.quiz, state.entryField, layout, scale, event, input);
+        handleHardQuizEvent(state.quiz, state.entryField, event, input);
         break;
     }
 }
@@ -40,6 +39,6 @@ WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout
         requests.menuChange = pressMenuToggle(state.choices.menuShown, state.frame, state.quiz.clickCooldown, layout,
                                               toDesign(input.mouse, scale));
     requests.closeWindows = endsQuizScreen(event, input);
-    handleModeEvent(state, layout, scale, event, input);
+    handleModeEvent(state, scale, event, input);
     return requests;
 }

@@ -43,8 +43,3 @@ void refreshModeLabel(QuizProgress& quiz, Mode mode)
 {
     quiz.modeTitle = modeLabel(mode);
 }
-
-bool restartAreaPressed(const QuizProgress& quiz, const sf::FloatRect& restartArea, sf::Vector2f mapPoint)
-{
-    return quiz.clickCooldown == 0 && restartArea.contains(mapPoint);
-}

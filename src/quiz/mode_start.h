@@ -4,15 +4,8 @@
 #include "library/settings.h"
 #include "quiz/quiz_state.h"
 
-#include <SFML/Graphics/Rect.hpp>
-#include <SFML/System/Vector2.hpp>
-
 // Makes `started` the current mode with a fresh quiz; no entry takes keys. Keeps the typed answer.
 void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started);
 
 // What every mode does first with a map-window event: the mode label names the mode.
 void refreshModeLabel(QuizProgress& quiz, Mode mode);
-
-// A map-window press inside the restart area ("Zrestartuj"'s rectangle taken in map-image pixels) while
-// the cool-down is over: the current mode restarts.
-bool restartAreaPressed(const QuizProgress& quiz, const sf::FloatRect& restartArea, sf::Vector2f mapPoint);

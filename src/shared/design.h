@@ -11,7 +11,6 @@ inline constexpr int halfBlinkMilliseconds = 500;
 
 // Ticks during which presses that start or restart a mode, or toggle the menu, do nothing more.
 inline constexpr int cooldownAfterMenuStart = 10;
-inline constexpr int cooldownAfterRestart = 20;
 // Ticks after the chooser page opens before "Dodaj mapke" takes a press.
 inline constexpr int chooserCooldownAfterOpening = 20;
 

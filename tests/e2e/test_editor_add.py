@@ -37,7 +37,8 @@ class AddingAMap(EndToEndTest):
         self.pick(program, "Afryka.png")
         editor = program.window(other_than=map_window)
         self.assertEqual(self.data.read("Files/newdir.txt"), picked + "\n")
-        self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
+        # Above the prompt, which takes two rows across an image this narrow.
+        self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
                            PICKED_COLOUR, where="on the picked image")
 
         click_image(editor, PICKED_SIZE, NEW_POINT)

@@ -42,7 +42,8 @@ class EditingAMap(EndToEndTest):
         editor = open_editor_with_edit_icon(program, 1)
         editor.wait_for_size((480, 320), "the editor window at the map window's size")
         shot = editor.screenshot()
-        self.assert_colour(shot.pixel(200, 150), EDITED_COLOUR, where="on the map image")
+        # Above the prompt, which takes two rows across an image this narrow.
+        self.assert_colour(shot.pixel(200, 40), EDITED_COLOUR, where="on the map image")
         self.assert_colour(shot.pixel(60, 60), GREEN, where="on the marker of B at 30,30")
         self.assertEqual(self.data.read("Files/newdir.txt"), "Files/Maps/Zweite.png")
 

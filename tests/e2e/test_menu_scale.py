@@ -1,6 +1,7 @@
 """The scale rows of the menu window's controls page: the plus buttons, typed percentages and resets
 resize the map window, the labels follow, and the size is saved."""
 
+import time
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
@@ -11,6 +12,8 @@ WIDTH_PLUS = scale_control("width", "plus")
 WIDTH_BOX = scale_control("width", "box")
 HEIGHT_BOX = scale_control("height", "box")
 BOTH_RESET = scale_control("both", "reset")
+WIDTH_ENTRY_ROWS = range(WIDTH_BOX[1] - 14, WIDTH_BOX[1] + 12)  # the typed digits' band in the width row
+RIGHT_OF_PERCENT_SIGN = range(392, 400)
 
 
 def ink_extent(shot, rows, colour, tolerance=40):
@@ -81,6 +84,18 @@ class ScaleRows(EndToEndTest):
         self.end_and_read_size(program, map_window)
         again = self.start()
         again.window().wait_for_size((300, 300), "the map window at the typed size after the restart")
+
+    def test_the_entry_takes_seven_digits_and_they_stay_before_the_percent_sign(self):
+        program, map_window, menu = self.start_with_menu(1, 1, screen_x=300, screen_y=200)
+        menu.click(*WIDTH_BOX)
+        menu.key(*"01000009999")
+        time.sleep(0.3)
+        shot = menu.screenshot()
+        ink = [(x, y) for y in WIDTH_ENTRY_ROWS for x in RIGHT_OF_PERCENT_SIGN if shot.pixel(x, y) != (255, 255, 255)]
+        self.assertEqual(ink, [], "no digit right of the percent sign")
+        menu.key("Return")
+        # 0100000 % of the 1-pixel image; all eleven digits would ask for far more than the largest side.
+        wait_until(lambda: map_window.size()[0] == 1000, what="the map window 1000 pixels wide")
 
 
 if __name__ == "__main__":

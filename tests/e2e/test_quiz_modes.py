@@ -9,7 +9,7 @@ from layout import GREEN, ORANGE, RED, cross_centre, hint_box
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
-# Clear of the score line, the menu toggle, the prompt and the restart area (the rectangle of "Zrestartuj").
+# Clear of the score line, the menu toggle and the prompt.
 POINTS = [("Alfa", 100, 260), ("Beta", 250, 260), ("Gamma", 400, 260), ("Delta", 550, 260)]
 
 
@@ -114,6 +114,32 @@ class Modes(EndToEndTest):
         self.assertFalse(hint_shown(self.wait_for_cross()), "no hint after one wrong answer")
         self.map.key("Return")
         wait_until(lambda: hint_shown(self.map.screenshot()), what="the hint")
+
+    def test_a_press_on_the_map_under_the_menus_restart_button_keeps_the_progress(self):
+        """The map window has no restart area: empty land where "Zrestartuj" lies in the menu's layout
+        (about x 118-298, y 185-220 of every map) is ordinary map in every mode."""
+        first = easy_quiz_order(len(POINTS))[0]
+        progress = {
+            1: lambda: self.click_point(first),
+            2: lambda: self.click_point(first),
+            3: lambda: self.type_name(POINTS[first][0]),
+        }
+        for tryb, make_progress in progress.items():
+            with self.subTest(tryb=tryb):
+                self.start_in_mode(tryb)
+                self.map.move_mouse(320, 100)
+                make_progress()
+                self.wait_for_marker(first, GREEN, "%s found or shown" % POINTS[first][0])
+                time.sleep(0.5)  # past every cool-down
+                self.map.click(200, 200)
+                self.map.click(130, 190)
+                time.sleep(0.5)
+                self.assert_colour(self.marker(first), GREEN, where="at %s after the presses" % POINTS[first][0])
+                self.assertEqual(self.end_and_saved_mode(), tryb)
+
+    def type_name(self, name):
+        self.map.key_with("Shift_L", name[0].lower())
+        self.map.key(*name[1:], "Return")
 
 
 if __name__ == "__main__":

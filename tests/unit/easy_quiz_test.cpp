@@ -104,27 +104,27 @@ TEST_F(EasyQuiz, PressThatToggledTheMenuCountsNoMiss)
     EXPECT_EQ(run.missCount, 0);
 }
 
-TEST_F(EasyQuiz, RestartAreaRestartsAfterTheCooldownAndCountsMissesBeforeIt)
+// The map-window rectangle that "Zrestartuj" covers in the menu is ordinary map: a press there never
+// restarts the quiz, with or without the cool-down.
+TEST_F(EasyQuiz, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
-    ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies in the restart area";
+    ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies under the restart button";
     run.targetIndex = 2;
     clickPoint(run, 2);
     nextFrame(run);
     run.targetIndex = 0;
-    run.clickCooldown = 5;
-    clickPoint(run, 1);
-    EXPECT_EQ(run.missCount, 1);
-    EXPECT_EQ(run.foundCount, 1);
-
-    waitOutCooldown(run);
-    clickPoint(run, 1);
-    EXPECT_EQ(run.foundCount, 0);
-    EXPECT_EQ(run.score, 0.0);
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointOpen}));
-    EXPECT_EQ(run.scoreText, "Punkty: 0/3\nPozostalo: 3");
-    EXPECT_EQ(run.clickCooldown, 19) << "20, less the tick of the event that restarted";
-    EXPECT_EQ(run.missCount, 0);
+    for (int cooldown : {5, 0}) {
+        SCOPED_TRACE(cooldown);
+        run.clickCooldown = cooldown;
+        const int missesBefore = run.missCount;
+        clickPoint(run, 1);
+        clickMapAt(run, 200, 210);  // empty land under the button
+        EXPECT_EQ(run.missCount, missesBefore + 1) << "Beta is a wrong point, the empty land counts nothing";
+        EXPECT_EQ(run.foundCount, 1);
+        EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointFound}));
+        EXPECT_EQ(run.scoreText, "Punkty: 1/3\nPozostalo: 2");
+    }
 }
 
 TEST_F(EasyQuiz, EveryEventWearsTheCooldownDown)
@@ -171,7 +171,6 @@ TEST_F(EasyQuiz, MapWithoutPointsAsksNothingAndNeverEnds)
     EXPECT_EQ(run.scoreText, "Punkty: 0/0\nPozostalo: 0");
     onMap(run, mouseMove());
     clickMapAt(run, 100, 100);
-    clickMapAt(run, 130, 200);  // restart area
     nextFrame(run);
     EXPECT_EQ(run.promptText, "");
     EXPECT_EQ(run.foundCount, 0);

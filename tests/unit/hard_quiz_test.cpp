@@ -126,30 +126,22 @@ TEST_F(HardQuiz, KeysGoToTheAnswerOnlyWhileItHoldsTheEntry)
     EXPECT_EQ(run.typedAnswer, "abc");
 }
 
-TEST_F(HardQuiz, PressesOutsideTheRestartAreaDoNothing)
-{
-    QuizProgress run = threePointQuiz();
-    onMap(run, mouseMove());
-    const QuizProgress before = run;
-    clickPoint(run, otherThanTarget(run));
-    clickPoint(run, run.targetIndex);
-    EXPECT_EQ(run.pointStatus, before.pointStatus);
-    EXPECT_EQ(run.missCount, 0);
-}
-
-TEST_F(HardQuiz, RestartMarksANewTargetAtOnceAndKeepsTheTypedText)
+// Presses anywhere on the map, under the menu's restart button too, change nothing in the hard quiz.
+TEST_F(HardQuiz, PressesDoNothing)
 {
     QuizProgress run = threePointQuiz();
     answer(run, run.pointNames[run.targetIndex]);
     type(run, "ab");
     nextFrame(run);
-    run.shownPoint = 1;
-    clickMapAt(run, 200, 200);
-    EXPECT_EQ(run.foundCount, 0);
-    EXPECT_EQ(run.shownPoint, noPoint);
-    EXPECT_EQ(run.clickCooldown, 20) << "no tick per event in the hard quiz";
-    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
-    EXPECT_EQ(run.typedAnswer, "ab");
+    onMap(run, mouseMove());
+    const QuizProgress before = run;
+    clickPoint(run, otherThanTarget(run));
+    clickPoint(run, run.targetIndex);
+    clickMapAt(run, 200, 200);  // under the restart button
+    EXPECT_EQ(run.pointStatus, before.pointStatus);
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.targetIndex, before.targetIndex);
+    EXPECT_EQ(run.missCount, 0);
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nab");
 }
 

@@ -70,20 +70,18 @@ TEST_F(LearningMode, DistancesAreComparedTruncatedSoTheFirstInTheFileWinsATie)
     EXPECT_EQ(nearestClickedPoint(quizOn({{"Far", 408, 304}, slant, {"Near", 403, 300}}), {400, 300}, {1.f, 1.f}), 2);
 }
 
-TEST_F(LearningMode, RestartAreaClearsEverythingThenShowsThePressedPoint)
+TEST_F(LearningMode, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}});
+    ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies under the restart button";
+    waitOutCooldown(run);
     clickPoint(run, 0);
+    clickMapAt(run, 200, 210);  // empty land under the button
+    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointOpen}));
+    EXPECT_EQ(run.promptText, "Alfa");
     clickPoint(run, 1);
     EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointFound}));
-    EXPECT_EQ(run.clickCooldown, 19);
-    run.pointStatus[0] = pointFound;
-    clickMapAt(run, 200, 210);  // restart area, no point: restart refused during the cool-down
-    EXPECT_EQ(run.pointStatus[0], pointFound);
-    waitOutCooldown(run);
-    clickMapAt(run, 200, 210);
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen}));
-    EXPECT_EQ(run.promptText, "");
+    EXPECT_EQ(run.promptText, "Beta");
 }
 
 TEST_F(LearningMode, OnePointMapKeepsTheTargetDrawFinite)

@@ -1,6 +1,8 @@
 #include "editor/map_handoffs.h"
 #include "fake_dialog_library.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 namespace {
 
 class MapHandoffs : public FakeDialogLibrary {
@@ -13,6 +15,18 @@ protected:
 
     void pickInDialog(const std::string& path) { installFakeZenity("echo '" + path + "'"); }
 
+    // A loadable image at `relative` in the test's folder, picked in the dialog; returns its full path.
+    std::string pickImage(const std::string& relative)
+    {
+        const std::filesystem::path path = std::filesystem::current_path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        sf::Image image;
+        image.create(3, 2, sf::Color::Green);
+        image.saveToFile(path.string());
+        pickInDialog(path.string());
+        return path.string();
+    }
+
     template <typename Handoff>
     bool runCapturing(Handoff handoff)
     {
@@ -24,7 +38,7 @@ protected:
 
     bool add(const std::vector<std::string>& mapNames)
     {
-        return runCapturing([&] { return prepareAddMapHandoff(mapNames, points); });
+        return runCapturing([&] { return prepareAddMapHandoff(mapNames, points, notice); });
     }
 
     bool edit(const std::string& mapName)
@@ -48,54 +62,75 @@ protected:
     }
 
     std::vector<EditorPoint> points;
+    Notice notice;
 
     std::string output;
 };
 
 TEST_F(MapHandoffs, NewImageIsHandedOverWithoutPoints)
 {
-    pickInDialog("/home/u/moje.mapy/Europa.png");
+    const std::string path = pickImage("moje.mapy/Europa.png");
     EXPECT_TRUE(add({"Polska", "Swiat"}));
-    EXPECT_EQ(readFile("Files/newdir.txt"), "/home/u/moje.mapy/Europa.png\n");
+    EXPECT_EQ(readFile("Files/newdir.txt"), path + "\n");
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(output, "");
+    EXPECT_EQ(shownNotice(notice), "");
 }
 
 TEST_F(MapHandoffs, ImageNamedLikeACatalogueMapStartsFromItsPoints)
 {
-    pickInDialog("/home/u/Polska.png");
+    const std::string path = pickImage("u/Polska.png");
     EXPECT_TRUE(add({"Swiat", "Polska"}));
-    EXPECT_EQ(readFile("Files/newdir.txt"), "/home/u/Polska.png\n");
+    EXPECT_EQ(readFile("Files/newdir.txt"), path + "\n");
     expectPolskaPoints();
 }
 
-TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWas)
+// Every refusal but a cancelled dialog is shown in the window; the console keeps its own messages.
+TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
 {
     struct Case {
         const char* dialog;
         const char* output;
+        const char* notice;
     };
     const Case cases[] = {
-        {"exit 1", ""},
-        {"echo /home/u/MAPA.PNG", ""},
-        {"echo '/home/u/mapa polski.png'", "The map name \"mapa polski\" contains whitespace; rename the image to one word\n"},
-        {"echo /home/u/.png", "The map name \"\" cannot be used, it may not be empty, contain / or \\ or be . or ..\n"},
+        {"exit 1", "", ""},
+        {"echo /home/u/MAPA.PNG", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
+        {"echo /home/u/photo.jpg", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
+        {"echo '/home/u/mapa polski.png'", "The map name \"mapa polski\" contains whitespace; rename the image to one word\n",
+         "Nazwa pliku ma spacje:\nzmien ja na jedno slowo\n(np. Mapa_Polski.png)"},
+        {"echo /home/u/.png", "The map name \"\" cannot be used, it may not be empty, contain / or \\ or be . or ..\n",
+         "Ta nazwa pliku nie moze\nbyc nazwa mapki"},
+        {"echo /home/u/Brak.png", "unable to load the image /home/u/Brak.png\n",
+         "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
+        {"echo Files/Names/Polska.txt.png", "unable to load the image Files/Names/Polska.txt.png\n",
+         "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
     };
+    writeFile("Files/Names/Polska.txt.png", "Krakow 120 45\n");
     writeFile("Files/newdir.txt", "previous");
     for (const Case& c : cases) {
+        notice = {};
         installFakeZenity(c.dialog);
         EXPECT_FALSE(add({"Polska"})) << c.dialog;
         EXPECT_EQ(output, c.output);
+        EXPECT_EQ(shownNotice(notice), c.notice);
         EXPECT_EQ(readFile("Files/newdir.txt"), "previous");
         EXPECT_TRUE(points.empty());
     }
+}
+
+TEST_F(MapHandoffs, NoDialogProgramIsShownBesideTheConsoleMessage)
+{
+    EXPECT_FALSE(add({"Polska"}));
+    EXPECT_EQ(output, "No file dialog found: install zenity or kdialog to add maps\n");
+    EXPECT_EQ(shownNotice(notice), "Brak okna wyboru plikow:\nzainstaluj zenity lub kdialog");
 }
 
 TEST_F(MapHandoffs, AddGoesOnWhenTheHandoffFileOrAPointsFileFails)
 {
     std::filesystem::create_directory("Files/newdir.txt.tmp");
     std::filesystem::remove("Files/Names/Polska.txt");
-    pickInDialog("/home/u/Polska.png");
+    pickImage("u/Polska.png");
     EXPECT_TRUE(add({"Polska"}));
     EXPECT_EQ(output, "Unable to open newdir.txt\nunable to openFiles/Names/Polska.txt");
     EXPECT_TRUE(points.empty());

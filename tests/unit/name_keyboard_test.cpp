@@ -102,7 +102,7 @@ std::string typedInHardQuiz(const ModifierCase& c)
     QuizProgress quiz = makeQuizProgress(points);
     quiz.typedAnswer = c.before;
     EntryField entryField = EntryField::Answer;
-    handleHardQuizEvent(quiz, entryField, {}, {1.f, 1.f}, keyPress(c), c.keyboard);
+    handleHardQuizEvent(quiz, entryField, keyPress(c), c.keyboard);
     return quiz.typedAnswer;
 }
 

@@ -74,10 +74,10 @@ protected:
         return layout;
     }
 
-    // The toggle in the top right corner; the restart area is "Zrestartuj"'s rectangle.
+    // The toggle in the top right corner.
     static MapLayout mapLayout()
     {
-        return {{700, 5, 200, 40}, {700, 5, 200, 45}, menuLayout().restartButton};
+        return {{700, 5, 200, 40}, {700, 5, 200, 45}};
     }
 
     static sf::Event press(sf::Mouse::Button button = sf::Mouse::Left)

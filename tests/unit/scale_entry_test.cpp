@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         TypingCase{"keys after return reach no entry", 1, {Key::Num5, Key::Return, Key::Num7, Key::Return}, "", -1,
                    sf::Vector2u(50, 200)},
+        TypingCase{"digits after the seventh are dropped", 1,
+                   {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7, Key::Num8, Key::Num9},
+                   "1234567", 1, std::nullopt},
+        TypingCase{"backspace at seven digits makes room again", 2,
+                   {Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7, Key::BackSpace,
+                    Key::Numpad9, Key::Numpad8},
+                   "1234569", 2, std::nullopt},
         TypingCase{"no scale entry has the field", -1, {Key::Num5, Key::Return}, "", -1, std::nullopt},
         TypingCase{"the hard quiz's answer has the field", 0, {Key::Num5, Key::Return}, "", 0, std::nullopt}));
 
@@ -107,5 +114,41 @@ INSTANTIATE_TEST_SUITE_P(Presses, ScaleEntryPress,
                          ::testing::Values(PressCase{ScaledSides::Width, -1, 1}, PressCase{ScaledSides::Height, 1, 2},
                                            PressCase{ScaledSides::Both, 2, 3}, PressCase{ScaledSides::Width, 0, 1},
                                            PressCase{std::nullopt, 3, -1}, PressCase{std::nullopt, 0, -1}));
+
+struct RefusalCase {
+    const char* what;
+    Key key;
+    int entryField;
+    const char* typed;
+    sf::Vector2i image;
+    bool refused;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class TypedScaleRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// A refused scale leaves the side as it is (sizeAfterTypedPercent) and is said in the menu window.
+TEST_P(TypedScaleRefusal, OnlyReturnWithASideTheWindowCannotHave)
+{
+    const RefusalCase& c = GetParam();
+    EXPECT_EQ(typedScaleRefused(c.key, static_cast<EntryField>(c.entryField), c.typed, c.image), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedScaleRefusal,
+    ::testing::Values(RefusalCase{"zero percent", Key::Return, 1, "0", {800, 600}, true},
+                      RefusalCase{"a side under one pixel", Key::Return, 2, "1", {800, 60}, true},
+                      RefusalCase{"exactly the largest side", Key::Return, 1, "2048", {800, 600}, false},
+                      RefusalCase{"one pixel beyond the largest side", Key::Return, 1, "2049", {800, 600}, true},
+                      RefusalCase{"the height row looks at the height only", Key::Return, 2, "2700", {800, 600}, false},
+                      RefusalCase{"the both row refuses when one side does not fit", Key::Return, 3, "2700",
+                                  {800, 600}, true},
+                      RefusalCase{"the largest seven digits on a one-pixel image", Key::Return, 3, "1638400", {1, 1},
+                                  false},
+                      RefusalCase{"a number too large for an int", Key::Return, 1, "99999999999", {800, 600}, true},
+                      RefusalCase{"an empty entry", Key::Return, 1, "", {800, 600}, false},
+                      RefusalCase{"a digit key is no refusal yet", Key::Num0, 1, "0", {800, 600}, false},
+                      RefusalCase{"no scale entry has the field", Key::Return, -1, "0", {800, 600}, false},
+                      RefusalCase{"the hard quiz's answer has the field", Key::Return, 0, "0", {800, 600}, false}));
 
 }  // namespace

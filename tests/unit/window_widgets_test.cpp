@@ -119,10 +119,9 @@ TEST_F(QuizWidgets, LayoutTakesTheButtonsBoundsAndBothToggleStrings)
     const MapWindowWidgets map(mapImage, run, programFont());
     const MenuWindowWidgets menu(programFont(), 1000.f);
     const MenuLayout menuLayout = measureMenuLayout(menu);
-    const MapLayout layout = measureMapLayout(map, menuLayout.restartButton);
+    const MapLayout layout = measureMapLayout(map);
     EXPECT_EQ(menuLayout.restartButton, menu.restartButton.getGlobalBounds());
     EXPECT_EQ(menuLayout.chooserLink, menu.chooserLink.getGlobalBounds());
-    EXPECT_EQ(layout.restartArea, menu.restartButton.getGlobalBounds());
     EXPECT_EQ(layout.menuToggleHidden, map.menuToggleText.getGlobalBounds());
     EXPECT_FLOAT_EQ(layout.menuToggleShown.left, layout.menuToggleHidden.left);
     EXPECT_GT(layout.menuToggleShown.height, layout.menuToggleHidden.height) << "the descenders of y and j";
