@@ -9,9 +9,12 @@
 #include "menu/menu_docking.h"
 #include "menu/menu_events.h"
 #include "menu/menu_window_look.h"
+#include "platform/local_time.h"
 #include "quiz/map_window_events.h"
 #include "quiz/map_window_look.h"
 #include "quiz/map_window_view.h"
+#include "quiz/point_review.h"
+#include "quiz/quiz_results.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
 #include "shared/design.h"
@@ -19,6 +22,7 @@
 
 #include <SFML/System/Clock.hpp>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -75,6 +79,7 @@ private:
     // A screen result when the chooser page ended the run in the middle of the frame.
     std::optional<ScreenResult> frame()
     {
+        m_run.quiz.clock = {secondsSinceRunStart(), localTimeNow()};
         m_windows.refreshMapGeometry(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
         drawTarget(m_run.quiz);
@@ -128,9 +133,16 @@ private:
             m_run.quiz.crossFrames -= 1;
         if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_blinkClock.restart();
+        recordFinishedQuiz(m_run.quiz, m_state.choices.mode);
+        saveChangedPointMemory(m_run.quiz);
         checkQuizEnd(m_run.quiz);
         if (m_run.menu.chooserCooldown > 0)
             m_run.menu.chooserCooldown -= 1;
+    }
+
+    double secondsSinceRunStart() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_runStart).count();
     }
 
     WindowPlace mapWindowPlace() const
@@ -217,6 +229,7 @@ private:
     std::optional<MapLayersLook> m_cachedLayers;
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
+    const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
 };
 
 }  // namespace

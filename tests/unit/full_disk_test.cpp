@@ -1,9 +1,11 @@
-// Saving the settings, deleting a map and saving a map from the editor on a full disk: a small tmpfs is mounted, filled to the last
+// Saving the settings, deleting a map, saving a map from the editor, and the results and point memory on a full disk: a small tmpfs is mounted, filled to the last
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
 #include "editor/map_saving.h"
 #include "library/map_deletion.h"
+#include "library/point_memory.h"
+#include "library/results_file.h"
 #include "library/settings.h"
 #include "shared/program_state.h"
 
@@ -151,6 +153,21 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
     deleteMap("Gone");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open mapnames.txt");
     EXPECT_EQ(libraryFiles(), expected);
+}
+
+TEST_F(FullDisk, ResultsAndPointMemoryKeepTheirOldFilesAndReport)
+{
+    const QuizResult result{"2026-12-16 09:15:35", "Polska", Mode::EasyQuiz, "100", 61, 2};
+    write(resultsFilePath, std::string(resultsHeader) + formatResultLine(result));
+    write(memoryFilePath, formatMemory({{"Polska", {{"Warszawa", {3, 2, 3, 20000}}}}}));
+    fillTheDisk();
+    const FileContents before = libraryFiles();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(appendResult(result));
+    EXPECT_FALSE(replaceMapRecords("Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\nunable to write Pamiec.txt\n");
+    EXPECT_EQ(libraryFiles(), before);
 }
 
 // A save that needs more room than is left: with one spare page a rewrite that fits in one page goes
