@@ -1,5 +1,5 @@
 #pragma once
-// The easy quiz: the prompt names a point and the user clicks it on the map.
+// The easy quiz: the prompt names a point and the user clicks it on the map. The review plays the same way.
 
 #include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
@@ -10,3 +10,7 @@
 // `scale` is the map window's size divided by the image size.
 void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
                          const sf::Event& event, const InputSnapshot& input);
+
+// "Powtorka": the easy quiz over the points due for review; "Nic do powtorki" when none is due.
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, const MapLayout& layout, sf::Vector2f scale,
+                       const sf::Event& event, const InputSnapshot& input);

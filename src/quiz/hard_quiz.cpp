@@ -23,7 +23,7 @@ void restartHardQuiz(QuizProgress& run)
 {
     resetQuizProgress(run);
     run.shownPoint = noPoint;
-    run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
+    run.scoreText = scoreLine(run.score, quizSize(run), run.foundCount);
     run.clickCooldown = cooldownAfterRestart;
     askNewTarget(run);
     markTarget(run);

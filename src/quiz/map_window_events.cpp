@@ -21,6 +21,9 @@ void handleModeEvent(const MapWindowState& state, const MapLayout& layout, sf::V
     case Mode::HardQuiz:
         handleHardQuizEvent(state.quiz, state.entryField, layout, scale, event, input);
         break;
+    case Mode::Review:
+        handleReviewEvent(state.quiz, state.frame, layout, scale, event, input);
+        break;
     }
 }
 

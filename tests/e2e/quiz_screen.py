@@ -7,6 +7,7 @@ MENU_BUTTONS = {
     "Quiz trudny": (206, 128),
     "Pomin": (200, 168),
     "Zrestartuj": (208, 203),
+    "Powtorka": (200, 248),
 }
 EMPTY_CONTROLS_SPOT = (200, 700)
 
