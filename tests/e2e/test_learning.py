@@ -22,6 +22,15 @@ def near(colour, expected):
     return all(abs(a - e) <= 3 for a, e in zip(colour, expected))
 
 
+def find_in_turn(map_window, order):
+    """Clicks the points in the order asked, each once the one before has turned green: the next point is
+    asked from the frame after a point is found."""
+    for point in order:
+        _, x, y = POINTS[point]
+        map_window.click(x, y)
+        wait_until(lambda: near(map_window.screenshot().pixel(x, y), GREEN), what=POINTS[point][0] + " found")
+
+
 class Results(EndToEndTest):
     def setUp(self):
         super().setUp()
@@ -36,9 +45,7 @@ class Results(EndToEndTest):
     def play_easy_quiz(self):
         self.program = self.start()
         self.map = self.program.window()
-        for point in easy_quiz_order(len(POINTS)):
-            _, x, y = POINTS[point]
-            self.map.click(x, y)
+        find_in_turn(self.map, easy_quiz_order(len(POINTS)))
 
     def result_lines(self):
         return self.data.read("Files/Wyniki.txt").splitlines()
@@ -98,8 +105,7 @@ class Review(EndToEndTest):
         missed = order[0]
         self.start_in_mode(1)
         self.click_point((missed + 1) % len(POINTS))
-        for point in order:
-            self.click_point(point)
+        find_in_turn(self.map, order)
         wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
         self.end_run()
         lines = self.memory_lines()
@@ -111,15 +117,16 @@ class Review(EndToEndTest):
 
         self.start_in_mode(1, shown=1)
         self.program.window("Menu").click(*MENU_BUTTONS["Powtorka"])
-        not_due = order[1]
-        self.click_point(not_due)
         self.click_point(missed)
-        wait_until(lambda: near(self.marker(missed), GREEN), what="the missed point found in the review")
-        self.assert_colour(self.marker(not_due), RED, where="at a point found at the first try, not due today")
+        wait_until(lambda: near(self.marker(missed), GREEN), what="the missed point asked first and found")
+        for point in range(len(POINTS)):
+            if point != missed:
+                self.assert_colour(self.marker(point), RED, where="at %s, not due today" % POINTS[point][0])
         self.end_run()
         self.assertEqual(self.data.settings_numbers()[0], 4, "the review is stored as mode 4")
         boxes = {line.split("\t")[1]: line.split("\t")[2:5] for line in self.memory_lines()[1:]}
-        self.assertEqual(boxes[POINTS[missed][0]], ["2", "1", "2"], "found at the first try in the review")
+        for point, (name, _, _) in enumerate(POINTS):
+            self.assertEqual(boxes[name], ["2", "1", "2"] if point == missed else ["1", "1", "2"], name)
 
     def test_with_nothing_due_the_review_asks_nothing(self):
         self.start_in_mode(4)
