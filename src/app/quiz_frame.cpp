@@ -5,6 +5,7 @@
 #include "app/tick_pacer.h"
 #include "editor/map_handoffs.h"
 #include "menu/chooser_pointer.h"
+#include "menu/chooser_results.h"
 #include "menu/controls_page_view.h"
 #include "menu/menu_docking.h"
 #include "menu/menu_events.h"
@@ -133,7 +134,8 @@ private:
             m_run.quiz.crossFrames -= 1;
         if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_blinkClock.restart();
-        recordFinishedQuiz(m_run.quiz, m_state.choices.mode);
+        if (const std::optional<QuizResult> result = recordFinishedQuiz(m_run.quiz, m_state.choices.mode))
+            m_results.push_back(*result);
         saveChangedPointMemory(m_run.quiz);
         checkQuizEnd(m_run.quiz);
         if (m_run.menu.chooserCooldown > 0)
@@ -168,9 +170,12 @@ private:
             return std::nullopt;
         const ChooserRows& chooser = m_screen.chooser;
         Resources& resources = m_screen.resources;
-        if (drawMenu)
+        if (drawMenu) {
             drawChooserPage(m_windows.menuWindow, chooser, resources.font(),
                             {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
+            drawBestResults(m_windows.menuWindow, chooser, bestResultLabels(m_results, chooser, m_state.choices.mode),
+                            resources.font());
+        }
         ProgramState& state = m_state;
         const ChooserHandlers handlers{
             [&chooser, &state](int i) { usunMnie(chooser.rows[i].name, state); },
@@ -230,6 +235,7 @@ private:
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
+    std::vector<QuizResult> m_results = readResultsFile();  // for the chooser's best results
 };
 
 }  // namespace

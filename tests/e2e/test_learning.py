@@ -11,7 +11,7 @@ from quiz_screen import GREEN, MENU_BUTTONS, RED
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
 # Clear of the score line, the menu toggle, the prompt and the restart area (the rectangle of "Zrestartuj").
-POINTS = [("Alfa", 100, 200), ("Beta", 250, 200), ("Gamma", 400, 200), ("Delta", 550, 200)]
+POINTS = [("Alfa", 100, 260), ("Beta", 250, 260), ("Gamma", 400, 260), ("Delta", 550, 260)]
 # Right of where the end message's "Twoj wynik: 100%" ends, on its note's line "Czas: ... Najlepszy wynik: ...".
 NOTE_AREA = [(x, y) for x in range(360, 600, 3) for y in range(MAP_HEIGHT - 45, MAP_HEIGHT - 12, 2)]
 RESULTS_HEADER = "data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty"
@@ -104,7 +104,9 @@ class Review(EndToEndTest):
         order = easy_quiz_order(len(POINTS))
         missed = order[0]
         self.start_in_mode(1)
+        wait_until(lambda: near(self.marker(missed), RED), what="the map drawn")
         self.click_point((missed + 1) % len(POINTS))
+        time.sleep(0.3)  # the miss is counted before the asked point is found
         find_in_turn(self.map, order)
         wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
         self.end_run()
@@ -156,6 +158,27 @@ class DeletedMap(EndToEndTest):
         wait_until(lambda: self.data.read("Files/mapnames.txt") == "B\n", what="map A deleted")
         self.assertEqual(self.data.read("Files/Pamiec.txt"),
                          MEMORY_HEADER + "\nB\tP\t3\t3\t4\t2026-12-15\n")
+
+
+class ChooserBest(EndToEndTest):
+    def test_a_played_map_shows_its_best_result_on_its_chooser_row_and_an_unplayed_one_nothing(self):
+        for name in ("A", "B"):
+            self.data.add_map(name, 500, 300, [("P", 400, 250)])
+        self.data.write("Files/mapnames.txt", "A\nB\n")
+        self.data.write("Files/Wyniki.txt", RESULTS_HEADER + "\n2026-12-01 08:00:00\tA\tQuiz latwy\t92\t30\t1\n"
+                                                              "2026-12-01 08:00:00\tB\tQuiz trudny\t100\t30\t1\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=1, shown=1, menu_page=1))
+        program = self.start()
+        program.window()
+        menu = program.window("Menu")
+
+        def text_before_icons(row):
+            shot = menu.screenshot()
+            top = 15 + 35 * row
+            return any(max(shot.pixel(x, y)) < 200 for x in range(250, 322) for y in range(top, top + 25))
+
+        wait_until(lambda: text_before_icons(0), what="A's best result")
+        self.assertFalse(text_before_icons(1), "B was never played in the easy quiz")
 
 
 if __name__ == "__main__":
