@@ -18,6 +18,7 @@ KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
 SEED = int(os.environ.get("MAPOWNIK_KILL_SEED", "8"))
 EDITOR_SHARE = 0.4
 QUIZ_SHARE = 0.2
+QUIZ_LATEST_KILL = 0.6  # a found point reaches the disk a few frames after the press
 ONE_POINT_MAP = 1  # Beta
 LATEST_KILL = 0.05  # seconds after the press that starts a save
 FRAMES_PAUSE = 0.1
@@ -146,7 +147,7 @@ class KilledDuringSaves(EndToEndTest):
                     quiz_saves += 1
                 else:
                     self.choose_map(program, rng)
-                time.sleep(rng.uniform(0, LATEST_KILL))
+                time.sleep(rng.uniform(0, QUIZ_LATEST_KILL if quiz else LATEST_KILL))
                 program.kill()
             finally:
                 xdotool("mouseup", 1)  # a button left down would keep the next run's chooser from acting
