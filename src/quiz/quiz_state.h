@@ -3,9 +3,9 @@
 // score and the strings of the texts that the modes change. The window layer shows these strings; the
 // logic never touches SFML objects.
 
-#include "library/points_file.h"
 #include "library/calendar.h"
 #include "library/point_memory.h"
+#include "library/points_file.h"
 
 #include <string>
 #include <vector>
