@@ -142,35 +142,31 @@ class Review(EndToEndTest):
         self.assertEqual(self.data.settings_numbers()[0], 4)
 
 
-class DeletedMap(EndToEndTest):
-    def test_deleting_a_map_in_the_chooser_removes_its_records(self):
+class OnTheChooser(EndToEndTest):
+    """Two maps, A and B, with the chooser page open on B."""
+
+    def start_on_chooser(self, library_file, content):
         for name in ("A", "B"):
             self.data.add_map(name, 500, 300, [("P", 400, 250)])
         self.data.write("Files/mapnames.txt", "A\nB\n")
-        self.data.write("Files/Pamiec.txt", MEMORY_HEADER + "\nA\tP\t2\t1\t2\t2026-12-16\n"
-                                                            "B\tP\t3\t3\t4\t2026-12-15\n")
-        self.data.write("Files/Settings.txt", settings_text(map_index=1, shown=1, menu_page=1))
+        self.data.write(library_file, content)
+        self.data.write("Files/Settings.txt", settings_text(tryb=1, map_index=1, shown=1, menu_page=1))
         program = self.start()
         program.window()
-        menu = program.window("Menu")
+        return program.window("Menu")
+
+    def test_deleting_a_map_in_the_chooser_removes_its_records(self):
+        menu = self.start_on_chooser("Files/Pamiec.txt", MEMORY_HEADER + "\nA\tP\t2\t1\t2\t2026-12-16\n"
+                                                                      "B\tP\t3\t3\t4\t2026-12-15\n")
         menu.focus()
         menu.click_held(372, 15 + 12)  # the first row's bin
         wait_until(lambda: self.data.read("Files/mapnames.txt") == "B\n", what="map A deleted")
-        self.assertEqual(self.data.read("Files/Pamiec.txt"),
-                         MEMORY_HEADER + "\nB\tP\t3\t3\t4\t2026-12-15\n")
+        self.assertEqual(self.data.read("Files/Pamiec.txt"), MEMORY_HEADER + "\nB\tP\t3\t3\t4\t2026-12-15\n")
 
-
-class ChooserBest(EndToEndTest):
     def test_a_played_map_shows_its_best_result_on_its_chooser_row_and_an_unplayed_one_nothing(self):
-        for name in ("A", "B"):
-            self.data.add_map(name, 500, 300, [("P", 400, 250)])
-        self.data.write("Files/mapnames.txt", "A\nB\n")
-        self.data.write("Files/Wyniki.txt", RESULTS_HEADER + "\n2026-12-01 08:00:00\tA\tQuiz latwy\t92\t30\t1\n"
-                                                              "2026-12-01 08:00:00\tB\tQuiz trudny\t100\t30\t1\n")
-        self.data.write("Files/Settings.txt", settings_text(tryb=1, shown=1, menu_page=1))
-        program = self.start()
-        program.window()
-        menu = program.window("Menu")
+        menu = self.start_on_chooser("Files/Wyniki.txt",
+                                     RESULTS_HEADER + "\n2026-12-01 08:00:00\tA\tQuiz latwy\t92\t30\t1\n"
+                                                      "2026-12-01 08:00:00\tB\tQuiz trudny\t100\t30\t1\n")
 
         def text_before_icons(row):
             shot = menu.screenshot()
@@ -179,7 +175,6 @@ class ChooserBest(EndToEndTest):
 
         wait_until(lambda: text_before_icons(0), what="A's best result")
         self.assertFalse(text_before_icons(1), "B was never played in the easy quiz")
-
 
 if __name__ == "__main__":
     unittest.main()
