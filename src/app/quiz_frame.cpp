@@ -5,13 +5,17 @@
 #include "app/tick_pacer.h"
 #include "editor/map_handoffs.h"
 #include "menu/chooser_pointer.h"
+#include "menu/chooser_results.h"
 #include "menu/controls_page_view.h"
 #include "menu/menu_docking.h"
 #include "menu/menu_events.h"
 #include "menu/menu_window_look.h"
+#include "platform/local_time.h"
 #include "quiz/map_window_events.h"
 #include "quiz/map_window_look.h"
 #include "quiz/map_window_view.h"
+#include "quiz/point_review.h"
+#include "quiz/quiz_results.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
 #include "shared/design.h"
@@ -20,6 +24,7 @@
 
 #include <SFML/System/Clock.hpp>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -76,6 +81,7 @@ private:
     // A screen result when the chooser page ended the run in the middle of the frame.
     std::optional<ScreenResult> frame()
     {
+        m_run.quiz.clock = {secondsSinceRunStart(), localTimeNow()};
         m_windows.refreshMapGeometry(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
         drawTarget(m_run.quiz);
@@ -132,6 +138,9 @@ private:
             m_run.quiz.crossFrames -= 1;
         if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_blinkClock.restart();
+        if (const std::optional<QuizResult> result = recordFinishedQuiz(m_run.quiz, m_state.choices.mode))
+            m_results.push_back(*result);
+        saveChangedPointMemory(m_run.quiz);
         checkQuizEnd(m_run.quiz);
         if (m_run.menu.chooserCooldown > 0)
             m_run.menu.chooserCooldown -= 1;
@@ -145,6 +154,11 @@ private:
         const sf::Vector2f design = menu.getView().getSize();
         drawNotice(menu, m_screen.resources.font(), shownNotice(m_run.menu.notice),
                    {0.f, design.y - 125.f, design.x, 80.f});
+    }
+
+    double secondsSinceRunStart() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_runStart).count();
     }
 
     WindowPlace mapWindowPlace() const
@@ -170,9 +184,13 @@ private:
             return std::nullopt;
         const ChooserRows& chooser = m_screen.chooser;
         Resources& resources = m_screen.resources;
-        if (drawMenu)
+        if (drawMenu) {
             drawChooserPage(m_windows.menuWindow, chooser, m_run.menu.chooserScroll, resources.font(),
                             {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
+            const std::vector<ChooserRow> shown = chooserRowsShown(chooser, m_run.menu.chooserScroll);
+            drawBestResults(m_windows.menuWindow, shown, bestResultLabels(m_results, shown, m_state.choices.mode),
+                            resources.font());
+        }
         ProgramState& state = m_state;
         Notice& notice = m_run.menu.notice;
         const ChooserHandlers handlers{
@@ -233,6 +251,8 @@ private:
     std::optional<MapLayersLook> m_cachedLayers;
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
+    const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
+    std::vector<QuizResult> m_results = readResultsFile();  // for the chooser's best results
 };
 
 }  // namespace

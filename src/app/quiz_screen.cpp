@@ -5,7 +5,10 @@
 #include "library/map_image.h"
 #include "menu/palette.h"
 #include "platform/console_window.h"
+#include "platform/local_time.h"
 #include "quiz/menu_toggle.h"
+#include "quiz/mode_start.h"
+#include "quiz/point_review.h"
 #include "shared/window_rescale.h"
 
 #include <SFML/Graphics.hpp>
@@ -46,6 +49,9 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     state.choices.currentMap = library->currentMapIndex;
     QuizScreenRun run;
     run.quiz = makeQuizProgress(std::move(library->points));
+    run.quiz.mapName = library->currentMap;
+    run.quiz.clock.wallTime = localTimeNow();
+    loadPointMemory(run.quiz);
 
     const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap, sf::Texture::getMaximumSize());
     state.map.imageSize = sf::Vector2i(mapImage.getSize());
@@ -61,6 +67,7 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
 
     applySettings(library->settings, state, run.frame, windows);
     carryMapWindowSize(state);
+    startSavedMode(run.quiz, state.choices.mode);
 
     const std::vector<sf::Color> mapPalette = buildMapPalette();
     const std::vector<std::string>& mapNames = library->mapNames;

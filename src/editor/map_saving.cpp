@@ -4,6 +4,7 @@
 #include "editor/map_name.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library/point_memory.h"
 #include "library/points_file.h"
 #include "platform/atomic_file.h"
 #include "platform/file_creation.h"
@@ -89,5 +90,9 @@ bool zapisz1(std::string imagePath, std::string mapName, const ProgramState& sta
         return false;
     if (!liesInLibraryFolder(imagePath) && !storeImage(imagePath, mapName))
         return false;
-    return writeFileAtomically(pointsFilePath(mapName), formatPoints(pointsToSave(state.editorPoints)));
+    const MapPoints points = pointsToSave(state.editorPoints);
+    if (!writeFileAtomically(pointsFilePath(mapName), formatPoints(points)))
+        return false;
+    keepRecordsOfPoints(mapName, points.names);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library/point_memory.h"
 #include "platform/atomic_file.h"
 
 #include <cstdio>
@@ -34,6 +35,7 @@ bool deleteMap(const std::string& mapName)
     }
     removeReporting(pointsFilePath(mapName));
     removeReporting(mapImagePath(mapName));
+    replaceMapRecords(mapName, {});
 
     const std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
     if (!catalogue) {

@@ -16,7 +16,7 @@ inline const sf::Vector2i menuDesignSize(400, 1000);
 
 // The quiz modes by the numbers the settings file stores. A file may hold any other number, which is kept
 // as it is: then no mode acts on the map window.
-enum class Mode : int { EasyQuiz = 1, Learning = 2, HardQuiz = 3 };
+enum class Mode : int { EasyQuiz = 1, Learning = 2, HardQuiz = 3, Review = 4 };
 
 // The menu window's pages by their stored numbers; any other number is kept as it is too.
 enum class MenuPage : int { Controls = 0, Chooser = 1 };

@@ -19,7 +19,8 @@ void pressControlsButtons(QuizProgress& quiz, Mode& mode, EntryField& entryField
 {
     const bool onRestart = layout.restartButton.contains(press);
     const std::pair<const sf::FloatRect&, Mode> modeButtons[] = {
-        {layout.learnButton, Mode::Learning}, {layout.hardButton, Mode::HardQuiz}, {layout.easyButton, Mode::EasyQuiz}};
+        {layout.learnButton, Mode::Learning}, {layout.hardButton, Mode::HardQuiz}, {layout.easyButton, Mode::EasyQuiz},
+        {layout.reviewButton, Mode::Review}};
     for (const auto& [button, buttonMode] : modeButtons)
         if (startsMode(quiz, mode, button, onRestart, buttonMode, press)) {
             startMode(quiz, mode, entryField, buttonMode);

@@ -36,7 +36,7 @@ void ControlsPageView::draw(sf::RenderTarget& target, const std::string& modeTit
     if (m_modeTitle.show(modeTitle))
         centreInMenu(menu.modeTitle, 0.f);
     for (const sf::Text* button : {&menu.modeTitle, &menu.easyButton, &menu.learnButton, &menu.hardButton,
-                                   &menu.skipButton, &menu.restartButton})
+                                   &menu.skipButton, &menu.restartButton, &menu.reviewButton})
         target.draw(*button);
     for (const ScaleRow* row : {&menu.widthRow, &menu.heightRow, &menu.bothRow})
         drawScaleRow(target, *row);

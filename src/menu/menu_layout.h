@@ -11,6 +11,7 @@ struct MenuLayout {
     sf::FloatRect hardButton;
     sf::FloatRect skipButton;
     sf::FloatRect restartButton;
+    sf::FloatRect reviewButton;
     ScaleRowsBounds scaleRows;
     sf::FloatRect chooserLink;
     sf::FloatRect backLink;

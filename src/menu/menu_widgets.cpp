@@ -61,6 +61,7 @@ MenuWindowWidgets::MenuWindowWidgets(const sf::Font& font, float menuHeight)
       hardButton(makeText(font, "Quiz trudny", 30, {107.5f, 110.f}, sf::Color(136, 0, 136, 255))),
       skipButton(makeCentredText(font, "Pomin", 30, 150.f, sf::Color(238, 0, 102, 255))),
       restartButton(makeText(font, "Zrestartuj", 30, {118.f, 185.f}, sf::Color(238, 0, 102, 255))),
+      reviewButton(makeCentredText(font, "Powtorka", 30, 230.f, sf::Color(136, 0, 136, 255))),
       widthRow(font, "Skala szerokosci okna: 100%", 285.f, 340.f),
       heightRow(font, "Skala wysokosci okna: 100%", 370.f, 425.f),
       bothRow(font, "Zmiany obu skal", 465.f, 520.f),
@@ -77,6 +78,7 @@ MenuLayout measureMenuLayout(const MenuWindowWidgets& menu)
     layout.hardButton = menu.hardButton.getGlobalBounds();
     layout.skipButton = menu.skipButton.getGlobalBounds();
     layout.restartButton = menu.restartButton.getGlobalBounds();
+    layout.reviewButton = menu.reviewButton.getGlobalBounds();
     layout.scaleRows = {measureScaleRow(menu.widthRow), measureScaleRow(menu.heightRow),
                         measureScaleRow(menu.bothRow)};
     layout.chooserLink = menu.chooserLink.getGlobalBounds();

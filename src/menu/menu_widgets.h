@@ -32,6 +32,7 @@ struct MenuWindowWidgets {
     sf::Text hardButton;
     sf::Text skipButton;
     sf::Text restartButton;
+    sf::Text reviewButton;
     ScaleRow widthRow;
     ScaleRow heightRow;
     ScaleRow bothRow;

@@ -1,6 +1,7 @@
 #include "quiz/easy_quiz.h"
 
 #include "quiz/mode_start.h"
+#include "quiz/point_review.h"
 #include "quiz/scoring.h"
 #include "shared/hit_test.h"
 
@@ -33,15 +34,29 @@ void handlePress(QuizProgress& run, const FrameFlags& frame, sf::Vector2f scale,
         countMisses(run, mouse, scale);
 }
 
+void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, sf::Vector2f scale,
+                          const sf::Event& event, const InputSnapshot& input)
+{
+    refreshModeLabel(quiz, mode);
+    if (hasTarget(quiz) && !quizComplete(quiz))
+        quiz.promptText = quiz.promptPrefix + quiz.pointNames[quiz.targetIndex];
+    else if (quiz.reviewing && !hasTarget(quiz))
+        quiz.promptText = nothingToReviewPrompt;
+    if (event.type == sf::Event::MouseButtonPressed)
+        handlePress(quiz, frame, scale, input.mouse);
+    tickClickCooldown(quiz);
+}
+
 }  // namespace
 
 void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
                          const InputSnapshot& input)
 {
-    refreshModeLabel(quiz, Mode::EasyQuiz);
-    if (hasTarget(quiz) && !quizComplete(quiz))
-        quiz.promptText = quiz.promptPrefix + quiz.pointNames[quiz.targetIndex];
-    if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(quiz, frame, scale, input.mouse);
-    tickClickCooldown(quiz);
+    handleClickQuizEvent(quiz, Mode::EasyQuiz, frame, scale, event, input);
+}
+
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+                       const InputSnapshot& input)
+{
+    handleClickQuizEvent(quiz, Mode::Review, frame, scale, event, input);
 }

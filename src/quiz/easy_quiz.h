@@ -1,5 +1,5 @@
 #pragma once
-// The easy quiz: the prompt names a point and the user clicks it on the map.
+// The easy quiz: the prompt names a point and the user clicks it on the map. The review plays the same way.
 
 #include "quiz/quiz_state.h"
 #include "shared/input_snapshot.h"
@@ -9,3 +9,7 @@
 // `scale` is the map window's size divided by the image size.
 void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
                          const InputSnapshot& input);
+
+// "Powtorka": the easy quiz over the points due for review; "Nic do powtorki" when none is due.
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+                       const InputSnapshot& input);

@@ -4,6 +4,8 @@
 #include "quiz/quiz_texts.h"
 #include "shared/text_widgets.h"
 
+#include <algorithm>
+
 namespace {
 
 sf::RectangleShape makeCrossBar(float rotation, float imageHeight)
@@ -40,7 +42,7 @@ void placeScoreLine(sf::Text& scoreText, const sf::Text& menuToggleText, int poi
 
 MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font)
     : pointMarkers(makePointMarkers(quiz.pointXs, quiz.pointYs)),
-      promptText(makeOutlinedText(font, quiz.promptText, 30, {50.f, static_cast<float>(mapImage.getSize().y) - 90.f},
+      promptText(makeOutlinedText(font, quiz.promptText, 30, {50.f, promptTop(static_cast<float>(mapImage.getSize().y), 0.f)},
                                   sf::Color::Blue, sf::Color::White, 1.f)),
       scoreText(makeOutlinedText(font, quiz.scoreText, 30, {20.f, 20.f}, sf::Color(0, 136, 0, 255), sf::Color::White,
                                  1.f)),
@@ -56,6 +58,13 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
     menuToggleText.setPosition(static_cast<float>(mapImage.getSize().x) - menuToggleText.getGlobalBounds().width - 15.f,
                                5.f);
     placeScoreLine(scoreText, menuToggleText, quiz.pointCount, static_cast<float>(mapImage.getSize().x));
+}
+
+float promptTop(float imageHeight, float textBottom)
+{
+    constexpr float usualDistanceFromBottom = 90.f;
+    constexpr float bottomMargin = 10.f;
+    return std::min(imageHeight - usualDistanceFromBottom, imageHeight - bottomMargin - textBottom);
 }
 
 MapLayout measureMapLayout(const MapWindowWidgets& map)

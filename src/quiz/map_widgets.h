@@ -22,5 +22,9 @@ struct MapWindowWidgets {
     sf::RectangleShape crossBar2;  // with crossBar1, the red X of a wrong answer
 };
 
+// Where the prompt's top stands: 90 pixels above the map's bottom edge, or higher when its text (the end
+// message with its note) would otherwise reach past the bottom; `textBottom` is measured from its top.
+float promptTop(float imageHeight, float textBottom);
+
 // The toggle's rectangles, measured from its text.
 MapLayout measureMapLayout(const MapWindowWidgets& map);

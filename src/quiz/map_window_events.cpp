@@ -20,6 +20,9 @@ void handleModeEvent(const MapWindowState& state, sf::Vector2f scale, const sf::
     case Mode::HardQuiz:
         handleHardQuizEvent(state.quiz, state.entryField, event, input);
         break;
+    case Mode::Review:
+        handleReviewEvent(state.quiz, state.frame, scale, event, input);
+        break;
     }
 }
 

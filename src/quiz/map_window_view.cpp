@@ -34,7 +34,12 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
 {
-    m_prompt.show(prompt);
+    if (m_prompt.show(prompt)) {
+        sf::Text& text = m_widgets.promptText;
+        const sf::FloatRect bounds = text.getLocalBounds();
+        const float imageHeight = static_cast<float>(m_widgets.mapTexture.getSize().y);
+        text.setPosition(text.getPosition().x, promptTop(imageHeight, bounds.top + bounds.height));
+    }
     drawWithCaret(target, m_widgets.promptText, caret);
 }
 

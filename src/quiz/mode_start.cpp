@@ -1,5 +1,6 @@
 #include "quiz/mode_start.h"
 
+#include "quiz/point_review.h"
 #include "quiz/quiz_texts.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
@@ -23,6 +24,10 @@ void applyModeChanges(QuizProgress& run, Mode mode)
         run.shownPoint = noPoint;
         run.scoreText = scoreLine(0.0, run.pointCount, 0);
         break;
+    case Mode::Review:
+        run.promptPrefix = easyPromptPrefix;
+        run.scoreText = scoreLine(0.0, quizSize(run), 0);
+        break;
     }
 }
 
@@ -30,12 +35,22 @@ void applyModeChanges(QuizProgress& run, Mode mode)
 
 void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started)
 {
+    setReviewing(quiz, started == Mode::Review);
     applyModeChanges(quiz, started);
     resetQuizProgress(quiz);
     mode = started;
     quiz.modeTitle = modeLabel(started);
     entryField = EntryField::None;
     quiz.clickCooldown = cooldownAfterMenuStart;
+    askNewTarget(quiz);
+}
+
+void startSavedMode(QuizProgress& quiz, Mode mode)
+{
+    if (mode != Mode::Review)
+        return;
+    setReviewing(quiz, true);
+    quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);
     askNewTarget(quiz);
 }
 

@@ -19,6 +19,11 @@ QuizProgress makeQuizProgress(MapPoints points)
     return run;
 }
 
+int quizSize(const QuizProgress& run)
+{
+    return run.reviewing ? static_cast<int>(run.reviewQueue.size()) : run.pointCount;
+}
+
 bool hasTarget(const QuizProgress& run)
 {
     return run.targetIndex >= 0 && run.targetIndex < run.pointCount;
@@ -26,7 +31,7 @@ bool hasTarget(const QuizProgress& run)
 
 bool quizComplete(const QuizProgress& run)
 {
-    return run.pointCount > 0 && run.foundCount == run.pointCount;
+    return quizSize(run) > 0 && run.foundCount == quizSize(run);
 }
 
 bool targetAsked(const QuizProgress& run)

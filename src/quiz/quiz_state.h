@@ -3,6 +3,8 @@
 // score and the strings of the texts that the modes change. The window layer shows these strings; the
 // logic never touches SFML objects.
 
+#include "library/calendar.h"
+#include "library/point_memory.h"
 #include "library/points_file.h"
 
 #include <string>
@@ -26,7 +28,14 @@ struct FrameFlags {
 inline const char* const easyPromptPrefix = "Nacisnij ";
 inline const char* const hardPromptPrefix = "Podpisz zaznaczone\n";
 
+// The clock the frame loop sets at the top of every tick: seconds since the run began, and the local time.
+struct QuizClock {
+    double seconds = 0.0;
+    CalendarTime wallTime;
+};
+
 struct QuizProgress {
+    std::string mapName;
     std::vector<std::string> pointNames;
     std::vector<int> pointXs;
     std::vector<int> pointYs;
@@ -43,6 +52,17 @@ struct QuizProgress {
     std::string promptPrefix = easyPromptPrefix;
     int crossFrames = 0;        // frames left to draw the wrong-answer cross
 
+    QuizClock clock;
+    double startSeconds = 0.0;  // clock.seconds when the quiz last started or restarted
+    bool resultTaken = false;   // the finished quiz's result has been recorded
+    std::string endNote;        // the end message's second line: time and best result
+
+    bool reviewing = false;        // "Powtorka": only the points of reviewQueue are asked, in its order
+    std::vector<int> reviewQueue;  // point indices
+
+    MapRecords pointMemory;      // the records of this map's points, by name
+    bool memoryChanged = false;  // pointMemory has changes not yet saved
+
     std::string promptText;
     std::string scoreText;
     std::string hintText;
@@ -52,6 +72,9 @@ struct QuizProgress {
 // The run as the set-up leaves it: all points open, the first target drawn, the zero score line and the
 // easy quiz's mode label.
 QuizProgress makeQuizProgress(MapPoints points);
+
+// The number of points the quiz asks for: every point, or in a review the points due.
+int quizSize(const QuizProgress& run);
 
 bool hasTarget(const QuizProgress& run);
 bool quizComplete(const QuizProgress& run);

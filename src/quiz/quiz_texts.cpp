@@ -27,6 +27,8 @@ std::string modeLabel(Mode mode)
         return "Aktualny tryb: Tryb nauki";
     case Mode::HardQuiz:
         return "Aktualny tryb: Quiz trudny";
+    case Mode::Review:
+        return "Aktualny tryb: Powtorka";
     default:
         return "Aktualny tryb: Quiz latwy";
     }

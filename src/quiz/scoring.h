@@ -8,10 +8,11 @@
 // point found already (twice in one frame, or after the end) is never counted again.
 void acceptCorrectAnswer(QuizProgress& run);
 
-// After the frame's drawing: a complete quiz shows the end message from the next frame on.
+// After the frame's drawing: a complete quiz shows the end message from the next frame on, with the end
+// note under it once the result is recorded.
 void checkQuizEnd(QuizProgress& run);
 
 void tickClickCooldown(QuizProgress& run);
 
-// Every point open again, nothing found, no score.
+// Every point open again, nothing found, no score; the quiz's time starts now.
 void resetQuizProgress(QuizProgress& run);

@@ -1,5 +1,7 @@
 #include "quiz/target_draw.h"
 
+#include "quiz/point_review.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -37,6 +39,46 @@ void replaceFoundTarget(QuizProgress& run)
     }
 }
 
+// A review asks its queue in order: the next point after the target, coming round to the start, that is
+// neither found nor the target itself; noPoint when there is none.
+int nextQueuedPoint(const QuizProgress& run)
+{
+    const std::vector<int>& queue = run.reviewQueue;
+    const auto target = std::find(queue.begin(), queue.end(), run.targetIndex);
+    const std::size_t start = target == queue.end() ? 0 : static_cast<std::size_t>(target - queue.begin()) + 1;
+    for (std::size_t step = 0; step < queue.size(); ++step) {
+        const int point = queue[(start + step) % queue.size()];
+        if (point != run.targetIndex && run.pointStatus[point] != pointFound)
+            return point;
+    }
+    return noPoint;
+}
+
+void replaceFoundReviewTarget(QuizProgress& run)
+{
+    if (run.pointStatus[run.targetIndex] != pointFound)
+        return;
+    const int next = nextQueuedPoint(run);
+    if (next != noPoint)
+        run.targetIndex = next;
+    clearMissesAndHint(run);
+}
+
+// "Pomin" takes another point: the next one of a review, or any other at random.
+void askAnotherPoint(QuizProgress& run)
+{
+    if (run.reviewing) {
+        const int next = nextQueuedPoint(run);
+        if (next != noPoint)
+            run.targetIndex = next;
+    } else if (run.pointCount > 1) {
+        int other = std::rand() % (run.pointCount - 1);
+        if (other >= run.targetIndex)
+            ++other;
+        run.targetIndex = other;
+    }
+}
+
 }  // namespace
 
 int randomPointIndex(int pointCount)
@@ -46,7 +88,10 @@ int randomPointIndex(int pointCount)
 
 void askNewTarget(QuizProgress& run)
 {
-    run.targetIndex = randomPointIndex(run.pointCount);
+    if (run.reviewing)
+        run.targetIndex = run.reviewQueue.empty() ? noPoint : run.reviewQueue.front();
+    else
+        run.targetIndex = randomPointIndex(run.pointCount);
     clearMissesAndHint(run);
 }
 
@@ -54,9 +99,13 @@ void drawTarget(QuizProgress& run)
 {
     if (!hasTarget(run))
         return;
-    if (run.foundCount != run.pointCount)
-        replaceFoundTarget(run);
-    if (run.foundCount == run.pointCount)
+    if (run.foundCount != quizSize(run)) {
+        if (run.reviewing)
+            replaceFoundReviewTarget(run);
+        else
+            replaceFoundTarget(run);
+    }
+    if (run.foundCount == quizSize(run))
         clearMissesAndHint(run);
 }
 
@@ -64,12 +113,9 @@ void skipTarget(QuizProgress& run)
 {
     if (!hasTarget(run) || quizComplete(run))
         return;
+    if (targetAsked(run) && run.missCount > 0)
+        rememberTargetOutcome(run, false);
     run.pointStatus[run.targetIndex] = pointOpen;
-    if (run.pointCount > 1) {
-        int other = std::rand() % (run.pointCount - 1);
-        if (other >= run.targetIndex)
-            ++other;
-        run.targetIndex = other;
-    }
+    askAnotherPoint(run);
     clearMissesAndHint(run);
 }

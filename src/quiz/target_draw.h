@@ -7,13 +7,14 @@
 // rand() % pointCount, or noPoint for a map without points (no number is drawn then).
 int randomPointIndex(int pointCount);
 
-// A fresh random target with no misses and no hint, as every start and restart makes it.
+// A fresh target with no misses and no hint, as every start and restart makes it: a random point, or the
+// first point of a review (noPoint when nothing is due).
 void askNewTarget(QuizProgress& run);
 
 // Top of every frame: replaces a found target while the quiz is open, and clears the misses and the hint
 // once it is complete. Stops when no point is left that is not found.
 void drawTarget(QuizProgress& run);
 
-// "Pomin": the target loses its mark and another point is asked for. With one point the same point stays
-// asked; once the quiz is complete nothing is reopened.
+// "Pomin": the target loses its mark and another point is asked for (in a review the next one due). With
+// one point the same point stays asked; once the quiz is complete nothing is reopened.
 void skipTarget(QuizProgress& run);

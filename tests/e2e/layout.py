@@ -14,6 +14,7 @@ MENU_BUTTONS = {
     "Quiz trudny": (206, 128),  # hardButton at (107.5, 110)
     "Pomin": (200, 168),       # skipButton, centred at y 150
     "Zrestartuj": (208, 203),  # restartButton at (118, 185)
+    "Powtorka": (200, 248),    # reviewButton, centred at y 230
 }
 EMPTY_CONTROLS_SPOT = (200, 700)  # below the last scale row (base line 520), above the chooser link
 MODE_TITLE_AREA = (0, 0, MENU_DESIGN_SIZE[0], 40)  # left, top, right, bottom of modeTitle: centred at y 0, size 28

@@ -1,8 +1,10 @@
 """The real program killed with SIGKILL at random moments while it saves, again and again: after every kill
-the library reads back whole. Two saves are driven: choosing a map on the chooser page (the settings are
-rewritten and a new run starts) and the editor's "Zapisz mapke" reached through an edit icon (the settings,
-the catalogue and the points file are rewritten, the hand-off file emptied). The saves rewrite what is
-already there, so every file must read back exactly as before, the settings as eight numbers."""
+the library reads back whole. Three saves are driven: choosing a map on the chooser page (the settings are
+rewritten and a new run starts), the editor's "Zapisz mapke" reached through an edit icon (the settings,
+the catalogue and the points file are rewritten, the hand-off file emptied), and finding the only point of
+a one-point map (the point memory is rewritten and the results file gets a line). The first two rewrite
+what is already there, so every file must read back exactly as before, the settings as eight numbers; the
+results file only grows by whole lines and the memory file holds whole lines."""
 
 import os
 import random
@@ -14,13 +16,18 @@ from layout import MENU_DESIGN_SIZE, edit_icon, map_label, save_button, to_windo
 
 KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
 SEED = int(os.environ.get("MAPOWNIK_KILL_SEED", "8"))
-EDITOR_SHARE = 0.5
+EDITOR_SHARE = 0.4
+QUIZ_SHARE = 0.2
+QUIZ_LATEST_KILL = 0.6  # a found point reaches the disk a few frames after the press
+ONE_POINT_MAP = 1  # Beta
 LATEST_KILL = 0.05  # seconds after the press that starts a save
 FRAMES_PAUSE = 0.1
 IMAGE_SIZE = (240, 160)
 MAPS = {"Alfa": "A 10 10\nB 200 150\n", "Beta": "C 30 40\n", "Gamma": "D 5 6\nE 7 8\nF 9 10\n"}
 CATALOGUE = "".join(name + "\n" for name in MAPS)
 HAND_OFF_FILES = {""} | {"Files/Maps/%s.png" % name for name in MAPS}
+RESULTS_HEADER = "data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty"
+MEMORY_HEADER = "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio"
 
 
 def window_of(program, title, other_than=None, timeout=WAIT_SECONDS):
@@ -85,7 +92,22 @@ class KilledDuringSaves(EndToEndTest):
         xdotool("mouseup", 1)
         editor.press(*to_window(editor, IMAGE_SIZE, save_button(IMAGE_SIZE)))
 
-    def assert_library_whole(self, kill):
+    def find_the_only_point(self, program):
+        map_window = window_of(program, "Mapownik")
+        map_window.press(*to_window(map_window, IMAGE_SIZE, (30, 40)))
+
+    def assert_tab_separated_lines(self, path, header, where):
+        if not self.data.exists(path):
+            return ""
+        content = self.data.read(path)
+        lines = content.split("\n")
+        self.assertEqual(lines[0], header, path + where)
+        self.assertEqual(lines[-1], "", "%s ends with a whole line%s" % (path, where))
+        for line in lines[1:-1]:
+            self.assertEqual(len(line.split("\t")), 6, "%s line %r%s" % (path, line, where))
+        return content
+
+    def assert_library_whole(self, kill, old_results):
         where = " after kill %d" % kill
         self.assertEqual(self.data.read("Files/mapnames.txt"), CATALOGUE, "catalogue" + where)
         for name, points in MAPS.items():
@@ -97,28 +119,39 @@ class KilledDuringSaves(EndToEndTest):
         self.assertIn(numbers[3], range(len(MAPS)), "current map" + where)
         if self.data.exists("Files/newdir.txt"):
             self.assertIn(self.data.read("Files/newdir.txt"), HAND_OFF_FILES, "hand-off file" + where)
+        self.assert_tab_separated_lines("Files/Pamiec.txt", MEMORY_HEADER, where)
+        results = self.assert_tab_separated_lines("Files/Wyniki.txt", RESULTS_HEADER, where)
+        self.assertTrue(results.startswith(old_results), "the old results are kept" + where)
+        return results
 
     def test_every_kill_leaves_the_library_whole(self):
         rng = random.Random(SEED)
-        editor_saves = 0
+        editor_saves = quiz_saves = 0
+        results = ""
         started = time.monotonic()
         xdotool("mouseup", 1)
         for kill in range(KILLS):
-            program = self.start_on_chooser(rng.randrange(len(MAPS)))
+            action = rng.random()
+            quiz = action >= 1 - QUIZ_SHARE
+            program = self.start_on_chooser(ONE_POINT_MAP if quiz else rng.randrange(len(MAPS)))
             try:
-                if rng.random() < EDITOR_SHARE:
+                if action < EDITOR_SHARE:
                     self.save_in_editor(program, rng)
                     editor_saves += 1
+                elif quiz:
+                    self.find_the_only_point(program)
+                    quiz_saves += 1
                 else:
                     self.choose_map(program, rng)
-                time.sleep(rng.uniform(0, LATEST_KILL))
+                time.sleep(rng.uniform(0, QUIZ_LATEST_KILL if quiz else LATEST_KILL))
                 program.kill()
             finally:
                 xdotool("mouseup", 1)  # a button left down would keep the next run's chooser from acting
-            self.assert_library_whole(kill)
+            results = self.assert_library_whole(kill, results)
             self.end_programs()
-        print("seed %d: %d kills (%d during editor saves) in %.1f s"
-              % (SEED, KILLS, editor_saves, time.monotonic() - started))
+        self.assertTrue(self.data.exists("Files/Pamiec.txt"), "some quiz got as far as its memory")
+        print("seed %d: %d kills (%d during editor saves, %d during quiz saves) in %.1f s"
+              % (SEED, KILLS, editor_saves, quiz_saves, time.monotonic() - started))
 
 
 if __name__ == "__main__":

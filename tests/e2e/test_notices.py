@@ -11,10 +11,10 @@ import stat
 import time
 import unittest
 
-from editor_flow import (ADD_MAP_LABEL, MENU_DESIGN_SIZE, click_image, hold_on_menu, open_editor_with_edit_icon,
-                         save_button, to_window)
+from editor_flow import click_image, hold_on_menu, open_editor_with_edit_icon
+from layout import ADD_MAP_LABEL, MENU_DESIGN_SIZE, save_button, to_window
 from harness import EndToEndTest, settings_text, wait_until, write_png, xdotool
-from quiz_screen import EMPTY_CONTROLS_SPOT
+from layout import EMPTY_CONTROLS_SPOT
 
 HOOKS = {"MAPOWNIK_TEST_HOOKS": "1"}
 MAP_SIZE = (300, 200)

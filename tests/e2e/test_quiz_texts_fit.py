@@ -4,7 +4,7 @@ inside the map window: the score line, too wide to stand beside the toggle, stan
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
-from quiz_screen import menu_toggle
+from layout import menu_toggle
 
 SCORE_GREEN = (0, 136, 0)
 TOGGLE_YELLOW = (255, 255, 0)

@@ -1,5 +1,5 @@
-// Saving the settings, deleting a map, saving a map from the editor and preparing a data directory from
-// the bundled library on a full disk: a small tmpfs is mounted, filled to the last
+// Saving the settings, deleting a map, saving a map from the editor, the results and point memory, and
+// preparing a data directory from the bundled library on a full disk: a small tmpfs is mounted, filled to the last
 // block, and every file that was there before must still be there, byte for byte. Mounting needs root
 // (CI runs as root); elsewhere these tests are skipped.
 
@@ -7,6 +7,8 @@
 #include "library/bundled_maps_manifest.h"
 #include "library/bundled_maps_upgrade.h"
 #include "library/map_deletion.h"
+#include "library/point_memory.h"
+#include "library/results_file.h"
 #include "library/settings.h"
 #include "shared/program_state.h"
 #include "file_snapshot.h"
@@ -135,6 +137,21 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
     deleteMap("Gone");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open mapnames.txt");
     EXPECT_EQ(libraryFiles(), expected);
+}
+
+TEST_F(FullDisk, ResultsAndPointMemoryKeepTheirOldFilesAndReport)
+{
+    const QuizResult result{"2026-12-16 09:15:35", "Polska", Mode::EasyQuiz, "100", 61, 2};
+    write(resultsFilePath, std::string(resultsHeader) + formatResultLine(result));
+    write(memoryFilePath, formatMemory({{"Polska", {{"Warszawa", {3, 2, 3, 20000}}}}}));
+    fillTheDisk();
+    const FileContents before = libraryFiles();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(appendResult(result));
+    EXPECT_FALSE(replaceMapRecords("Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\nunable to write Pamiec.txt\n");
+    EXPECT_EQ(libraryFiles(), before);
 }
 
 // A save that needs more room than is left: with one spare page a rewrite that fits in one page goes

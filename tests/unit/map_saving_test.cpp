@@ -1,4 +1,5 @@
 #include "editor/map_saving.h"
+#include "library/point_memory.h"
 #include "temp_library.h"
 
 #include <functional>
@@ -53,6 +54,16 @@ protected:
     std::string output;
     std::string errors;
 };
+
+TEST_F(MapSaving, TheMapKeepsTheRecordsOfThePointsStillOnItAndOtherMapsKeepTheirs)
+{
+    const PointRecord record{3, 2, 3, 20000};
+    writeFile(memoryFilePath, formatMemory({{"Europa", {{"Krakow", record}, {"Warszawa", record}}},
+                                            {"Swiat", {{"Krakow", record}}}}));
+    ASSERT_TRUE(save("source/Europa.png", "Europa"));
+    EXPECT_EQ(readMemoryFile(), (LibraryRecords{{"Europa", {{"Krakow", record}}}, {"Swiat", {{"Krakow", record}}}}))
+        << "Warszawa is no longer on the map";
+}
 
 TEST_F(MapSaving, NewMapFromAnotherFolderIsCopiedListedAndGetsItsPoints)
 {

@@ -27,12 +27,14 @@ TEST_F(MenuPress, ModeButtonsAndRestartStartTheirModes)
         Mode modeBefore;
         Mode modeAfter;
     };
-    const Mode easy = Mode::EasyQuiz, learning = Mode::Learning, hard = Mode::HardQuiz;
+    const Mode easy = Mode::EasyQuiz, learning = Mode::Learning, hard = Mode::HardQuiz, review = Mode::Review;
     const Case cases[] = {
         {"easy", &MenuLayout::easyButton, learning, easy},      {"learn", &MenuLayout::learnButton, easy, learning},
         {"hard", &MenuLayout::hardButton, easy, hard},          {"restart in 1", &MenuLayout::restartButton, easy, easy},
         {"restart in 2", &MenuLayout::restartButton, learning, learning},
         {"restart in 3", &MenuLayout::restartButton, hard, hard},
+        {"review", &MenuLayout::reviewButton, hard, review},
+        {"restart in 4", &MenuLayout::restartButton, review, review},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -69,6 +69,7 @@ protected:
         layout.hardButton = {107, 110, 200, 35};
         layout.skipButton = {155, 150, 90, 35};
         layout.restartButton = {118, 185, 180, 35};
+        layout.reviewButton = {133, 230, 135, 35};
         layout.chooserLink = {10, 965, 340, 30};
         layout.backLink = {10, 960, 90, 30};
         return layout;

@@ -36,7 +36,9 @@ TEST(QuizTexts, ModeLabelNamesEachMode)
     EXPECT_EQ(modeLabel(Mode::EasyQuiz), "Aktualny tryb: Quiz latwy");
     EXPECT_EQ(modeLabel(Mode::Learning), "Aktualny tryb: Tryb nauki");
     EXPECT_EQ(modeLabel(Mode::HardQuiz), "Aktualny tryb: Quiz trudny");
+    EXPECT_EQ(modeLabel(Mode::Review), "Aktualny tryb: Powtorka");
     EXPECT_EQ(modeLabel(Mode{0}), "Aktualny tryb: Quiz latwy") << "a stored number that names no mode";
+    EXPECT_EQ(modeLabel(Mode{5}), "Aktualny tryb: Quiz latwy");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(QuizWidgets, ControlsPageTextsHaveTheirStringsSizesPositionsAndColours)
         {"hardButton", &menu.hardButton, "Quiz trudny", 30, {107.5f, 110}, purple},
         {"skipButton", &menu.skipButton, "Pomin", 30, {-1, 150}, pink},
         {"restartButton", &menu.restartButton, "Zrestartuj", 30, {118, 185}, pink},
+        {"reviewButton", &menu.reviewButton, "Powtorka", 30, {-1, 230}, purple},
         {"chooserLink", &menu.chooserLink, "Przejdz do wyboru mapek", 25, {10, 965}, sf::Color::Magenta},
         {"backLink", &menu.backLink, "Powrot", 25, {10, 960}, sf::Color::Red},
         {"widthLabel", &menu.widthRow.label, "Skala szerokosci okna: 100%", 24, {-1, 285}, cyan},

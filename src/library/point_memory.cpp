@@ -1,0 +1,134 @@
+#include "library/point_memory.h"
+
+#include "library/calendar.h"
+#include "library/library_paths.h"
+#include "library/tab_separated.h"
+#include "platform/atomic_file.h"
+#include "platform/file_reading.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr std::size_t fieldCount = 6;
+
+}  // namespace
+
+bool PointRecord::operator==(const PointRecord& other) const
+{
+    return asked == other.asked && firstTry == other.firstTry && box == other.box &&
+           lastAskedDay == other.lastAskedDay;
+}
+
+PointRecord afterAnswer(PointRecord record, bool firstTry, int today)
+{
+    record.asked += 1;
+    if (firstTry) {
+        record.firstTry += 1;
+        record.box = std::min(record.box + 1, highestBox);
+    } else {
+        record.box = lowestBox;
+    }
+    record.lastAskedDay = today;
+    return record;
+}
+
+bool isDue(const PointRecord& record, int today)
+{
+    if (record.asked == 0)
+        return false;
+    if (record.box <= lowestBox)
+        return true;
+    const int waitDays = 1 << (std::min(record.box, highestBox) - 2);
+    return today - record.lastAskedDay >= waitDays;
+}
+
+std::vector<int> reviewOrder(const std::vector<std::string>& pointNames, const MapRecords& records, int today)
+{
+    std::vector<std::pair<int, int>> dueByBox;  // box, point index
+    for (std::size_t point = 0; point < pointNames.size(); ++point) {
+        const auto record = records.find(pointNames[point]);
+        if (record != records.end() && isDue(record->second, today))
+            dueByBox.emplace_back(record->second.box, static_cast<int>(point));
+    }
+    std::stable_sort(dueByBox.begin(), dueByBox.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> order;
+    for (const auto& [box, point] : dueByBox)
+        order.push_back(point);
+    return order;
+}
+
+MapRecords recordsOfPoints(const MapRecords& records, const std::vector<std::string>& pointNames)
+{
+    MapRecords kept;
+    for (const std::string& name : pointNames)
+        if (const auto record = records.find(name); record != records.end())
+            kept.insert(*record);
+    return kept;
+}
+
+std::string formatMemory(const LibraryRecords& records)
+{
+    std::string text = memoryHeader;
+    for (const auto& [mapName, points] : records)
+        for (const auto& [pointName, record] : points)
+            text += mapName + '\t' + pointName + '\t' + std::to_string(record.asked) + '\t' +
+                    std::to_string(record.firstTry) + '\t' + std::to_string(record.box) + '\t' +
+                    formatDate(record.lastAskedDay) + '\n';
+    return text;
+}
+
+std::optional<MemoryLine> parseMemoryLine(const std::string& line)
+{
+    const std::vector<std::string> fields = tabSeparatedFields(line);
+    if (fields.size() != fieldCount || !isNameWord(fields[0]) || !isSafeMapName(fields[0]) || !isNameWord(fields[1]))
+        return std::nullopt;
+    const std::optional<int> asked = smallWholeNumber(fields[2]);
+    const std::optional<int> firstTry = smallWholeNumber(fields[3]);
+    const std::optional<int> box = smallWholeNumber(fields[4]);
+    const std::optional<int> day = parseDate(fields[5]);
+    if (!asked || !firstTry || *firstTry > *asked || *asked == 0 || !box || *box < lowestBox || *box > highestBox ||
+        !day)
+        return std::nullopt;
+    return MemoryLine{fields[0], fields[1], {*asked, *firstTry, *box, *day}};
+}
+
+LibraryRecords parseMemory(std::istream& in)
+{
+    LibraryRecords records;
+    std::string line;
+    while (std::getline(in, line))
+        if (const std::optional<MemoryLine> parsed = parseMemoryLine(line))
+            records[parsed->mapName][parsed->pointName] = parsed->record;
+    return records;
+}
+
+LibraryRecords readMemoryFile(const std::string& path)
+{
+    std::ifstream in = openForReading(path);
+    return parseMemory(in);
+}
+
+bool replaceMapRecords(const std::string& mapName, const MapRecords& records, const std::string& path)
+{
+    LibraryRecords library = readMemoryFile(path);
+    const auto old = library.find(mapName);
+    if (old == library.end() ? records.empty() : old->second == records)
+        return true;
+    if (records.empty())
+        library.erase(mapName);
+    else
+        library[mapName] = records;
+    if (writeFileAtomically(path, formatMemory(library)))
+        return true;
+    std::cout << "unable to write Pamiec.txt\n";
+    return false;
+}
+
+bool keepRecordsOfPoints(const std::string& mapName, const std::vector<std::string>& pointNames,
+                         const std::string& path)
+{
+    return replaceMapRecords(mapName, recordsOfPoints(readMemoryFile(path)[mapName], pointNames), path);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The memory of the points, Files/Pamiec.txt: for every point of every map that has been asked, how
+// often it was asked, how often it was found at the first try, its review box (1 to 5) and the day it was
+// last asked. Tab-separated under a header line; a line that cannot be read (the header among them) is
+// skipped:
+//
+//   mapa<TAB>punkt<TAB>pytany<TAB>od razu<TAB>pudelko<TAB>ostatnio
+//   Polska<TAB>Warszawa<TAB>3<TAB>2<TAB>3<TAB>2026-12-16
+//
+// A point found at the first try moves up one box, a miss sends it back to box 1. A point is due for
+// review in box 1, or in box k >= 2 once 2^(k-2) days have passed since it was last asked.
+
+#include <istream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline const char* const memoryFilePath = "Files/Pamiec.txt";
+inline const char* const memoryHeader = "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n";
+
+inline constexpr int lowestBox = 1;
+inline constexpr int highestBox = 5;
+
+struct PointRecord {
+    int asked = 0;
+    int firstTry = 0;
+    int box = lowestBox;
+    int lastAskedDay = 0;  // days since 1970-01-01
+
+    bool operator==(const PointRecord& other) const;
+};
+
+// The records of one map by point name.
+using MapRecords = std::map<std::string, PointRecord>;
+// The records of the library by map name.
+using LibraryRecords = std::map<std::string, MapRecords>;
+
+// The point has just been asked and found, at the first try or after misses (or skipped after misses).
+PointRecord afterAnswer(PointRecord record, bool firstTry, int today);
+
+bool isDue(const PointRecord& record, int today);
+
+// The points to review, by index into `pointNames`: the due ones, lowest box first, ties in the order of
+// the points file. Points without a record were never asked and are not due.
+std::vector<int> reviewOrder(const std::vector<std::string>& pointNames, const MapRecords& records, int today);
+
+// The records of the points that are still on the map; the others are dropped.
+MapRecords recordsOfPoints(const MapRecords& records, const std::vector<std::string>& pointNames);
+
+std::string formatMemory(const LibraryRecords& records);
+// One line without its line end (a trailing '\r' is allowed); nullopt unless all six fields are sound.
+struct MemoryLine {
+    std::string mapName;
+    std::string pointName;
+    PointRecord record;
+};
+std::optional<MemoryLine> parseMemoryLine(const std::string& line);
+// When a map and point come twice, the later line counts.
+LibraryRecords parseMemory(std::istream& in);
+
+// The file's records; none when it is missing.
+LibraryRecords readMemoryFile(const std::string& path = memoryFilePath);
+
+// Replaces the records of one map (none: the map's records go) and writes the file atomically; on failure
+// reports it, returns false and leaves the old file as it was. Nothing is written when nothing changes.
+bool replaceMapRecords(const std::string& mapName, const MapRecords& records,
+                       const std::string& path = memoryFilePath);
+
+// A map saved anew: the records of the points whose names are still on it stay, the others go.
+bool keepRecordsOfPoints(const std::string& mapName, const std::vector<std::string>& pointNames,
+                         const std::string& path = memoryFilePath);

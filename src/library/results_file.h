@@ -1,0 +1,48 @@
+#pragma once
+// The results file Files/Wyniki.txt: one line for every finished easy or hard quiz, tab-separated under a
+// header line, so that a person can read it and a spreadsheet can import it:
+//
+//   data<TAB>mapa<TAB>tryb<TAB>wynik (%)<TAB>czas (s)<TAB>punkty
+//   2026-12-16 09:15:35<TAB>Polska<TAB>Quiz latwy<TAB>83.3333<TAB>83<TAB>3
+//
+// The result is written as the end message shows it; the time is whole seconds from the quiz's start to
+// its end. A line that cannot be read (the header among them) is skipped.
+
+#include "library/settings.h"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline const char* const resultsFilePath = "Files/Wyniki.txt";
+inline const char* const resultsHeader = "data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty\n";
+
+struct QuizResult {
+    std::string dateTime;    // "2026-12-16 09:15:35"
+    std::string mapName;
+    Mode mode = Mode::EasyQuiz;  // EasyQuiz or HardQuiz
+    std::string percentage;  // "83.3333"
+    long seconds = 0;
+    int pointCount = 0;
+};
+
+// "Quiz latwy" or "Quiz trudny"; nullopt for a mode that keeps no results.
+std::optional<std::string> resultModeName(Mode mode);
+
+// One line, with its line end.
+std::string formatResultLine(const QuizResult& result);
+// One line without its line end (a trailing '\r' is allowed); nullopt unless all six fields are sound.
+std::optional<QuizResult> parseResultLine(const std::string& line);
+std::vector<QuizResult> parseResults(std::istream& in);
+
+// The file's lines; none when it is missing.
+std::vector<QuizResult> readResultsFile(const std::string& path = resultsFilePath);
+
+// The file's old content with the line appended (and the header first when the file is new or empty),
+// written atomically; on failure reports it, returns false and leaves the old file as it was.
+bool appendResult(const QuizResult& result, const std::string& path = resultsFilePath);
+
+// The highest result of a map in a mode, as it was written; nullopt when the map was never played so.
+std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
+                                          Mode mode);

@@ -1,0 +1,21 @@
+#pragma once
+// The memory of the points as the quizzes feed it: every point asked is remembered with whether it was
+// found at the first try; the frame loop saves the changes.
+
+#include "library/point_memory.h"
+#include "quiz/quiz_state.h"
+
+// The target has been found (or skipped after misses): it moves up a box at the first try, back to box 1
+// otherwise.
+void rememberTargetOutcome(QuizProgress& run, bool firstTry);
+
+// The records of the map's points from the memory file.
+void loadPointMemory(QuizProgress& run, const std::string& path = memoryFilePath);
+
+inline const char* const nothingToReviewPrompt = "Nic do powtorki";
+
+// A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
+void setReviewing(QuizProgress& run, bool reviewing);
+
+// Writes the map's records when they changed since the last save.
+void saveChangedPointMemory(QuizProgress& run, const std::string& path = memoryFilePath);

@@ -1,0 +1,32 @@
+// The results file: every line read is written back as one line that reads again to the same result,
+// and the best result of a map in a mode is one of its results.
+
+#include "fuzz_check.h"
+#include "library/results_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<QuizResult> results = parseResults(in);
+    std::string written;
+    for (const QuizResult& result : results) {
+        const std::string line = formatResultLine(result);
+        require(line.find('\n') == line.size() - 1, "a result is written as one line");
+        written += line;
+    }
+    std::istringstream again(resultsHeader + written);
+    const std::vector<QuizResult> reread = parseResults(again);
+    require(reread.size() == results.size(), "every written line reads back, the header does not");
+    for (std::size_t i = 0; i < results.size(); ++i)
+        require(formatResultLine(reread[i]) == formatResultLine(results[i]), "a line reads back unchanged");
+    for (const QuizResult& result : results) {
+        const std::optional<std::string> best = bestPercentage(results, result.mapName, result.mode);
+        require(best.has_value(), "a played map has a best result");
+    }
+    return 0;
+}

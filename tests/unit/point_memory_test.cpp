@@ -1,0 +1,146 @@
+// The memory of the points: the review boxes, which points are due and in what order, the file's lines
+// (hostile ones among them), and the records that follow a map when it is deleted or saved anew.
+
+#include "library/calendar.h"
+#include "library/map_deletion.h"
+#include "library/point_memory.h"
+#include "temp_library.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const int today = dayNumber(2026, 12, 16);
+
+TEST(ReviewBoxes, FirstTryMovesUpAMissSendsBackToTheFirstBox)
+{
+    PointRecord record;
+    for (int box = 2; box <= highestBox; ++box) {
+        record = afterAnswer(record, true, today);
+        EXPECT_EQ(record.box, box);
+    }
+    record = afterAnswer(record, true, today + 1);
+    EXPECT_EQ(record.box, highestBox) << "the last box is the highest";
+    EXPECT_EQ(record, (PointRecord{5, 5, highestBox, today + 1}));
+    record = afterAnswer(record, false, today + 2);
+    EXPECT_EQ(record, (PointRecord{6, 5, lowestBox, today + 2}));
+}
+
+TEST(ReviewBoxes, APointIsDueInTheFirstBoxOrWhenItsWaitIsOver)
+{
+    struct Case {
+        PointRecord record;
+        int daysLater;
+        bool due;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, today}, 100, false},  // never asked
+        {{1, 0, 1, today}, 0, true},     {{3, 2, 2, today}, 0, false}, {{3, 2, 2, today}, 1, true},
+        {{3, 2, 3, today}, 1, false},    {{3, 2, 3, today}, 2, true},  {{4, 3, 4, today}, 3, false},
+        {{4, 3, 4, today}, 4, true},     {{9, 9, 5, today}, 7, false}, {{9, 9, 5, today}, 8, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isDue(c.record, today + c.daysLater), c.due)
+            << "box " << c.record.box << ", " << c.daysLater << " days later";
+}
+
+TEST(ReviewBoxes, DuePointsComeWeakestBoxFirstThenInFileOrder)
+{
+    const std::vector<std::string> names{"A", "B", "C", "D", "E", "F"};
+    const MapRecords records{{"A", {2, 1, 2, today - 1}},  // due, box 2
+                             {"B", {1, 0, 1, today}},      // due, box 1
+                             {"C", {5, 5, 5, today - 1}},  // not due yet
+                             {"E", {1, 0, 1, today}},      // due, box 1
+                             {"F", {2, 1, 2, today - 3}},  // due, box 2
+                             {"Gone", {1, 0, 1, today}}};
+    EXPECT_EQ(reviewOrder(names, records, today), (std::vector<int>{1, 4, 0, 5}));
+    EXPECT_TRUE(reviewOrder(names, {}, today).empty());
+}
+
+TEST(MemoryFile, LinesReadBackAndHostileLinesAreSkipped)
+{
+    const LibraryRecords records{{"Polska", {{"Warszawa", {3, 2, 3, today}}, {"Krakow", {1, 0, 1, today - 40}}}},
+                                 {"Europa", {{"Paryz", {7, 7, 5, dayNumber(1999, 2, 28)}}}}};
+    const std::string text = formatMemory(records);
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), memoryHeader);
+    EXPECT_NE(text.find("Polska\tWarszawa\t3\t2\t3\t2026-12-16\n"), std::string::npos) << text;
+    std::istringstream in(text);
+    EXPECT_EQ(parseMemory(in), records);
+
+    const char* const hostile[] = {
+        "Polska\tWarszawa\t3\t2\t3",
+        "Polska\tWarszawa\t3\t2\t3\t2026-12-16\tx",
+        "\tWarszawa\t3\t2\t3\t2026-12-16",
+        "..\tWarszawa\t3\t2\t3\t2026-12-16",
+        "Polska\tNowa Huta\t3\t2\t3\t2026-12-16",
+        "Polska\tWarszawa\t0\t0\t1\t2026-12-16",  // never asked: no record
+        "Polska\tWarszawa\t2\t3\t3\t2026-12-16",  // more first tries than questions
+        "Polska\tWarszawa\t3\t2\t0\t2026-12-16",
+        "Polska\tWarszawa\t3\t2\t6\t2026-12-16",
+        "Polska\tWarszawa\t-3\t2\t3\t2026-12-16",
+        "Polska\tWarszawa\t3\t2\t3\t2026-02-30",
+        "Polska\tWarszawa\t99999999999\t2\t3\t2026-12-16",
+    };
+    for (const char* line : hostile)
+        EXPECT_FALSE(parseMemoryLine(line)) << line;
+    EXPECT_TRUE(parseMemoryLine("Polska\tWarszawa\t3\t2\t3\t2026-12-16\r"));
+}
+
+TEST(MemoryFile, ALaterLineOfTheSamePointCounts)
+{
+    std::istringstream in("Polska\tA\t1\t0\t1\t2026-12-01\nPolska\tA\t2\t1\t2\t2026-12-02\n");
+    EXPECT_EQ(parseMemory(in)["Polska"]["A"], (PointRecord{2, 1, 2, dayNumber(2026, 12, 2)}));
+}
+
+class MemoryOnDisk : public TempLibrary {
+protected:
+    void SetUp() override
+    {
+        TempLibrary::SetUp();
+        writeFile(memoryFilePath, formatMemory(library));
+    }
+
+    const LibraryRecords library{{"Polska", {{"Warszawa", {3, 2, 3, today}}, {"Krakow", {1, 0, 1, today}}}},
+                                 {"Europa", {{"Paryz", {1, 1, 2, today}}}}};
+};
+
+TEST_F(MemoryOnDisk, ReplacingAMapsRecordsKeepsTheOtherMaps)
+{
+    ASSERT_TRUE(replaceMapRecords("Polska", {{"Gdansk", {1, 1, 2, today}}}));
+    LibraryRecords expected = library;
+    expected["Polska"] = {{"Gdansk", {1, 1, 2, today}}};
+    EXPECT_EQ(readMemoryFile(), expected);
+}
+
+TEST_F(MemoryOnDisk, ADeletedMapTakesItsRecordsAlong)
+{
+    writeFile("Files/mapnames.txt", "Polska\nEuropa\n");
+    writeFile("Files/Names/Polska.txt", "Warszawa 1 1\n");
+    ASSERT_TRUE(deleteMap("Polska"));
+    EXPECT_EQ(readMemoryFile(), (LibraryRecords{{"Europa", library.at("Europa")}}));
+}
+
+TEST_F(MemoryOnDisk, AMapSavedAnewKeepsTheRecordsOfPointsWhoseNamesSurvive)
+{
+    // Krakow renamed to Krakow_Stare, Gdansk added: only Warszawa keeps its record.
+    ASSERT_TRUE(keepRecordsOfPoints("Polska", {"Warszawa", "Krakow_Stare", "Gdansk"}));
+    LibraryRecords expected = library;
+    expected["Polska"].erase("Krakow");
+    EXPECT_EQ(readMemoryFile(), expected);
+
+    ASSERT_TRUE(keepRecordsOfPoints("Polska", {}));
+    expected.erase("Polska");
+    EXPECT_EQ(readMemoryFile(), expected);
+}
+
+TEST_F(MemoryOnDisk, AFailedWriteReportsAndLeavesTheOldFile)
+{
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(replaceMapRecords("Polska", {{"A", {1, 1, 2, today}}}, "Files/Missing/Pamiec.txt"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Pamiec.txt\n");
+    EXPECT_FALSE(exists("Files/Missing"));
+}
+
+}  // namespace

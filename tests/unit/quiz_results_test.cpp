@@ -1,0 +1,90 @@
+// When a finished quiz is recorded in the results file: once per completion of an easy or a hard quiz,
+// with the time since its start, and the end message's second line.
+
+#include "quiz/quiz_results.h"
+#include "quiz_test_support.h"
+#include "temp_library.h"
+
+namespace {
+
+class QuizResults : public QuizTest {
+protected:
+    // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`.
+    void playToTheEnd(QuizProgress& run, double secondsPerPoint)
+    {
+        while (!quizComplete(run)) {
+            run.clock.seconds += secondsPerPoint;
+            clickPoint(run, run.targetIndex);
+            nextFrame(run);
+        }
+    }
+
+    QuizProgress started(double atSeconds)
+    {
+        QuizProgress run = threePointQuiz();
+        run.mapName = "Polska";
+        run.clock = {atSeconds, {2026, 12, 16, 9, 15, 35}};
+        resetQuizProgress(run);
+        return run;
+    }
+};
+
+TEST_F(QuizResults, AFinishedQuizIsTakenOnceWithItsTimeAndResult)
+{
+    QuizProgress run = started(10.0);
+    playToTheEnd(run, 20.5);
+    const std::optional<QuizResult> result = takeFinishedQuiz(run, Mode::EasyQuiz);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(formatResultLine(*result), "2026-12-16 09:15:35\tPolska\tQuiz latwy\t100\t61\t3\n");
+    EXPECT_FALSE(takeFinishedQuiz(run, Mode::EasyQuiz)) << "the same completion again";
+
+    resetQuizProgress(run);
+    EXPECT_FALSE(takeFinishedQuiz(run, Mode::EasyQuiz)) << "an open quiz";
+    playToTheEnd(run, 1.0);
+    ASSERT_TRUE(takeFinishedQuiz(run, Mode::HardQuiz));
+}
+
+TEST_F(QuizResults, OnlyTheEasyAndTheHardQuizKeepResults)
+{
+    for (const Mode mode : {Mode::Learning, Mode{0}, Mode{7}}) {
+        QuizProgress run = started(0.0);
+        playToTheEnd(run, 1.0);
+        EXPECT_FALSE(takeFinishedQuiz(run, mode)) << static_cast<int>(mode);
+    }
+}
+
+TEST(EndNote, TimeInMinutesAndSecondsAndTheBest)
+{
+    EXPECT_EQ(endNote(83, "100"), "Czas: 1:23   Najlepszy wynik: 100%");
+    EXPECT_EQ(formatDuration(0), "0:00");
+    EXPECT_EQ(formatDuration(59), "0:59");
+    EXPECT_EQ(formatDuration(3725), "62:05");
+}
+
+class QuizResultsOnDisk : public TempLibrary {};
+
+TEST_F(QuizResultsOnDisk, RecordingAppendsTheLineAndTheEndMessageGetsItsSecondLine)
+{
+    writeFile(resultsFilePath, std::string(resultsHeader) +
+                                   "2026-12-01 08:00:00\tPolska\tQuiz latwy\t91.6667\t200\t3\n"
+                                   "2026-12-01 08:00:00\tPolska\tQuiz trudny\t100\t200\t3\n");
+    QuizProgress run = makeQuizProgress({{"A", "B"}, {10, 20}, {10, 20}});
+    run.mapName = "Polska";
+    run.clock.seconds = 83.9;
+    run.pointStatus = {pointFound, pointFound};
+    run.foundCount = 2;
+    run.score = 1.5;
+
+    recordFinishedQuiz(run, Mode::EasyQuiz);
+    recordFinishedQuiz(run, Mode::EasyQuiz);
+    checkQuizEnd(run);
+    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 75%\nCzas: 1:23   Najlepszy wynik: 91.6667%");
+    const std::vector<QuizResult> results = readResultsFile();
+    ASSERT_EQ(results.size(), 3u) << "one line per completion";
+    EXPECT_EQ(results.back().percentage, "75");
+
+    resetQuizProgress(run);
+    EXPECT_EQ(run.endNote, "") << "a restart clears the note";
+}
+
+}  // namespace
