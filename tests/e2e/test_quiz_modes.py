@@ -2,6 +2,7 @@
 seen through the colours of the point markers and the wrong-answer cross. The points are asked in the
 order the C library's rand() gives after srand(0), which the scenarios compute the same way."""
 
+import time
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, near_colour, settings_text, wait_until

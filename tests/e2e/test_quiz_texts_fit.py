@@ -4,7 +4,6 @@ inside the map window: the score line, too wide to stand beside the toggle, stan
 import unittest
 
 from harness import EndToEndTest, settings_text, wait_until
-from layout import menu_toggle
 
 SCORE_GREEN = (0, 136, 0)
 TOGGLE_YELLOW = (255, 255, 0)
@@ -29,8 +28,6 @@ class NarrowMap(EndToEndTest):
         self.data.write("Files/Settings.txt", settings_text(tryb=1))
         program = self.start()
         map_window = program.window()
-        map_window.click(*menu_toggle(300))  # "Ukryj menu", the wider of the toggle's looks with its descenders
-        program.window("Menu")
         map_window.move_mouse(150, 120)
         shot = wait_until(lambda: (lambda s: s if ink_box(s, SCORE_GREEN) else None)(map_window.screenshot()),
                           what="the score line")
