@@ -21,9 +21,10 @@ jobs=2
 
 # timed <label> <command...>: runs the command and reports how long it took.
 timed() {
-    local label="$1" start=$SECONDS
-    "${@:2}"
+    local label="$1" start=$SECONDS status=0
+    "${@:2}" || status=$?
     echo "== $label: $((SECONDS - start)) s" >&2
+    return "$status"
 }
 
 install_tools() {

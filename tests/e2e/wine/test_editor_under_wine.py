@@ -51,7 +51,8 @@ class AddingAMapUnderWine(WineTest):
         xdotool("type", "--delay", 20, windows_path(self.picked))
         xdotool("key", "Return")
         editor = program.window(other_than=map_window)
-        wait_until(lambda: self.is_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 60)))),
+        # Above the prompt, which takes two rows across an image this narrow.
+        wait_until(lambda: self.is_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
                                           PICKED_COLOUR), what="the picked image in the editor")
         return editor
 
