@@ -29,13 +29,14 @@
 
 namespace {
 
-// "Dodaj mapke": the new map will take the next catalogue position, which becomes the current map.
-bool handOverNewMap(const ChooserRows& chooser, ProgramState& state, Notice& notice)
+// The pick of "Dodaj mapke"'s dialog: the new map will take the next catalogue position, which becomes the
+// current map.
+bool handOverNewMap(const std::string& picked, const ChooserRows& chooser, ProgramState& state, Notice& notice)
 {
     std::vector<std::string> mapNames;
     for (const ChooserRow& row : chooser.rows)
         mapNames.push_back(row.name);
-    if (!prepareAddMapHandoff(mapNames, state.editorPoints, notice))
+    if (!prepareAddMapHandoff(picked, mapNames, state.editorPoints, notice))
         return false;
     zmiennamnie(chooser.addMapIndex, state);
     return true;
@@ -82,6 +83,7 @@ private:
     std::optional<ScreenResult> frame()
     {
         m_run.quiz.clock = {secondsSinceRunStart(), localTimeNow()};
+        m_run.frame.fileDialogOpen = m_run.fileDialog.has_value();
         m_windows.refreshMapGeometry(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
         drawTarget(m_run.quiz);
@@ -92,6 +94,10 @@ private:
         tickClickCooldown(m_run.quiz);
         const Drawing drawing = drawWindowsThatChanged();
         tickCounters();
+        if (const std::optional<ScreenResult> result = takeFileDialogPick()) {
+            m_windows.mapWindow.close();
+            return result;
+        }
         if (m_state.choices.menuPage == MenuPage::Chooser || !m_chooserGate.leftReleasedSinceRunStart)
             if (const std::optional<ScreenResult> result = runChooserPage(drawing.menu)) {
                 m_windows.mapWindow.close();
@@ -172,6 +178,20 @@ private:
         return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
     }
 
+    // Once "Dodaj mapke"'s dialog has ended: its pick handed over, Editor when the editor is to run.
+    std::optional<ScreenResult> takeFileDialogPick()
+    {
+        if (!m_run.fileDialog)
+            return std::nullopt;
+        const std::optional<std::string> picked = m_run.fileDialog->poll();
+        if (!picked)
+            return std::nullopt;
+        m_run.fileDialog.reset();
+        if (!handOverNewMap(*picked, m_screen.chooser, m_state, m_run.menu.notice))
+            return std::nullopt;
+        return ScreenResult::Editor;
+    }
+
     // The chooser's guards watch the left button from the start of the run, whichever page is open, until
     // they have seen it up. On the chooser page: draws it over the menu window when the window is being
     // drawn, and acts on the widgets the left button holds.
@@ -179,7 +199,8 @@ private:
     {
         const InputSnapshot menuInput = pointerSnapshot(m_windows.menuWindow);
         const ChooserPointer pointer =
-            chooserPointer(m_chooserGate, menuInput, m_state.menu.scale, m_state.choices.menuShown);
+            chooserPointer(m_chooserGate, menuInput, m_state.menu.scale, m_state.choices.menuShown,
+                           m_run.frame.fileDialogOpen);
         if (m_state.choices.menuPage != MenuPage::Chooser)
             return std::nullopt;
         const ChooserRows& chooser = m_screen.chooser;
@@ -192,11 +213,14 @@ private:
                             resources.font());
         }
         ProgramState& state = m_state;
-        Notice& notice = m_run.menu.notice;
+        std::optional<RunningFileDialog>& fileDialog = m_run.fileDialog;
         const ChooserHandlers handlers{
             [&chooser, &state](int i) { usunMnie(chooser.rows[i].name, state); },
             [&state](int i) { zmiennamnie(i, state); },
-            [&chooser, &state, &notice] { return handOverNewMap(chooser, state, notice); },
+            [&fileDialog] {
+                if (!fileDialog)
+                    fileDialog.emplace();
+            },
             [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
         return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, pointer),
                                 handlers);

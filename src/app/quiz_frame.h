@@ -6,6 +6,7 @@
 #include "menu/menu_layout.h"
 #include "menu/menu_run.h"
 #include "menu/menu_widgets.h"
+#include "platform/file_dialog.h"
 #include "quiz/map_layout.h"
 #include "quiz/map_widgets.h"
 #include "quiz/quiz_state.h"
@@ -13,12 +14,15 @@
 #include "shared/resources.h"
 #include "shared/screen_result.h"
 
+#include <optional>
+
 // The state of one quiz-screen run, each part kept by the module that decides it.
 struct QuizScreenRun {
     QuizProgress quiz;
     EntryField entryField = EntryField::None;
     FrameFlags frame;
     MenuRun menu;
+    std::optional<RunningFileDialog> fileDialog;  // "Dodaj mapke"'s dialog, while it is open
 };
 
 // Everything the frame loop works with, built by the set-up.

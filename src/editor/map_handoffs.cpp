@@ -6,7 +6,6 @@
 #include "library/handoff_file.h"
 #include "library/library_paths.h"
 #include "platform/file_dialog.h"
-#include "platform/working_directory.h"
 
 #include <iostream>
 #include <optional>
@@ -16,16 +15,6 @@ namespace {
 const char* const noDialogNotice = "Brak okna wyboru plikow:\nzainstaluj zenity lub kdialog";
 const char* const notPngNotice = "Wybierz obraz .png\n(koncowka malymi literami)";
 const char* const unloadableNotice = "Tego pliku nie da sie\notworzyc jako obrazu PNG";
-
-// The dialog may leave the process in the chosen file's folder, and every file of the program is named
-// relative to the working directory.
-std::string pickFileKeepingWorkingDirectory()
-{
-    const std::string workingDirectory = currentWorkingDirectory();
-    const std::string path = pickFileWithDialog();
-    restoreWorkingDirectory(workingDirectory);
-    return path;
-}
 
 // Why the picked file cannot become a map (the console has said so where it has a message), or nothing
 // when it can. A cancelled dialog is no refusal.
@@ -46,9 +35,9 @@ std::optional<std::string> refusalOfPick(const std::string& picked)
 
 }  // namespace
 
-bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points, Notice& notice)
+bool prepareAddMapHandoff(const std::string& imagePath, const std::vector<std::string>& mapNames,
+                          std::vector<EditorPoint>& points, Notice& notice)
 {
-    const std::string imagePath = pickFileKeepingWorkingDirectory();
     if (const std::optional<std::string> refusal = refusalOfPick(imagePath)) {
         showNotice(notice, *refusal);
         return false;

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-// Asks for a PNG image in the file dialog and hands it over as a new map named after its file, starting
-// from the points of every catalogue entry of that name. False when the dialog was cancelled, or when no
-// dialog is installed, the file does not end in ".png", its name cannot be a map name or it cannot be
-// loaded as an image: each of these refusals is shown in `notice` (and on the console where it has a
-// message there).
-bool prepareAddMapHandoff(const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points, Notice& notice);
+// Hands the PNG image picked in the file dialog (`imagePath`, empty when nothing was picked) over as a new
+// map named after its file, starting from the points of every catalogue entry of that name. False when
+// the dialog was cancelled, or when no dialog is installed, the file does not end in ".png", its name
+// cannot be a map name or it cannot be loaded as an image: each of these refusals is shown in `notice`
+// (and on the console where it has a message there).
+bool prepareAddMapHandoff(const std::string& imagePath, const std::vector<std::string>& mapNames,
+                          std::vector<EditorPoint>& points, Notice& notice);
 
 // Hands the library map `mapName` over with its points. False when the hand-off file cannot be written
 // or the map's points file cannot be opened (reported on the console).

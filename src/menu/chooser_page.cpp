@@ -95,9 +95,8 @@ std::optional<ScreenResult> actOnChooserHits(const std::vector<ChooserHit>& hits
             handlers.chooseMap(hit.index);
             return ScreenResult::Reload;
         case ChooserAction::AddMap:
-            if (handlers.addMap())
-                return ScreenResult::Editor;
-            break;
+            handlers.addMap();
+            return std::nullopt;
         case ChooserAction::EditMap:
             if (handlers.editMap(hit.index))
                 return ScreenResult::Editor;

@@ -33,13 +33,14 @@ std::vector<ChooserHit> chooserHits(const ChooserRows& page, const ChooserScroll
 struct ChooserHandlers {
     std::function<void(int)> deleteMap;
     std::function<void(int)> chooseMap;
-    std::function<bool()> addMap;      // true when the editor is to run
+    std::function<void()> addMap;      // opens the file dialog, whose pick is handed over once it has ended
     std::function<bool(int)> editMap;  // true when the editor is to run
 };
 
-// Acts on the hits in order until one ends the run: a deletion or a choice ends it with Reload, an add
-// or edit hand-off that goes ahead with Editor; a hand-off that does not go ahead lets the next hit act.
-// Nothing when no hit ended the run.
+// Acts on the hits in order until one ends the run or opens the file dialog: a deletion or a choice ends
+// it with Reload, an edit hand-off that goes ahead with Editor; one that does not go ahead lets the next
+// hit act, and "Dodaj mapke" opens the dialog and lets none act after it. Nothing when no hit ended the
+// run.
 std::optional<ScreenResult> actOnChooserHits(const std::vector<ChooserHit>& hits, const ChooserHandlers& handlers);
 
 // The row's label as drawn: the current map's label faded to a quarter of its opacity.

@@ -2,9 +2,12 @@
 
 #include "shared/hit_test.h"
 
-ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown)
+ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown,
+                              bool dialogOpen)
 {
-    if (!menuInput.leftButton)
+    if (dialogOpen)
+        gate.leftReleasedSinceRunStart = false;
+    else if (!menuInput.leftButton)
         gate.leftReleasedSinceRunStart = true;
     ChooserPointer pointer;
     pointer.designPoint = toDesign(menuInput.mouse, menuScale);

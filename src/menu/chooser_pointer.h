@@ -15,14 +15,18 @@ struct ChooserPointer {
     bool widgetsMayAct = false;
 };
 
-// Lives for one run: a new run starts with the button not yet seen released.
+// Lives for one run: a new run starts with the button not yet seen released, and a dialog open over the
+// windows closes the gate again.
 struct ChooserGate {
     bool leftReleasedSinceRunStart = false;
 };
 
 // The pointer of this frame from the menu window's input (`menuScale`: the window's size divided by the
-// design size); notes a released button in the gate first.
-ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown);
+// design size); notes a released button in the gate first. While the file dialog is open (`dialogOpen`)
+// no widget acts and the gate stays closed, so after it the run must see the button up again: the click
+// that closed the dialog may still be held over the page.
+ChooserPointer chooserPointer(ChooserGate& gate, const InputSnapshot& menuInput, sf::Vector2f menuScale, bool menuShown,
+                              bool dialogOpen);
 
 // Whether a chooser widget lying at `bounds` acts this frame: the left button held over it, guards open.
 bool pointerHolds(const ChooserPointer& pointer, const sf::FloatRect& bounds);

@@ -66,6 +66,8 @@ WindowRequests handleMenuWindowEvent(const MenuWindowState& state, const MenuLay
                                      const InputSnapshot& input)
 {
     WindowRequests requests;
+    if (state.frame.fileDialogOpen)
+        return requests;
     endNoticeOnAction(state.menu.notice, event);
     if (event.type == sf::Event::Closed)
         requests.menuChange = hideMenuOnClose(state.choices.menuShown, state.frame);

@@ -1,6 +1,7 @@
 #pragma once
 // One event of the menu window: its close button, the design-size shortcut, then the page: "Powrot" on the
 // chooser page; "Przejdz do wyboru mapek", the mode buttons and the scale controls on the controls page.
+// None while the file dialog is open.
 
 #include "menu/menu_layout.h"
 #include "menu/menu_run.h"

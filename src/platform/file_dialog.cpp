@@ -15,7 +15,40 @@ std::string withoutTrailingNewlines(std::string text)
     return text;
 }
 
+std::optional<std::vector<std::string>> installedDialogCommand()
+{
+    for (const std::vector<std::string>& command : fileDialogCommands())
+        if (isProgramOnPath(command.front()))
+            return command;
+    return std::nullopt;
+}
+
 }  // namespace
+
+// The dialog program as a child process; none when no dialog program is installed.
+class RunningFileDialog::Session {
+public:
+    Session()
+    {
+        if (const std::optional<std::vector<std::string>> command = installedDialogCommand())
+            m_dialog.emplace(*command);
+        else
+            std::cout << "No file dialog found: install zenity or kdialog to add maps\n";
+    }
+
+    std::optional<std::string> poll()
+    {
+        if (!m_dialog)
+            return "";
+        const std::optional<ProcessOutput> result = m_dialog->poll();
+        if (!result)
+            return std::nullopt;
+        return result->exitedNormally && result->exitCode == 0 ? withoutTrailingNewlines(result->standardOutput) : "";
+    }
+
+private:
+    std::optional<RunningProcess> m_dialog;
+};
 
 std::vector<std::vector<std::string>> fileDialogCommands()
 {
@@ -29,22 +62,19 @@ std::vector<std::vector<std::string>> fileDialogCommands()
 
 bool fileDialogAvailable()
 {
-    for (const std::vector<std::string>& command : fileDialogCommands())
-        if (isProgramOnPath(command.front()))
-            return true;
-    return false;
+    return installedDialogCommand().has_value();
 }
 
-std::string pickFileWithDialog()
+RunningFileDialog::RunningFileDialog()
+    : m_session(std::make_unique<Session>())
 {
-    for (const std::vector<std::string>& command : fileDialogCommands()) {
-        if (!isProgramOnPath(command.front()))
-            continue;
-        const ProcessOutput result = runCapturingOutput(command);
-        return result.exitedNormally && result.exitCode == 0 ? withoutTrailingNewlines(result.standardOutput) : "";
-    }
-    std::cout << "No file dialog found: install zenity or kdialog to add maps\n";
-    return "";
+}
+
+RunningFileDialog::~RunningFileDialog() = default;
+
+std::optional<std::string> RunningFileDialog::poll()
+{
+    return m_session->poll();
 }
 
 #endif

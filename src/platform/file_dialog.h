@@ -1,13 +1,32 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The desktop's file-open dialog. Returns the chosen path, or an empty string when the user cancelled,
-// the dialog failed or no dialog program is installed (the last case is also reported on the console).
-std::string pickFileWithDialog();
+// The desktop's file-open dialog, open beside the program's windows (which go on drawing) until the user
+// closes it.
+class RunningFileDialog {
+public:
+    // Opens the dialog. With no dialog program installed it says so on the console and has ended at once
+    // with nothing picked.
+    RunningFileDialog();
+    // A dialog still open is closed.
+    ~RunningFileDialog();
+    RunningFileDialog(const RunningFileDialog&) = delete;
+    RunningFileDialog& operator=(const RunningFileDialog&) = delete;
 
-// False when no dialog program is installed, so pickFileWithDialog cannot ask the user.
+    // Never waits: nothing while the dialog is open; then the chosen path, or an empty string when the
+    // user cancelled, the dialog failed or no dialog program is installed.
+    std::optional<std::string> poll();
+
+private:
+    class Session;  // how the system's dialog runs
+    std::unique_ptr<Session> m_session;
+};
+
+// False when no dialog program is installed, so the dialog cannot ask the user.
 bool fileDialogAvailable();
 
 // The argument lists of the dialog programs tried in turn (zenity, then kdialog): a single existing

@@ -1,19 +1,15 @@
 #ifdef _WIN32
 
 #include "platform/file_dialog.h"
+#include "platform/working_directory.h"
 
 #include <windows.h>
 #include <commdlg.h>
 
-std::vector<std::vector<std::string>> fileDialogCommands()
-{
-    return {};
-}
+#include <atomic>
+#include <thread>
 
-bool fileDialogAvailable()
-{
-    return true;
-}
+namespace {
 
 std::string pickFileWithDialog()
 {
@@ -32,6 +28,85 @@ std::string pickFileWithDialog()
     for (const wchar_t* unit = path; *unit; ++unit)
         narrow.push_back(static_cast<char>(*unit & 0xFF));
     return narrow;
+}
+
+BOOL CALLBACK cancelDialog(HWND window, LPARAM)
+{
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+// The common dialog is no process of its own: it runs on a thread of this one, and may change the
+// process's working directory while the user browses. Nothing names a file while it is open (the windows
+// ignore their input then), and the directory is restored before the pick is handed on.
+class RunningFileDialog::Session {
+public:
+    Session()
+        : m_workingDirectory(currentWorkingDirectory()),
+          m_thread([this] {
+              m_threadId = GetCurrentThreadId();
+              m_path = pickFileWithDialog();
+              m_done = true;
+          })
+    {
+    }
+
+    ~Session()
+    {
+        while (!m_done) {
+            if (m_threadId != 0)
+                EnumThreadWindows(m_threadId, cancelDialog, 0);
+            Sleep(20);
+        }
+        finish();
+    }
+
+    std::optional<std::string> poll()
+    {
+        if (!m_done)
+            return std::nullopt;
+        finish();
+        return m_path;
+    }
+
+private:
+    void finish()
+    {
+        if (!m_thread.joinable())
+            return;
+        m_thread.join();
+        restoreWorkingDirectory(m_workingDirectory);
+    }
+
+    const std::string m_workingDirectory;
+    std::string m_path;
+    std::atomic<DWORD> m_threadId{0};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;  // last, so that it starts once everything it uses is made
+};
+
+RunningFileDialog::RunningFileDialog()
+    : m_session(std::make_unique<Session>())
+{
+}
+
+RunningFileDialog::~RunningFileDialog() = default;
+
+std::optional<std::string> RunningFileDialog::poll()
+{
+    return m_session->poll();
+}
+
+std::vector<std::vector<std::string>> fileDialogCommands()
+{
+    return {};
+}
+
+bool fileDialogAvailable()
+{
+    return true;
 }
 
 #endif

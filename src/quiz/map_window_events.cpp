@@ -38,6 +38,8 @@ WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout
                                     const sf::Event& event, const InputSnapshot& input)
 {
     WindowRequests requests;
+    if (state.frame.fileDialogOpen)
+        return requests;
     if (event.type == sf::Event::MouseButtonPressed)
         requests.menuChange = pressMenuToggle(state.choices.menuShown, state.frame, state.quiz.clickCooldown, layout,
                                               toDesign(input.mouse, scale));

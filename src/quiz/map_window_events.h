@@ -1,6 +1,6 @@
 #pragma once
 // One event of the map window: the menu toggle, the end of the run (Escape or the close button), then
-// the current mode's handler.
+// the current mode's handler; none while the file dialog is open.
 
 #include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"

@@ -23,6 +23,7 @@ enum class EntryField { None = -1, Answer = 0, WidthScale = 1, HeightScale = 2, 
 // Flags that live for one tick of the frame loop.
 struct FrameFlags {
     bool menuToggledThisFrame = false;
+    bool fileDialogOpen = false;  // the windows' events act on nothing while it is, as under a modal dialog
 };
 
 inline const char* const easyPromptPrefix = "Nacisnij ";

@@ -99,7 +99,6 @@ TEST_F(ChooserPage, OverlappingWidgetsAreListedBinsThenAddThenLabelsThenEditIcon
 struct ActCase {
     const char* what;
     std::vector<ChooserHit> hits;
-    bool addGoesAhead;
     bool editGoesAhead;
     std::optional<ScreenResult> result;
     std::vector<std::string> calls;
@@ -115,10 +114,7 @@ TEST_P(ChooserActions, ActInOrderUntilOneEndsTheRun)
     const ChooserHandlers handlers{
         [&](int i) { calls.push_back("delete " + std::to_string(i)); },
         [&](int i) { calls.push_back("choose " + std::to_string(i)); },
-        [&] {
-            calls.push_back("add");
-            return c.addGoesAhead;
-        },
+        [&] { calls.push_back("add"); },
         [&](int i) {
             calls.push_back("edit " + std::to_string(i));
             return c.editGoesAhead;
@@ -130,19 +126,16 @@ TEST_P(ChooserActions, ActInOrderUntilOneEndsTheRun)
 INSTANTIATE_TEST_SUITE_P(
     Hits, ChooserActions,
     ::testing::Values(
-        ActCase{"nothing held", {}, true, true, std::nullopt, {}},
-        ActCase{"a bin deletes and reloads", {{A::DeleteMap, 1}, {A::ChooseMap, 1}}, true, true, ScreenResult::Reload,
+        ActCase{"nothing held", {}, true, std::nullopt, {}},
+        ActCase{"a bin deletes and reloads", {{A::DeleteMap, 1}, {A::ChooseMap, 1}}, true, ScreenResult::Reload,
                 {"delete 1"}},
-        ActCase{"a label chooses and reloads", {{A::ChooseMap, 2}, {A::EditMap, 2}}, true, true, ScreenResult::Reload,
+        ActCase{"a label chooses and reloads", {{A::ChooseMap, 2}, {A::EditMap, 2}}, true, ScreenResult::Reload,
                 {"choose 2"}},
-        ActCase{"add going ahead runs the editor", {{A::AddMap, 3}, {A::ChooseMap, 0}}, true, true,
-                ScreenResult::Editor, {"add"}},
-        ActCase{"a cancelled add lets the label act", {{A::AddMap, 3}, {A::ChooseMap, 0}}, false, true,
-                ScreenResult::Reload, {"add", "choose 0"}},
-        ActCase{"a cancelled add alone ends nothing", {{A::AddMap, 3}}, false, true, std::nullopt, {"add"}},
-        ActCase{"edit going ahead runs the editor", {{A::EditMap, 1}, {A::EditMap, 2}}, true, true,
-                ScreenResult::Editor, {"edit 1"}},
-        ActCase{"a failed edit goes on with the next icon", {{A::EditMap, 1}, {A::EditMap, 2}}, true, false,
-                std::nullopt, {"edit 1", "edit 2"}}));
+        ActCase{"add opens the dialog and nothing after it acts", {{A::AddMap, 3}, {A::ChooseMap, 0}}, true,
+                std::nullopt, {"add"}},
+        ActCase{"edit going ahead runs the editor", {{A::EditMap, 1}, {A::EditMap, 2}}, true, ScreenResult::Editor,
+                {"edit 1"}},
+        ActCase{"a failed edit goes on with the next icon", {{A::EditMap, 1}, {A::EditMap, 2}}, false, std::nullopt,
+                {"edit 1", "edit 2"}}));
 
 }  // namespace

@@ -1,14 +1,37 @@
+#include "child_process.h"
 #include "fake_dialog_library.h"
 #include "platform/file_dialog.h"
 
 namespace {
 
-class FileDialog : public FakeDialogLibrary {};
+class FileDialog : public FakeDialogLibrary {
+protected:
+    // Polls a dialog as the frame loop does, until it has ended (or a generous limit has passed); counts the
+    // polls that found it open.
+    static std::optional<std::string> pollUntilEnded(RunningFileDialog& dialog, int* openPolls = nullptr)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limit) {
+            if (const std::optional<std::string> picked = dialog.poll())
+                return picked;
+            if (openPolls)
+                ++*openPolls;
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> pick()
+    {
+        RunningFileDialog dialog;
+        return pollUntilEnded(dialog);
+    }
+};
 
 TEST_F(FileDialog, ChosenPngPathIsReturned)
 {
     installFakeZenity("printf '%s\\n' \"$0 $*\" > args.txt\necho '/tmp/my maps/Europa.png'");
-    EXPECT_EQ(pickFileWithDialog(), "/tmp/my maps/Europa.png");
+    EXPECT_EQ(pick(), "/tmp/my maps/Europa.png");
     const std::string args = readFile("args.txt");
     EXPECT_NE(args.find("--file-selection"), std::string::npos);
     EXPECT_LT(args.find("All files"), args.find("Image files (.png)"));
@@ -17,13 +40,23 @@ TEST_F(FileDialog, ChosenPngPathIsReturned)
 TEST_F(FileDialog, ArgumentsReachTheDialogUninterpreted)
 {
     installFakeZenity("for a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt; echo x.png");
-    EXPECT_EQ(pickFileWithDialog(), "x.png");
+    EXPECT_EQ(pick(), "x.png");
     const std::vector<std::string> zenityCommand = fileDialogCommands().front();
     std::string expected;
     for (const std::string& argument : zenityCommand)
         if (argument != "zenity")
             expected += "[" + argument + "]";
     EXPECT_EQ(readFile("args.txt"), expected);
+}
+
+TEST_F(FileDialog, AnOpenDialogGivesNothingUntilTheUserHasChosen)
+{
+    installFakeZenity("/bin/sleep 0.3; echo /tmp/x.png");  // PATH holds only the fake dialog
+    RunningFileDialog dialog;
+    int openPolls = 0;
+    EXPECT_EQ(pollUntilEnded(dialog, &openPolls), "/tmp/x.png");
+    EXPECT_GT(openPolls, 0);
+    EXPECT_EQ(dialog.poll(), "/tmp/x.png") << "an ended dialog keeps its pick";
 }
 
 struct DialogOutcomeCase {
@@ -38,21 +71,36 @@ TEST_P(FileDialogOutcome, CancelOrFailureGiveNothingAndAnyChosenPathComesBack)
 {
     installFakeZenity(GetParam().script);
     EXPECT_TRUE(fileDialogAvailable());
-    EXPECT_EQ(pickFileWithDialog(), GetParam().result);
+    EXPECT_EQ(pick(), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogOutcome,
                          ::testing::Values(DialogOutcomeCase{"exit 1", ""},
                                            DialogOutcomeCase{"echo /tmp/a.png; exit 1", ""},
                                            DialogOutcomeCase{"echo /tmp/MAP.PNG", "/tmp/MAP.PNG"},
+                                           DialogOutcomeCase{"printf '/tmp/b.png\\r\\n\\n'", "/tmp/b.png"},
                                            DialogOutcomeCase{"kill -9 $$", ""}));
 
 TEST_F(FileDialog, NoDialogProgramIsReported)
 {
     EXPECT_FALSE(fileDialogAvailable());
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(pickFileWithDialog(), "");
+    RunningFileDialog dialog;
+    EXPECT_EQ(dialog.poll(), "") << "ended at once";
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No file dialog found: install zenity or kdialog to add maps\n");
+}
+
+TEST_F(FileDialog, ADialogStillOpenIsClosedWithItsOwner)
+{
+    installFakeZenity("echo $$ > pid.txt; exec /bin/sleep 30");
+    pid_t pid = 0;
+    {
+        RunningFileDialog dialog;
+        pid = waitForProcessId("pid.txt");
+        ASSERT_NE(pid, 0);
+        EXPECT_EQ(dialog.poll(), std::nullopt);
+    }
+    EXPECT_TRUE(processGone(pid)) << "the dialog ended and was waited for";
 }
 
 }  // namespace

@@ -11,19 +11,17 @@ protected:
     {
         FakeDialogLibrary::SetUp();
         writeFile("Files/Names/Polska.txt", "Krakow 120 45\nGdansk 80 10\n");
+        installFakeZenity("exit 1");  // so an empty pick is a cancelled dialog
     }
 
-    void pickInDialog(const std::string& path) { installFakeZenity("echo '" + path + "'"); }
-
-    // A loadable image at `relative` in the test's folder, picked in the dialog; returns its full path.
-    std::string pickImage(const std::string& relative)
+    // A loadable image at `relative` in the test's folder; returns its full path.
+    static std::string loadableImage(const std::string& relative)
     {
         const std::filesystem::path path = std::filesystem::current_path() / relative;
         std::filesystem::create_directories(path.parent_path());
         sf::Image image;
         image.create(3, 2, sf::Color::Green);
         image.saveToFile(path.string());
-        pickInDialog(path.string());
         return path.string();
     }
 
@@ -36,9 +34,10 @@ protected:
         return result;
     }
 
-    bool add(const std::vector<std::string>& mapNames)
+    // What the dialog gave: `picked` (empty when nothing was picked).
+    bool add(const std::string& picked, const std::vector<std::string>& mapNames)
     {
-        return runCapturing([&] { return prepareAddMapHandoff(mapNames, points, notice); });
+        return runCapturing([&] { return prepareAddMapHandoff(picked, mapNames, points, notice); });
     }
 
     bool edit(const std::string& mapName)
@@ -69,8 +68,8 @@ protected:
 
 TEST_F(MapHandoffs, NewImageIsHandedOverWithoutPoints)
 {
-    const std::string path = pickImage("moje.mapy/Europa.png");
-    EXPECT_TRUE(add({"Polska", "Swiat"}));
+    const std::string path = loadableImage("moje.mapy/Europa.png");
+    EXPECT_TRUE(add(path, {"Polska", "Swiat"}));
     EXPECT_EQ(readFile("Files/newdir.txt"), path + "\n");
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(output, "");
@@ -79,8 +78,8 @@ TEST_F(MapHandoffs, NewImageIsHandedOverWithoutPoints)
 
 TEST_F(MapHandoffs, ImageNamedLikeACatalogueMapStartsFromItsPoints)
 {
-    const std::string path = pickImage("u/Polska.png");
-    EXPECT_TRUE(add({"Swiat", "Polska"}));
+    const std::string path = loadableImage("u/Polska.png");
+    EXPECT_TRUE(add(path, {"Swiat", "Polska"}));
     EXPECT_EQ(readFile("Files/newdir.txt"), path + "\n");
     expectPolskaPoints();
 }
@@ -89,29 +88,28 @@ TEST_F(MapHandoffs, ImageNamedLikeACatalogueMapStartsFromItsPoints)
 TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
 {
     struct Case {
-        const char* dialog;
+        const char* picked;
         const char* output;
         const char* notice;
     };
     const Case cases[] = {
-        {"exit 1", "", ""},
-        {"echo /home/u/MAPA.PNG", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
-        {"echo /home/u/photo.jpg", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
-        {"echo '/home/u/mapa polski.png'", "The map name \"mapa polski\" contains whitespace; rename the image to one word\n",
+        {"", "", ""},
+        {"/home/u/MAPA.PNG", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
+        {"/home/u/photo.jpg", "", "Wybierz obraz .png\n(koncowka malymi literami)"},
+        {"/home/u/mapa polski.png", "The map name \"mapa polski\" contains whitespace; rename the image to one word\n",
          "Nazwa pliku ma spacje:\nzmien ja na jedno slowo\n(np. Mapa_Polski.png)"},
-        {"echo /home/u/.png", "The map name \"\" cannot be used, it may not be empty, contain / or \\ or be . or ..\n",
+        {"/home/u/.png", "The map name \"\" cannot be used, it may not be empty, contain / or \\ or be . or ..\n",
          "Ta nazwa pliku nie moze\nbyc nazwa mapki"},
-        {"echo /home/u/Brak.png", "unable to load the image /home/u/Brak.png\n",
+        {"/home/u/Brak.png", "unable to load the image /home/u/Brak.png\n",
          "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
-        {"echo Files/Names/Polska.txt.png", "unable to load the image Files/Names/Polska.txt.png\n",
+        {"Files/Names/Polska.txt.png", "unable to load the image Files/Names/Polska.txt.png\n",
          "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
     };
     writeFile("Files/Names/Polska.txt.png", "Krakow 120 45\n");
     writeFile("Files/newdir.txt", "previous");
     for (const Case& c : cases) {
         notice = {};
-        installFakeZenity(c.dialog);
-        EXPECT_FALSE(add({"Polska"})) << c.dialog;
+        EXPECT_FALSE(add(c.picked, {"Polska"})) << c.picked;
         EXPECT_EQ(output, c.output);
         EXPECT_EQ(shownNotice(notice), c.notice);
         EXPECT_EQ(readFile("Files/newdir.txt"), "previous");
@@ -119,19 +117,19 @@ TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
     }
 }
 
-TEST_F(MapHandoffs, NoDialogProgramIsShownBesideTheConsoleMessage)
+TEST_F(MapHandoffs, NoDialogProgramIsShown)
 {
-    EXPECT_FALSE(add({"Polska"}));
-    EXPECT_EQ(output, "No file dialog found: install zenity or kdialog to add maps\n");
+    std::filesystem::remove("bin/zenity");
+    EXPECT_FALSE(add("", {"Polska"}));
     EXPECT_EQ(shownNotice(notice), "Brak okna wyboru plikow:\nzainstaluj zenity lub kdialog");
+    EXPECT_FALSE(exists("Files/newdir.txt"));
 }
 
 TEST_F(MapHandoffs, AddGoesOnWhenTheHandoffFileOrAPointsFileFails)
 {
     std::filesystem::create_directory("Files/newdir.txt.tmp");
     std::filesystem::remove("Files/Names/Polska.txt");
-    pickImage("u/Polska.png");
-    EXPECT_TRUE(add({"Polska"}));
+    EXPECT_TRUE(add(loadableImage("u/Polska.png"), {"Polska"}));
     EXPECT_EQ(output, "Unable to open newdir.txt\nunable to openFiles/Names/Polska.txt");
     EXPECT_TRUE(points.empty());
 }
