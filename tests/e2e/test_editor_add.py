@@ -1,23 +1,28 @@
 """Adding a map with "Dodaj mapke": the real file dialog (zenity) picks a PNG from another folder, the
-editor opens on it, and the saved map joins the library and becomes the current map of the next run."""
+editor opens on it, and the saved map joins the library and becomes the current map of the next run. While
+the dialog is open both windows go on drawing and take no input, as under a modal dialog."""
 
 import os
+import time
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
-from harness import EndToEndTest, settings_text, write_png, xdotool
-from layout import ADD_MAP_LABEL, GREEN, save_button, to_window
+from harness import EndToEndTest, find_windows, near_colour, settings_text, wait_until, write_png, xdotool
+from layout import ADD_MAP_LABEL, GREEN, MENU_DESIGN_SIZE, map_label, save_button, to_window
 
+PLAIN_COLOUR = (200, 220, 240)
+DIALOG_PLACE = 1300  # clear of the two windows, however they grow here
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
 NEW_POINT = (100, 30)
 POINT_A = (50, 50)
+MAP_SPOT = (250, 100)  # clear of the texts and markers
 
 
 class AddingAMap(EndToEndTest):
     def setUp(self):
         super().setUp()
-        self.data.add_map("Plain", 300, 200, [("A", *POINT_A)], (200, 220, 240))
+        self.data.add_map("Plain", 300, 200, [("A", *POINT_A)], PLAIN_COLOUR)
         self.data.write("Files/mapnames.txt", "Plain\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
         os.makedirs(self.data.path("pick"))
@@ -65,6 +70,73 @@ class AddingAMap(EndToEndTest):
         map_window.wait_for_colour(POINT_A, GREEN, "A shown")
         self.assertEqual(program.window().wid, map_window.wid)
         self.assertFalse(self.data.exists("Files/newdir.txt"))
+
+
+class WhileTheDialogIsOpen(EndToEndTest):
+    def setUp(self):
+        super().setUp()
+        self.data.add_map("Plain", 300, 200, [("A", *POINT_A)], PLAIN_COLOUR)
+        self.data.add_map("Other", 300, 200, [("B", *POINT_A)], (90, 90, 90))
+        self.data.write("Files/mapnames.txt", "Plain\nOther\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=2, shown=1, menu_page=1))
+        os.makedirs(self.data.path("pick"))
+        self.picked = self.data.path("pick/Afryka.png")
+        write_png(self.picked, PICKED_SIZE[0], PICKED_SIZE[1], PICKED_COLOUR)
+
+    @staticmethod
+    def open_dialog(program):
+        """Opens the dialog and moves it off the two windows, which it covers where it appears."""
+        hold_on_menu(program, ADD_MAP_LABEL)
+        dialog = wait_for_dialog()
+        xdotool("mouseup", 1)
+        dialog.move(DIALOG_PLACE, 0)
+        return dialog
+
+    @staticmethod
+    def assert_redrawn_at_new_size(window, size, point, colour, what):
+        """Grows the window: only a window that is drawn again shows `colour` in the area it gained."""
+        xdotool("windowsize", "--sync", window.wid, *size)
+        wait_until(lambda: near_colour(window.screenshot().pixel(*point), colour), what=what)
+
+    def assert_quiz_screen_as_it_was(self, program, map_window):
+        self.assertEqual(program.window().wid, map_window.wid, "the run went on")
+        self.assertEqual(self.data.settings_numbers()[3:6], [0, 1, 1], "current map, menu shown, chooser page")
+        self.assertFalse(self.data.exists("Files/newdir.txt"))
+
+    def test_windows_redraw_and_ignore_presses_until_the_dialog_ends(self):
+        program = self.start()
+        map_window, menu = program.window(), program.window("Menu")
+        dialog = self.open_dialog(program)
+        map_window.wait_for_colour(MAP_SPOT, PLAIN_COLOUR, "the map drawn where the dialog uncovered it")
+
+        menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, ADD_MAP_LABEL))
+        self.assert_redrawn_at_new_size(map_window, (450, 300), (420, 150), PLAIN_COLOUR,
+                                        "the map drawn across the grown map window")
+        self.assert_redrawn_at_new_size(menu, (500, 1100), (450, 500), (255, 255, 255),
+                                        "the chooser page drawn across the grown menu window")
+        self.assertEqual([w.wid for w in find_windows("Wybierz mapke")], [dialog.wid], "no second dialog")
+
+        # A press on another map's label, held while the dialog is cancelled and after it, with the focus
+        # back in the menu window as a window manager would give it, chooses nothing.
+        menu.focus()
+        menu.press(*to_window(menu, MENU_DESIGN_SIZE, map_label(1)))
+        dialog.focus()
+        xdotool("key", "Escape")
+        wait_until(lambda: not find_windows("Wybierz mapke"), what="the dialog cancelled")
+        menu.focus()
+        time.sleep(0.5)
+        menu.release()
+        time.sleep(0.3)
+        self.assert_quiz_screen_as_it_was(program, map_window)
+        self.assert_redrawn_at_new_size(map_window, (600, 400), (570, 200), PLAIN_COLOUR,
+                                        "the map window drawn after the dialog")
+
+        dialog = self.open_dialog(program)
+        choose_in_dialog(dialog, self.picked)
+        editor = program.window(other_than=map_window)
+        self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
+        self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
+                           PICKED_COLOUR, where="on the picked image")
 
 
 if __name__ == "__main__":
