@@ -16,14 +16,16 @@ void createWindow(sf::RenderWindow& window, int width, int height, const char* t
 
 // The client area's origin on the desktop minus the frame's position: the left border and the title bar
 // (nothing where no window manager draws frames). Taken only when the cursor did not move between the
-// readings, and kept otherwise.
-void measureFrameInset(const sf::Window& window, sf::Vector2i& inset)
+// readings, and kept otherwise; false then.
+bool measureFrameInset(const sf::Window& window, sf::Vector2i& inset)
 {
     const sf::Vector2i before = sf::Mouse::getPosition();
     const sf::Vector2i inWindow = sf::Mouse::getPosition(window);
     const sf::Vector2i after = sf::Mouse::getPosition();
-    if (before == after)
-        inset = before - inWindow - window.getPosition();
+    if (before != after)
+        return false;
+    inset = before - inWindow - window.getPosition();
+    return true;
 }
 
 unsigned sizeOr(int saved, int fallback)
@@ -44,6 +46,7 @@ QuizWindows::QuizWindows(sf::Vector2i mapImageSize, Resources& resources)
 {
     createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
     mapWindow.setActive(true);
+    m_watch.watch(mapWindow.getSystemHandle());
     mapWindow.setPosition({0, 0});
     setWindowIcon(mapWindow, resources.mapWindowIcon());
 
@@ -52,14 +55,34 @@ QuizWindows::QuizWindows(sf::Vector2i mapImageSize, Resources& resources)
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
     setWindowIcon(menuWindow, resources.menuWindowIcon());
+    m_watch.watch(menuWindow.getSystemHandle());
 }
 
-void QuizWindows::refreshMapGeometry(MapWindowGeometry& map)
+void QuizWindows::waitForWindowSystem(int milliseconds)
+{
+    m_watch.waitForWindowSystem(milliseconds);
+}
+
+WindowNews QuizWindows::takeMapWindowNews()
+{
+    return m_watch.takeNews(mapWindow.getSystemHandle());
+}
+
+WindowNews QuizWindows::takeMenuWindowNews()
+{
+    return m_watch.takeNews(menuWindow.getSystemHandle());
+}
+
+bool QuizWindows::refreshPlaces(MapWindowGeometry& map)
 {
     map.size = sf::Vector2i(mapWindow.getSize());
     map.scale = scaleOf(map.size, map.imageSize);
-    measureFrameInset(mapWindow, m_mapFrameInset);
-    map.clientOrigin = mapWindow.getPosition() + m_mapFrameInset;
+    const bool insetMeasured = measureFrameInset(mapWindow, m_mapFrameInset);
+    m_mapFramePosition = mapWindow.getPosition();
+    map.clientOrigin = m_mapFramePosition + m_mapFrameInset;
+    m_mapPlace = {sf::Vector2u(map.size), map.clientOrigin, mapWindow.hasFocus()};
+    m_menuPlace = {menuWindow.getSize(), menuWindow.getPosition(), false};
+    return insetMeasured;
 }
 
 void QuizWindows::refreshMenuGeometry(MenuWindowGeometry& menu)
@@ -104,12 +127,14 @@ void QuizWindows::applyMenuChange(MenuWindowChange change)
     }
 }
 
-void QuizWindows::dockMenu(int mapClientWidth)
+bool QuizWindows::dockMenu(int mapClientWidth)
 {
-    const sf::Vector2i mapFrame = mapWindow.getPosition();
-    const sf::Vector2i target = dockedMenuPosition(mapFrame, mapFrame + m_mapFrameInset, mapClientWidth);
-    if (menuWindow.getPosition() != target)
-        menuWindow.setPosition(target);
+    const sf::Vector2i target =
+        dockedMenuPosition(m_mapFramePosition, m_mapFramePosition + m_mapFrameInset, mapClientWidth);
+    if (m_menuPlace.position == target)
+        return false;
+    menuWindow.setPosition(target);
+    return true;
 }
 
 void QuizWindows::restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu)

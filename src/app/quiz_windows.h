@@ -2,8 +2,10 @@
 // The quiz screen's two windows and what the frame loop asks of them: geometry, showing and hiding the
 // menu window, and docking it to the map window.
 
+#include "platform/window_watch.h"
 #include "shared/program_state.h"
 #include "shared/resources.h"
+#include "shared/window_place.h"
 #include "shared/window_requests.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -18,13 +20,26 @@ public:
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;
 
-    // The map window's size, scale and client-area origin.
-    void refreshMapGeometry(MapWindowGeometry& map);
+    // What the window system said of each window since the last call (shown, uncovered, moved, resized,
+    // focus changed).
+    WindowNews takeMapWindowNews();
+    WindowNews takeMenuWindowNews();
+    // Sleeps until an event or news arrives for either window, at most `milliseconds`.
+    void waitForWindowSystem(int milliseconds);
+
+    // Reads the map window's size, scale, client-area origin and focus, and the menu window's size and
+    // place. Each reading asks the X server, so the frame loop calls this only after news or events.
+    // False when the map window's frame could not be measured (the cursor moved meanwhile): read again.
+    bool refreshPlaces(MapWindowGeometry& map);
+    // As last read.
+    WindowPlace mapWindowPlace() const { return m_mapPlace; }
+    WindowPlace menuWindowPlace() const { return m_menuPlace; }
     // The menu window's size and scale.
     void refreshMenuGeometry(MenuWindowGeometry& menu);
 
     void apply(const WindowRequests& requests);
-    void dockMenu(int mapClientWidth);
+    // Moves the menu window beside the map window (as their places were last read); true when it moved.
+    bool dockMenu(int mapClientWidth);
     // Before the first frame: the window sizes the previous run saved (0 or less: the design or image size).
     void restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu);
 
@@ -32,4 +47,8 @@ private:
     void applyMenuChange(MenuWindowChange change);
 
     sf::Vector2i m_mapFrameInset;  // client-area origin minus frame position, last measured
+    sf::Vector2i m_mapFramePosition;
+    WindowPlace m_mapPlace;        // the focus only for the map window: the menu's comes in events
+    WindowPlace m_menuPlace;
+    WindowWatch m_watch;           // after the windows: ends its watch before they close
 };
