@@ -7,7 +7,8 @@
  *
  * Selects SubstructureNotify on the root window (without a window manager every top-level window is a
  * child of root). Without PROGRAM it then prints "ready" and waits for what the caller does; with PROGRAM
- * it forks and execs it (in its own session; it gets SIGKILL if this tool dies) and prints
+ * it forks and execs it (in its own session, its standard output sent to standard error so that this
+ * tool's output is only its own lines; it gets SIGKILL if this tool dies) and prints
  * "started <T> <pid>", T taken just before the fork. Then it prints:
  *   "mapped <T> <window id>"  at the first MapNotify of a top-level window whose WM_NAME is TITLE;
  *   "painted <T>"             when the patch, read from the root window where the window is now (every
@@ -20,6 +21,8 @@
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "x_clock.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -55,13 +58,6 @@ static int remember_x_error(Display *display, XErrorEvent *error)
     return 0;
 }
 
-static double monotonic_seconds(void)
-{
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
-}
-
 static void sleep_seconds(double seconds)
 {
     struct timespec pause = {(time_t)seconds, (long)((seconds - (double)(time_t)seconds) * 1e9)};
@@ -86,19 +82,8 @@ static int parse_patch(const char *origin, const char *size, const char *colours
     return 1;
 }
 
-/* A busy server has been seen to refuse a connection once in a long benchmark: try for a second. */
-static Display *open_display(void)
-{
-    Display *display = NULL;
-    for (int attempt = 0; attempt < 10 && display == NULL; ++attempt) {
-        if (attempt > 0)
-            usleep(100000);
-        display = XOpenDisplay(NULL);
-    }
-    return display;
-}
-
-/* The program in its own session, so that the whole group can be ended; it dies with this tool. */
+/* The program in its own session, so that the whole group can be ended, printing to standard error; it
+ * dies with this tool. */
 static pid_t start_program(char **command, double *started)
 {
     int exec_status[2];
@@ -113,6 +98,7 @@ static pid_t start_program(char **command, double *started)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         execvp(command[0], command);
         int failure = errno;
         (void)!write(exec_status[1], &failure, sizeof failure);
