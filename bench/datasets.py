@@ -40,7 +40,7 @@ def bundled_map(index):
     """The image and the points file of the bundled catalogue's entry `index`."""
     with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
         name = [line.strip() for line in catalogue if line.strip()][index]
-    return (os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(BUNDLED_FILES, "Names", name + ".txt"))
+    return os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(BUNDLED_FILES, "Names", name + ".txt")
 
 
 def generated_data(width, height, point_count, catalogue_size=1, **settings):

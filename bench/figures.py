@@ -97,7 +97,8 @@ class Series:
     def figure(self, note=""):
         if self.reason:
             return Figure(self.name, self.unit, self.digits, reason=self.reason)
-        return Figure(self.name, self.unit, self.digits, self.values, note="; ".join(self.notes + [note] if note else self.notes))
+        notes = self.notes + [note] if note else self.notes
+        return Figure(self.name, self.unit, self.digits, self.values, note="; ".join(notes))
 
 
 def measure(name, unit, digits, runs, one_run):

@@ -1,8 +1,9 @@
 """The small patch of a map image that tells that a window shows the map: pixels near the image's centre
-of one colour (so that a picture drawn a pixel off still shows it), neither white nor black (so that an empty window, whose area the X server leaves black, cannot
-pass for it), far from every point of the map (so that the markers the quiz and the editor draw over
-the points never cover it) and, when the window replaces one showing another map, clearly unlike that
-map's pixels there. The image is read with the standard library: PNG's zlib stream and filters."""
+of one colour (so that a picture drawn a pixel off still shows it), neither white nor black (so that an
+empty window, whose area the X server leaves black, cannot pass for it), far from every point of the map
+(so that the markers the quiz and the editor draw over the points never cover it) and, when the window
+replaces one showing another map, clearly unlike that map's pixels there. The image is read with the
+standard library: PNG's zlib stream and filters."""
 
 import functools
 import struct
@@ -50,8 +51,9 @@ def map_patch(image_path, points, unlike_path=None):
             continue
         if unlike_rows is None or clearly_unlike(colours, patch_colours(unlike_rows, x, y)):
             return Patch(x, y, colours)
-    raise NoPatch("no %dx%d patch within %d pixels of the centre of %s is of one colour (not white or black), free of points%s"
-                  % (PATCH_SIDE, PATCH_SIDE, SEARCH_REACH, image_path, " and unlike " + unlike_path if unlike_path else ""))
+    unlike = " and unlike " + unlike_path if unlike_path else ""
+    raise NoPatch("no %dx%d patch within %d pixels of the centre of %s is of one colour (not white or black), "
+                  "free of points%s" % (PATCH_SIDE, PATCH_SIDE, SEARCH_REACH, image_path, unlike))
 
 
 def patch_colours(rows, x, y):
@@ -61,7 +63,8 @@ def patch_colours(rows, x, y):
 
 
 def clearly_unlike(colours, others):
-    return any(abs(a - b) >= CLEAR_DIFFERENCE for colour, other in zip(colours, others) for a, b in zip(colour, other))
+    return any(abs(a - b) >= CLEAR_DIFFERENCE
+               for colour, other in zip(colours, others) for a, b in zip(colour, other))
 
 
 def near_a_point(x, y, points):

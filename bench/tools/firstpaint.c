@@ -15,9 +15,10 @@
  *                             2 ms: the window may still move), shows COLOURS;
  *   with PROGRAM, "exec_to_map_ms <M> exec_to_paint_ms <P>".
  * T are CLOCK_MONOTONIC seconds. A program it started is ended then (SIGTERM to its process group,
- * SIGKILL after 3 s). Failures print one line and exit 1: "timeout mapped", "timeout painted <what the
- * patch showed>", "gone" (the window was destroyed), "ended <status>" (the program ended first);
- * "exec failed: <reason>" and usage errors exit 2. Every wait ends at TIMEOUT_MS (default 20000) from the start. */
+ * SIGKILL after 3 s). Failures print one line and exit 1: "timeout mapped", "timeout painted; the patch
+ * showed <colours>", "gone" (the window was destroyed), "ended exit|signal <n>" (the program ended first);
+ * "exec failed: <reason>" and usage errors exit 2. Every wait ends TIMEOUT_MS (default 20000) after the
+ * start. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -66,7 +67,8 @@ static void sleep_seconds(double seconds)
 
 static int parse_patch(const char *origin, const char *size, const char *colours, struct patch *patch)
 {
-    if (sscanf(origin, "%d,%d", &patch->x, &patch->y) != 2 || sscanf(size, "%dx%d", &patch->width, &patch->height) != 2)
+    if (sscanf(origin, "%d,%d", &patch->x, &patch->y) != 2 ||
+        sscanf(size, "%dx%d", &patch->width, &patch->height) != 2)
         return 0;
     int count = patch->width * patch->height;
     if (patch->width <= 0 || patch->height <= 0 || count > max_patch_pixels)
