@@ -20,6 +20,7 @@ PREPARE_LIBRARY = os.environ.get("MAPOWNIK_PREPARE_LIBRARY", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
+COVER_WINDOW = os.environ.get("MAPOWNIK_COVER_WINDOW", "")
 BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 
 WAIT_SECONDS = 20.0
