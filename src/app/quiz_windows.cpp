@@ -42,20 +42,24 @@ sf::Vector2f scaleOf(sf::Vector2i windowSize, sf::Vector2i designSize)
 
 }  // namespace
 
-QuizWindows::QuizWindows(sf::Vector2i mapImageSize, Resources& resources)
+QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
 {
     createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
     mapWindow.setActive(true);
     m_watch.watch(mapWindow.getSystemHandle());
     mapWindow.setPosition({0, 0});
-    setWindowIcon(mapWindow, resources.mapWindowIcon());
+}
 
+void QuizWindows::openMenuWindow(Resources& resources, const MenuWindowGeometry& savedMenu)
+{
+    setWindowIcon(mapWindow, resources.mapWindowIcon());
     createWindow(menuWindow, menuDesignSize.x, menuDesignSize.y, "Menu");
     menuWindow.setActive(false);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
     setWindowIcon(menuWindow, resources.menuWindowIcon());
     m_watch.watch(menuWindow.getSystemHandle());
+    menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
 }
 
 void QuizWindows::waitForWindowSystem(int milliseconds)
@@ -137,8 +141,7 @@ bool QuizWindows::dockMenu(int mapClientWidth)
     return true;
 }
 
-void QuizWindows::restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu)
+void QuizWindows::restoreSavedMapSize(const MapWindowGeometry& map)
 {
-    menuWindow.setSize({sizeOr(menu.size.x, menuDesignSize.x), sizeOr(menu.size.y, menuDesignSize.y)});
     mapWindow.setSize({sizeOr(map.size.x, map.imageSize.x), sizeOr(map.size.y, map.imageSize.y)});
 }

@@ -12,10 +12,14 @@
 
 class QuizWindows {
 public:
-    // Creates the map window at the map image's size and the hidden menu window at its design size, each
-    // with its icon (decoded after the map window has appeared, in the first run only). Neither has a
-    // frame-rate limit: the frame loop paces itself, also through frames that display nothing.
-    QuizWindows(sf::Vector2i mapImageSize, Resources& resources);
+    // Creates the map window at the map image's size. Neither window has a frame-rate limit: the frame
+    // loop paces itself, also through frames that display nothing.
+    explicit QuizWindows(sf::Vector2i mapImageSize);
+
+    // Once the map window has its first picture: gives it its icon and creates the hidden menu window at
+    // the saved size (0 or less: the design size), with its icon (icons are decoded in the first run
+    // only). Until then the map is on the screen sooner, and nothing may touch the menu window.
+    void openMenuWindow(Resources& resources, const MenuWindowGeometry& savedMenu);
 
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;
@@ -40,8 +44,8 @@ public:
     void apply(const WindowRequests& requests);
     // Moves the menu window beside the map window (as their places were last read); true when it moved.
     bool dockMenu(int mapClientWidth);
-    // Before the first frame: the window sizes the previous run saved (0 or less: the design or image size).
-    void restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu);
+    // Before the first frame: the map window's size the previous run saved (0 or less: the image size).
+    void restoreSavedMapSize(const MapWindowGeometry& map);
 
 private:
     void applyMenuChange(MenuWindowChange change);

@@ -6,9 +6,12 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <optional>
+
 class Resources {
 public:
-    // Loads the font; the images are decoded at their first use, after the first window has appeared.
+    // Loads the font; the images are decoded at their first use, after the first window has appeared. No
+    // texture is made before then, so the graphics driver starts only when the first run needs it.
     Resources();
 
     const sf::Font& font() const { return m_font; }
@@ -25,10 +28,9 @@ private:
     sf::Font m_font;
     sf::Image m_mapIcon;
     sf::Image m_menuIcon;
-    sf::Texture m_bin;
-    sf::Texture m_edit;
+    std::optional<sf::Texture> m_bin;
+    std::optional<sf::Texture> m_edit;
     bool m_iconsLoaded = false;
-    bool m_chooserIconsLoaded = false;
 
     void loadIcons();
     void loadChooserIcons();
