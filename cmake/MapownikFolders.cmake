@@ -44,13 +44,14 @@ function(mapownik_folder folder)
 endfunction()
 
 # The window watch reads the X server's news on a connection of its own and waits on SFML's (found through
-# GLX); on Windows it reads the windows' messages.
+# GLX); on Windows it reads the windows' messages. Window icons are read with libpng straight into X.
 if(WIN32)
   mapownik_folder(platform LIBRARIES sfml-window)
 else()
   find_package(X11 REQUIRED)
   find_package(OpenGL REQUIRED COMPONENTS GLX)
-  mapownik_folder(platform LIBRARIES sfml-window X11::X11 OpenGL::GLX)
+  find_package(PNG REQUIRED)
+  mapownik_folder(platform LIBRARIES sfml-window X11::X11 OpenGL::GLX PNG::PNG)
 endif()
 mapownik_folder(library USES platform LIBRARIES sfml-graphics)
 mapownik_folder(shared USES library platform LIBRARIES sfml-graphics sfml-window sfml-system)

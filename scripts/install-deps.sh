@@ -4,7 +4,7 @@
 # the Debian package).
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsfml-dev libx11-dev zenity)
+packages=(cmake g++ make pkg-config libsfml-dev libx11-dev libpng-dev zenity)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
               desktop-file-utils appstream lintian)

@@ -73,9 +73,11 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     std::future<std::optional<sf::Image>> decoding =
         std::async(std::launch::async, decodeMapImage, library->currentMap);
     const unsigned largestTextureSide = sf::Texture::getMaximumSize();
-    const sf::Image mapImage = mapImageOrPlaceholder(decoding.get(), library->currentMap, largestTextureSide);
-    state.map.imageSize = sf::Vector2i(mapImage.getSize());
-    MapWindowWidgets map(mapImage, run.quiz, resources.font());  // the map on its texture before the window opens
+    std::optional<sf::Image> mapImage =
+        mapImageOrPlaceholder(decoding.get(), library->currentMap, largestTextureSide);
+    state.map.imageSize = sf::Vector2i(mapImage->getSize());
+    MapWindowWidgets map(*mapImage, run.quiz, resources.font());  // the map on its texture before the window opens
+    mapImage.reset();  // the texture holds the pixels now
     QuizWindows windows(state.map.imageSize);
     state.choices.menuShown = false;
     hideConsoleWindow();
@@ -87,7 +89,7 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     windows.restoreSavedMapSize(state.map);
     drawFirstMapPicture(windows, map, run, state.choices.menuShown);
 
-    windows.openMenuWindow(resources, state.menu);
+    windows.openMenuWindow(state.menu);
     windows.apply({menuAtStart});
     const float menuHeight = static_cast<float>(menuDesignSize.y);  // the height the widgets are laid out for
     MenuWindowWidgets menu(resources.font(), menuHeight);

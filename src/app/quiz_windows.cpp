@@ -1,5 +1,6 @@
 #include "app/quiz_windows.h"
 
+#include "library/library_paths.h"
 #include "menu/menu_docking.h"
 #include "shared/design.h"
 #include "shared/window_icon.h"
@@ -50,14 +51,14 @@ QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
     mapWindow.setPosition({0, 0});
 }
 
-void QuizWindows::openMenuWindow(Resources& resources, const MenuWindowGeometry& savedMenu)
+void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu)
 {
-    setWindowIcon(mapWindow, resources.mapWindowIcon());
+    setWindowIcon(mapWindow, mapWindowIconPath);
     createWindow(menuWindow, menuDesignSize.x, menuDesignSize.y, "Menu");
     menuWindow.setActive(false);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
-    setWindowIcon(menuWindow, resources.menuWindowIcon());
+    setWindowIcon(menuWindow, menuWindowIconPath);
     m_watch.watch(menuWindow.getSystemHandle());
     menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
 }

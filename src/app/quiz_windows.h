@@ -4,7 +4,6 @@
 
 #include "platform/window_watch.h"
 #include "shared/program_state.h"
-#include "shared/resources.h"
 #include "shared/window_place.h"
 #include "shared/window_requests.h"
 
@@ -17,9 +16,9 @@ public:
     explicit QuizWindows(sf::Vector2i mapImageSize);
 
     // Once the map window has its first picture: gives it its icon and creates the hidden menu window at
-    // the saved size (0 or less: the design size), with its icon (icons are decoded in the first run
-    // only). Until then the map is on the screen sooner, and nothing may touch the menu window.
-    void openMenuWindow(Resources& resources, const MenuWindowGeometry& savedMenu);
+    // the saved size (0 or less: the design size), with its icon. Until then the map is on the screen
+    // sooner, and nothing may touch the menu window.
+    void openMenuWindow(const MenuWindowGeometry& savedMenu);
 
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;

@@ -19,33 +19,12 @@ Resources::Resources()
     m_font.loadFromFile(fontFilePath);
 }
 
-void Resources::loadIcons()
-{
-    if (m_iconsLoaded)
-        return;
-    m_mapIcon.loadFromFile(mapWindowIconPath);
-    m_menuIcon.loadFromFile(menuWindowIconPath);
-    m_iconsLoaded = true;
-}
-
 void Resources::loadChooserIcons()
 {
     if (m_bin)
         return;
     loadChooserTexture(m_bin, binIconPath, "Couldn't load kosz.png");
     loadChooserTexture(m_edit, editIconPath, "Couldn't load edit.png");
-}
-
-const sf::Image& Resources::mapWindowIcon()
-{
-    loadIcons();
-    return m_mapIcon;
-}
-
-const sf::Image& Resources::menuWindowIcon()
-{
-    loadIcons();
-    return m_menuIcon;
 }
 
 const sf::Texture& Resources::binTexture()

@@ -206,13 +206,18 @@ class Window:
         result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
         return "IsViewable" in result.stdout
 
-    def icon_size(self):
-        """(width, height) of the icon the window gave the window manager, or None without one."""
+    def icon_start(self, count=2):
+        """The first `count` numbers of the icon the window gave the window manager (width, height, then
+        the pixels as 0xAARRGGBB, row by row), or None without one."""
         result = subprocess.run(["xprop", "-id", str(self.wid), "32c", "_NET_WM_ICON"], capture_output=True,
                                 text=True, timeout=15)
         _, _, values = result.stdout.partition("=")
-        numbers = [v.strip() for v in values.split(",")[:2]]
-        return tuple(int(v) for v in numbers) if len(numbers) == 2 and all(v.isdigit() for v in numbers) else None
+        numbers = [v.strip() for v in values.split(",")[:count]]
+        return tuple(int(v) for v in numbers) if len(numbers) == count and all(v.isdigit() for v in numbers) else None
+
+    def icon_size(self):
+        """(width, height) of the icon the window gave the window manager, or None without one."""
+        return self.icon_start()
 
     def focus(self):
         xdotool("windowfocus", "--sync", self.wid)
