@@ -68,10 +68,12 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     run.quiz.clock.wallTime = localTimeNow();
     loadPointMemory(run.quiz);
 
-    // The image is decoded while the graphics driver answers the largest texture it takes (and in the first
-    // run starts up, which takes longer than the decoding).
+    // The image is decoded while the graphics driver starts with the first textures (in the first run; it
+    // takes longer than the decoding). Starting it with a texture makes one shared OpenGL context, where
+    // asking it for its largest texture first would make a second.
     std::future<std::optional<sf::Image>> decoding =
         std::async(std::launch::async, decodeMapImage, library->currentMap);
+    resources.loadChooserIcons();
     const unsigned largestTextureSide = sf::Texture::getMaximumSize();
     std::optional<sf::Image> mapImage =
         mapImageOrPlaceholder(decoding.get(), library->currentMap, largestTextureSide);

@@ -17,6 +17,8 @@ public:
     const sf::Font& font() const { return m_font; }
 
     // The chooser's bin and edit icons; a file that cannot be loaded is reported once and shows nothing.
+    // The first texture of the program starts the graphics driver.
+    void loadChooserIcons();
     const sf::Texture& binTexture();
     const sf::Texture& editTexture();
 
@@ -24,6 +26,4 @@ private:
     sf::Font m_font;
     std::optional<sf::Texture> m_bin;
     std::optional<sf::Texture> m_edit;
-
-    void loadChooserIcons();
 };
