@@ -25,12 +25,22 @@ def bundled_data(**settings):
     """The bundled Files/, with the named settings (keys of harness.settings_text) changed."""
     root = new_root()
     shutil.copytree(BUNDLED_FILES, os.path.join(root, "Files"))
-    settings_path = os.path.join(root, "Files", "Settings.txt")
-    with open(settings_path) as saved:
-        values = dict(zip(SETTINGS_KEYS, (int(float(v)) for v in saved.read().split())))
-    with open(settings_path, "w") as changed:
-        changed.write(settings_text(**dict(values, **settings)))
+    with open(os.path.join(root, "Files", "Settings.txt"), "w") as changed:
+        changed.write(settings_text(**dict(bundled_settings(), **settings)))
     return root
+
+
+def bundled_settings():
+    """The bundled Settings.txt by the keys of harness.settings_text."""
+    with open(os.path.join(BUNDLED_FILES, "Settings.txt")) as saved:
+        return dict(zip(SETTINGS_KEYS, (int(float(v)) for v in saved.read().split())))
+
+
+def bundled_map(index):
+    """The image and the points file of the bundled catalogue's entry `index`."""
+    with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
+        name = [line.strip() for line in catalogue if line.strip()][index]
+    return os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(BUNDLED_FILES, "Names", name + ".txt")
 
 
 def generated_data(width, height, point_count, catalogue_size=1, **settings):

@@ -5,20 +5,25 @@ whatever happens."""
 import contextlib
 from functools import partial
 import math
+import operator
 import shutil
+import statistics
 import time
 
-from datasets import bundled_data, generated_data
+from datasets import bundled_data, bundled_map, bundled_settings, generated_data, new_root
 from harness import Window, find_windows, xdotool
-from layout import EDIT_ICON_LEFT, MENU_DESIGN_SIZE, chooser_page_shown, map_label, scaled, to_window
-from program_run import ProgramRun, cpu_per_wall_second
-from summary import Figure
+from layout import EDIT_ICON_LEFT, MENU_DESIGN_SIZE, chooser_page_shown, edit_icon, map_label, scaled, to_window
+from map_patch import NoPatch, map_patch, points_of
+from paint_watch import NotPainted, PaintWatch, first_paint_ms
+from program_run import BINARY, MINIMAL_BINARY, ProgramRun, cpu_per_wall_second
+from summary import Comparison, Figure
 from swap_log import frames_per_second, renderer
 from window_watch import NotMapped, WindowWatch
 
-MAP_TITLE, MENU_TITLE = "Mapownik", "Menu"
+MAP_TITLE, MENU_TITLE, MINIMAL_TITLE = "Mapownik", "Menu", "Minimal"  # the editor's window is "Mapownik" too
 POINTER_PARKING = (2550, 1590)  # a corner of the 2560 x 1600 screen, away from the program's windows
 WINDOW_WAIT_SECONDS = 20
+PRESS_WAIT_SECONDS = 10
 MOVING_SECONDS = 6
 CPU_SECONDS = 10
 
@@ -36,16 +41,16 @@ class Started:
 
 
 @contextlib.contextmanager
-def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS):
-    """The program running in the data directory that `make_data()` makes, with the windows of
-    `titles` mapped."""
+def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, command=None):
+    """The program (or `command`) running in the data directory that `make_data()` makes, with the
+    windows of `titles` mapped."""
     program = root = watch = None
     try:
         root = make_data()
         xdotool("mousemove", *POINTER_PARKING)
         watch = WindowWatch(titles, wait_seconds)
         launched = time.monotonic()
-        program = ProgramRun(root)
+        program = ProgramRun(root, command)
         yield Started(program, watch.mapped(program), launched)
     finally:
         if watch is not None:
@@ -63,23 +68,45 @@ class Reading:
         self.value, self.note = value, note
 
 
-def measure(name, unit, digits, runs, one_run):
-    """The figure from `runs` runs of `one_run` (a number or a Reading each); the first run that cannot
-    be measured makes the figure n/a with the reason, and the benchmark goes on with the next figure."""
-    values, notes = [], []
-    for _ in range(runs):
+class Series:
+    """The runs of one figure as they come; the first run that cannot be measured makes the figure n/a
+    with the reason, and no more of its runs are made."""
+
+    def __init__(self, name, unit, digits):
+        self.name, self.unit, self.digits = name, unit, digits
+        self.values, self.notes, self.reason = [], [], ""
+
+    def run(self, one_run):
+        """One run of `one_run` (giving a number or a Reading)."""
+        if self.reason:
+            return
         try:
             result = one_run()
-        except (NotMapped, Unavailable) as reason:
-            return Figure(name, unit, digits, reason=str(reason))
+        except (NotMapped, NotPainted, NoPatch, Unavailable) as reason:
+            self.reason = str(reason)
+            return
         except Exception as failure:  # noqa: BLE001 - one broken figure must not cost the others
-            return Figure(name, unit, digits, reason="failed: %s: %s" % (type(failure).__name__, failure))
+            self.reason = "failed: %s: %s" % (type(failure).__name__, failure)
+            return
         if isinstance(result, Reading):
             result, note = result.value, result.note
-            if note not in notes:
-                notes.append(note)
-        values.append(result)
-    return Figure(name, unit, digits, values, note="; ".join(notes))
+            if note not in self.notes:
+                self.notes.append(note)
+        self.values.append(result)
+
+    def figure(self, note=""):
+        if self.reason:
+            return Figure(self.name, self.unit, self.digits, reason=self.reason)
+        notes = self.notes + [note] if note else self.notes
+        return Figure(self.name, self.unit, self.digits, self.values, note="; ".join(notes))
+
+
+def measure(name, unit, digits, runs, one_run):
+    """The figure from `runs` runs of `one_run`; the benchmark goes on with the next figure whatever happens."""
+    series = Series(name, unit, digits)
+    for _ in range(runs):
+        series.run(one_run)
+    return series.figure()
 
 
 # ---------------------------------------------------------------- machine
@@ -127,21 +154,107 @@ class ChooserPage:
 
 def switch_ms():
     """From the first bundled map to the second."""
-    with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
+    return chooser_press_ms(partial(bundled_data, shown=1, menu_page=1, map_index=0), map_label(1),
+                            "no new map window after a press on a map label", MapWindowMapped)
+
+
+def chooser_press_ms(make_data, design_point, failure, start_watch):
+    """Milliseconds from a press at `design_point` (menu design units) of the chooser page to what the
+    watch that `start_watch()` gives, started before the press, sees (its `shown_at(program)`)."""
+    with ChooserPage.open(make_data) as run:
         menu = run.window(MENU_TITLE)
         menu.focus()  # a window manager gives the pressed window the focus; without one, xdotool does
-        menu.move_mouse(*to_window(menu, MENU_DESIGN_SIZE, map_label(1)))
+        menu.move_mouse(*to_window(menu, MENU_DESIGN_SIZE, design_point))
         time.sleep(0.3)
-        watch = WindowWatch([MAP_TITLE], 10)
+        watch = start_watch()
         try:
             xdotool("mousedown", 1)
             pressed = time.monotonic()
-            mapped = watch.mapped(run.program)
-        except NotMapped as reason:
-            raise Unavailable("no new map window after a press on a map label (%s)" % reason)
+            shown = watch.shown_at(run.program)
+        except (NotMapped, NotPainted) as reason:
+            raise Unavailable("%s (%s)" % (failure, reason))
         finally:
+            watch.close()
             xdotool("mouseup", 1)
-        return (mapped[MAP_TITLE][0] - pressed) * 1000
+        return (shown - pressed) * 1000
+
+
+class MapWindowMapped:
+    """When the next map window is mapped."""
+
+    def __init__(self):
+        self.watch = WindowWatch([MAP_TITLE], PRESS_WAIT_SECONDS)
+
+    def shown_at(self, program):
+        return self.watch.mapped(program)[MAP_TITLE][0]
+
+    def close(self):
+        self.watch.close()
+
+
+# ---------------------------------------------------------------- the first picture on the screen
+# The map window opens at the image's own size (a saved size of 0), so the screen shows the image's own
+# pixels, and the minimal program's window has that size anyway.
+
+def at_image_size(make_data, **settings):
+    return partial(make_data, screen_x=0, screen_y=0, **settings)
+
+
+class FirstPaintRuns:
+    """One start of a program a call: milliseconds from its exec to its window showing the map's patch.
+    When the window was mapped is kept for the figure's remark."""
+
+    def __init__(self, title, command, make_root, map_index):
+        self.title, self.command, self.make_root, self.map_index = title, command, make_root, map_index
+        self.mapped_ms = []
+
+    def __call__(self):
+        image, points = bundled_map(self.map_index)
+        patch = map_patch(image, points_of(points))
+        root = self.make_root()
+        try:
+            xdotool("mousemove", *POINTER_PARKING)
+            mapped, painted = first_paint_ms(self.title, patch, self.command, root, WINDOW_WAIT_SECONDS)
+        finally:
+            shutil.rmtree(root, ignore_errors=True)
+        self.mapped_ms.append(mapped)
+        return painted
+
+    def remark(self):
+        return "mapped after %.0f ms" % statistics.median(self.mapped_ms) if self.mapped_ms else ""
+
+
+def first_paint_figures(pairs):
+    """The program on the bundled library and the minimal SFML program on the same map image, started in
+    turns so that both meet the same load; and the ratio of their medians."""
+    current = bundled_settings()["map_index"]
+    runs = [FirstPaintRuns(MAP_TITLE, [BINARY], at_image_size(bundled_data), current),
+            FirstPaintRuns(MINIMAL_TITLE, [MINIMAL_BINARY, bundled_map(current)[0]], new_root, current)]
+    series = [Series("first_paint_ms", "ms", 0), Series("first_paint_minimal_ms", "ms", 0)]
+    for _ in range(pairs):
+        for one, one_run in zip(series, runs):
+            one.run(one_run)
+    program, minimal = (one.figure(one_run.remark()) for one, one_run in zip(series, runs))
+    return [program, minimal, Comparison("first_paint_ratio", 2, operator.truediv, program, minimal)]
+
+
+def switch_first_paint_ms():
+    """From a press on the second bundled map's label to its new map window showing that map (clearly
+    unlike the first map at that place)."""
+    def start_watch():
+        image, points = bundled_map(1)
+        return PaintWatch(MAP_TITLE, map_patch(image, points_of(points), bundled_map(0)[0]), PRESS_WAIT_SECONDS)
+    return chooser_press_ms(at_image_size(bundled_data, shown=1, menu_page=1, map_index=0), map_label(1),
+                            "the second map not shown after a press on its label", start_watch)
+
+
+def editor_first_paint_ms():
+    """From a press on the current map's edit icon to the editor's window showing the map."""
+    def start_watch():
+        image, points = bundled_map(0)
+        return PaintWatch(MAP_TITLE, map_patch(image, points_of(points)), PRESS_WAIT_SECONDS)
+    return chooser_press_ms(at_image_size(bundled_data, shown=1, menu_page=1, map_index=0), edit_icon(0),
+                            "the map not shown in an editor window after a press on its edit icon", start_watch)
 
 
 # ---------------------------------------------------------------- processor time without input
@@ -223,7 +336,17 @@ def fps_while_moving(run, title, area, wheel_every=None):
 # ---------------------------------------------------------------- memory
 
 def rss_bundled_mb():
-    with started(bundled_data) as run:
+    return peak_rss_mb_after_two_seconds(bundled_data, MAP_TITLE)
+
+
+def rss_minimal_mb():
+    """The minimal SFML program showing the map the bundled library opens."""
+    image = bundled_map(bundled_settings()["map_index"])[0]
+    return peak_rss_mb_after_two_seconds(new_root, MINIMAL_TITLE, [MINIMAL_BINARY, image])
+
+
+def peak_rss_mb_after_two_seconds(make_data, title, command=None):
+    with started(make_data, (title,), command=command) as run:
         time.sleep(2)
         return run.program.peak_rss_mb()
 

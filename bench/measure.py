@@ -2,15 +2,18 @@
 and prints one line per figure, also into the file named by BENCH_RESULTS. Started by bench/run.sh,
 which builds everything and starts the X server."""
 
+import operator
 import os
 import signal
 import sys
 
 import figures
 from program_run import end_all
+from summary import Comparison
 
 RUNS = 3
 STARTUP_RUNS = 5
+FIRST_PAINT_PAIRS = 7
 
 
 def print_now(text):
@@ -21,14 +24,21 @@ def print_now(text):
 
 def all_figures():
     yield figures.measure("startup_ms", "ms", 0, STARTUP_RUNS, figures.startup_ms)
+    yield from figures.first_paint_figures(FIRST_PAINT_PAIRS)
     yield figures.measure("switch_ms", "ms", 0, STARTUP_RUNS, figures.switch_ms)
+    yield figures.measure("switch_first_paint_ms", "ms", 0, STARTUP_RUNS, figures.switch_first_paint_ms)
+    yield figures.measure("editor_first_paint_ms", "ms", 0, STARTUP_RUNS, figures.editor_first_paint_ms)
     yield figures.measure("idle_cpu", "cpu-s/s", 3, RUNS, figures.idle_cpu)
     yield figures.measure("blink_cpu", "cpu-s/s", 3, RUNS, figures.blink_cpu)
     for points in (100, 1000, 10000):
         yield figures.measure("fps_%d" % points, "fps", 1, RUNS, lambda: figures.map_fps(points))
     for maps in (10, 1000):
         yield figures.measure("chooser_fps_%d" % maps, "fps", 1, RUNS, lambda: figures.chooser_fps(maps))
-    yield figures.measure("rss_mb_bundled", "MB", 0, RUNS, figures.rss_bundled_mb)
+    program_rss = figures.measure("rss_mb_bundled", "MB", 0, RUNS, figures.rss_bundled_mb)
+    minimal_rss = figures.measure("rss_mb_minimal", "MB", 0, RUNS, figures.rss_minimal_mb)
+    yield program_rss
+    yield minimal_rss
+    yield Comparison("rss_over_minimal_mb", 0, operator.sub, program_rss, minimal_rss)
     yield figures.measure("rss_mb_8000x8000", "MB", 0, RUNS, figures.rss_large_map_mb)
 
 

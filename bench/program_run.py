@@ -1,6 +1,6 @@
-"""The real binary running in a data directory, with the frame-counting shim preloaded, and what the
-benchmark reads of it: CPU time, peak memory, console output. Every started program is ended by
-`end_all`, whatever happens."""
+"""The real binary (or the minimal SFML program) running in a data directory, with the frame-counting
+shim preloaded, and what the benchmark reads of it: CPU time, peak memory, console output. Every started
+program is ended by `end_all`, whatever happens."""
 
 import os
 import signal
@@ -8,6 +8,7 @@ import subprocess
 import time
 
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
+MINIMAL_BINARY = os.environ.get("BENCH_MINIMAL", "")
 SWAP_SHIM = os.environ.get("BENCH_SWAPCOUNT", "")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -15,14 +16,17 @@ _running = []
 
 
 class ProgramRun:
-    def __init__(self, data_root):
+    """The program, or another `command`, started in `data_root`."""
+
+    def __init__(self, data_root, command=None):
         self.root = data_root
         self.swap_log = os.path.join(data_root, "swaps.log")
         self.output_path = os.path.join(data_root, "console.out")
         environment = dict(os.environ, LD_PRELOAD=SWAP_SHIM, BENCH_SWAP_LOG=self.swap_log)
         with open(self.output_path, "wb") as output:
-            self.process = subprocess.Popen([BINARY], cwd=data_root, env=environment, stdin=subprocess.DEVNULL,
-                                            stdout=output, stderr=subprocess.STDOUT, start_new_session=True)
+            self.process = subprocess.Popen(command or [BINARY], cwd=data_root, env=environment,
+                                            stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
+                                            start_new_session=True)
         _running.append(self)
 
     def running(self):

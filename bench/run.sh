@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark: installs what is missing (the test command's packages), builds Mapownik in release mode
-# in build/bench, builds the measuring tools, starts its own virtual X server (software OpenGL, as in CI)
-# and prints one line per figure, the median of several runs with min and max. Takes a few minutes;
-# the lines are also kept in build/bench/results.txt.
+# in build/bench, builds the measuring tools and a minimal SFML program to compare with, starts its own
+# virtual X server (software OpenGL, as in CI) and prints one line per figure, the median of several runs
+# with min and max. Takes a few minutes; the lines are also kept in build/bench/results.txt.
 set -euo pipefail
 
 started_at=$SECONDS
@@ -17,6 +17,10 @@ cmake --build "$build" -j"$(nproc)" >&2
 mkdir -p "$tools" "$build/images"
 cc -O2 -Wall -Wextra -o "$tools/mapwatch" "$root/bench/tools/mapwatch.c" -lX11
 cc -O2 -Wall -Wextra -shared -fPIC -o "$tools/swapcount.so" "$root/bench/tools/swapcount.c" -ldl
+cc -O2 -Wall -Wextra -o "$tools/firstpaint" "$root/bench/tools/firstpaint.c" -lX11
+# The reference SFML program, in release mode like the program: the same compiler flags.
+cmake -S "$root/bench/minimal" -B "$build/minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/minimal" >&2
 
 xvfb_pid=""
 measure_pid=""
@@ -44,6 +48,7 @@ done
 
 export DISPLAY=":$(head -n1 "$display_file")"
 export MAPOWNIK_BIN="$build/mapownik" BENCH_MAPWATCH="$tools/mapwatch" BENCH_SWAPCOUNT="$tools/swapcount.so"
+export BENCH_FIRSTPAINT="$tools/firstpaint" BENCH_MINIMAL="$build/minimal/minimal"
 export BENCH_CACHE="$build/images" BENCH_RESULTS="$build/results.txt" PYTHONDONTWRITEBYTECODE=1
 : >"$BENCH_RESULTS"
 

@@ -43,7 +43,16 @@ function(mapownik_folder folder)
   target_link_libraries(mapownik_${folder} PUBLIC ${ARG_USES} ${ARG_LIBRARIES})
 endfunction()
 
-mapownik_folder(platform)
+# The window watch reads the X server's news on a connection of its own and waits on SFML's (found through
+# GLX); on Windows it reads the windows' messages. Window icons are read with libpng straight into X.
+if(WIN32)
+  mapownik_folder(platform LIBRARIES sfml-window)
+else()
+  find_package(X11 REQUIRED)
+  find_package(OpenGL REQUIRED COMPONENTS GLX)
+  find_package(PNG REQUIRED)
+  mapownik_folder(platform LIBRARIES sfml-window X11::X11 OpenGL::GLX PNG::PNG)
+endif()
 mapownik_folder(library USES platform LIBRARIES sfml-graphics)
 mapownik_folder(shared USES library platform LIBRARIES sfml-graphics sfml-window sfml-system)
 mapownik_folder(quiz USES shared library)

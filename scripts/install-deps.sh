@@ -4,9 +4,9 @@
 # the Debian package).
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsfml-dev zenity)
+packages=(cmake g++ make pkg-config libsfml-dev libx11-dev libpng-dev zenity)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libx11-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
+    packages+=(libgtest-dev python3 xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
               desktop-file-utils appstream lintian)
 fi
 

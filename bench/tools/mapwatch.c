@@ -9,19 +9,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x_clock.h"
+
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
-
-static double monotonic_seconds(void)
-{
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
-}
 
 /* Index of the window's WM_NAME among the titles, or -1. */
 static int title_index(Display *display, Window window, char **titles, int count)
@@ -47,18 +42,6 @@ static int wait_for_event(Display *display, double deadline)
         poll(&connection, 1, (int)(left * 1000) + 1);
     }
     return 1;
-}
-
-/* A busy server has been seen to refuse a connection once in a long benchmark: try for a second. */
-static Display *open_display(void)
-{
-    Display *display = NULL;
-    for (int attempt = 0; attempt < 10 && display == NULL; ++attempt) {
-        if (attempt > 0)
-            usleep(100000);
-        display = XOpenDisplay(NULL);
-    }
-    return display;
 }
 
 int main(int argc, char **argv)

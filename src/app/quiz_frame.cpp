@@ -1,5 +1,6 @@
 #include "app/quiz_frame.h"
 
+#include "app/idle_rest.h"
 #include "app/redraw_decision.h"
 #include "app/scene_cache.h"
 #include "app/tick_pacer.h"
@@ -84,13 +85,15 @@ private:
     {
         m_run.quiz.clock = {secondsSinceRunStart(), localTimeNow()};
         m_run.frame.fileDialogOpen = m_run.fileDialog.has_value();
-        m_windows.refreshMapGeometry(m_state.map);
+        takeWindowNews();
+        if (m_placesStale)
+            m_placesStale = !m_windows.refreshPlaces(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
         drawTarget(m_run.quiz);
         handleMenuWindowEvents();
         handleMapWindowEvents();
-        if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit))
-            m_windows.dockMenu(m_state.map.size.x);
+        if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit) && m_windows.dockMenu(m_state.map.size.x))
+            m_placesStale = true;
         tickClickCooldown(m_run.quiz);
         const Drawing drawing = drawWindowsThatChanged();
         tickCounters();
@@ -112,11 +115,38 @@ private:
             m_windows.menuWindow.display();
         if (drawing.map)
             m_windows.mapWindow.display();
-        m_ticks.waitForNextTick();
+        waitAfterTick(drawing.map || drawing.menu);
         return std::nullopt;
     }
 
-    // Draws a window only when its look changed, it had events or it was last drawn a while ago.
+    // After a tick that changed nothing, while nothing animates and no file dialog is to be polled, the
+    // loop rests until the windows have input or news; otherwise the next tick comes at the usual pace.
+    void waitAfterTick(bool drewAWindow)
+    {
+        const bool quiet = !m_windowsStirred && !drewAWindow && !m_placesStale && !m_chooserPointer.leftHeld &&
+                           !m_run.fileDialog && !quizScreenAnimates(m_run.quiz, m_run.menu, m_run.entryField);
+        if (!quiet) {
+            m_ticks.waitForNextTick();
+            return;
+        }
+        m_windows.waitForWindowSystem(longestRestMilliseconds);
+        m_ticks.restartRhythm();
+    }
+
+    // Windows uncovered or shown are drawn again; windows moved, resized or (un)focused are measured again.
+    void takeWindowNews()
+    {
+        const WindowNews map = m_windows.takeMapWindowNews();
+        const WindowNews menu = m_windows.takeMenuWindowNews();
+        if (map.exposed)
+            m_mapRedraw.noteDrawingNeeded();
+        if (menu.exposed)
+            m_menuRedraw.noteDrawingNeeded();
+        m_windowsStirred = map.any() || menu.any();
+        m_placesStale = m_placesStale || m_windowsStirred;
+    }
+
+    // Draws a window only when its look changed, it had events or the window system asked for it.
     Drawing drawWindowsThatChanged()
     {
         const int blink = m_blinkClock.getElapsedTime().asMilliseconds();
@@ -167,15 +197,16 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_runStart).count();
     }
 
-    WindowPlace mapWindowPlace() const
-    {
-        return {m_windows.mapWindow.getSize(), m_state.map.clientOrigin, m_windows.mapWindow.hasFocus()};
-    }
+    WindowPlace mapWindowPlace() const { return m_windows.mapWindowPlace(); }
 
     // The menu window's focus changes reach it as events.
-    WindowPlace menuWindowPlace() const
+    WindowPlace menuWindowPlace() const { return m_windows.menuWindowPlace(); }
+
+    // An event may have changed anything: the windows' places are read again at the next tick.
+    void noteWindowEvent()
     {
-        return {m_windows.menuWindow.getSize(), m_windows.menuWindow.getPosition(), false};
+        m_windowsStirred = true;
+        m_placesStale = true;
     }
 
     // Once "Dodaj mapke"'s dialog has ended: its pick handed over, Editor when the editor is to run.
@@ -193,14 +224,16 @@ private:
     }
 
     // The chooser's guards watch the left button from the start of the run, whichever page is open, until
-    // they have seen it up. On the chooser page: draws it over the menu window when the window is being
-    // drawn, and acts on the widgets the left button holds.
+    // they have seen it up. The pointer is read while the button is held and after anything happened to
+    // the windows; otherwise it cannot have changed. On the chooser page: draws it over the menu window
+    // when the window is being drawn, and acts on the widgets the left button holds.
     std::optional<ScreenResult> runChooserPage(bool drawMenu)
     {
-        const InputSnapshot menuInput = pointerSnapshot(m_windows.menuWindow);
-        const ChooserPointer pointer =
-            chooserPointer(m_chooserGate, menuInput, m_state.menu.scale, m_state.choices.menuShown,
-                           m_run.frame.fileDialogOpen);
+        if (m_windowsStirred || m_chooserPointer.leftHeld || !m_chooserGate.leftReleasedSinceRunStart ||
+            m_run.frame.fileDialogOpen)
+            m_chooserPointer = chooserPointer(m_chooserGate, pointerSnapshot(m_windows.menuWindow), m_state.menu.scale,
+                                              m_state.choices.menuShown, m_run.frame.fileDialogOpen);
+        const ChooserPointer& pointer = m_chooserPointer;
         if (m_state.choices.menuPage != MenuPage::Chooser)
             return std::nullopt;
         const ChooserRows& chooser = m_screen.chooser;
@@ -231,7 +264,8 @@ private:
         const MenuWindowState menuState{m_run.quiz, m_run.entryField, m_run.frame, m_run.menu, m_state.choices};
         sf::Event event;
         while (m_windows.menuWindow.pollEvent(event)) {
-            m_menuRedraw.noteEvent();
+            m_menuRedraw.noteDrawingNeeded();
+            noteWindowEvent();
             m_windows.refreshMenuGeometry(m_state.menu);
             const InputSnapshot input = snapshot(m_windows.menuWindow);
             m_windows.apply(handleMenuWindowEvent(menuState, m_screen.menuLayout, m_state.map, m_state.menu.scale,
@@ -244,7 +278,8 @@ private:
         const MapWindowState mapState{m_run.quiz, m_run.entryField, m_run.frame, m_state.choices};
         sf::Event event;
         while (m_windows.mapWindow.pollEvent(event)) {
-            m_mapRedraw.noteEvent();
+            m_mapRedraw.noteDrawingNeeded();
+            noteWindowEvent();
             const InputSnapshot input = snapshot(m_windows.mapWindow);
             m_windows.apply(handleMapWindowEvent(mapState, m_screen.mapLayout, m_state.map.scale, event, input));
         }
@@ -259,7 +294,7 @@ private:
             m_mapView.drawLayers(target, m_run.quiz, m_state.choices.menuShown, blink);
         });
         m_mapView.drawPrompt(mapWindow, m_run.quiz.promptText,
-                             answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindow.hasFocus()));
+                             answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindowPlace().focus));
     }
 
     QuizScreen& m_screen;
@@ -270,6 +305,9 @@ private:
     ControlsPageView m_controlsView;
     sf::Clock m_blinkClock;  // drives the caret and the blinking markers; restarted every second
     ChooserGate m_chooserGate;
+    ChooserPointer m_chooserPointer;  // as last read
+    bool m_placesStale = true;        // the windows' places are to be read at the next tick
+    bool m_windowsStirred = false;    // an event or news this tick
     RedrawTracker<MapWindowLook> m_mapRedraw;
     SceneCache m_mapLayers;
     std::optional<MapLayersLook> m_cachedLayers;

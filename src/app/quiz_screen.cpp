@@ -6,6 +6,8 @@
 #include "menu/palette.h"
 #include "platform/console_window.h"
 #include "platform/local_time.h"
+#include "quiz/map_window_look.h"
+#include "quiz/map_window_view.h"
 #include "quiz/menu_toggle.h"
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
@@ -15,16 +17,17 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <future>
 
 namespace {
 
-// The mode, the window sizes and the menu window's visibility and page of the previous run.
-void applySettings(const Settings& settings, ProgramState& state, FrameFlags& frame, QuizWindows& windows)
+// The mode, the window sizes and the menu window's visibility and page of the previous run; the change
+// the menu window is to make once it is open.
+MenuWindowChange applySettings(const Settings& settings, ProgramState& state, FrameFlags& frame)
 {
     takeModeAndWindowSizes(settings, state);
-    if (settings.menuShown)
-        windows.apply({showMenu(state.choices.menuShown, frame)});
     state.choices.menuPage = settings.menuPage;
+    return settings.menuShown ? showMenu(state.choices.menuShown, frame) : MenuWindowChange::None;
 }
 
 // The map window opens at the percentages of this image that it had of the image shown before. The carried
@@ -34,6 +37,18 @@ void carryMapWindowSize(ProgramState& state)
     if (carrySizeToImage(state.map))
         zapisz(state);
     state.map.sizeMeasuredOn = state.map.imageSize;
+}
+
+// The map window's first picture, drawn before the menu window, its widgets and the icons cost their time.
+// Where a window manager maps windows, it may come before the window is shown; the showing then has the
+// frame loop draw it again.
+void drawFirstMapPicture(QuizWindows& windows, MapWindowWidgets& map, const QuizScreenRun& run, bool menuShown)
+{
+    sf::RenderWindow& window = windows.mapWindow;
+    MapWindowView view(map);
+    view.drawLayers(window, run.quiz, menuShown, 0);
+    view.drawPrompt(window, run.quiz.promptText, answerCaretShown(run.quiz, run.entryField, 0, window.hasFocus()));
+    window.display();
 }
 
 }  // namespace
@@ -53,21 +68,34 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     run.quiz.clock.wallTime = localTimeNow();
     loadPointMemory(run.quiz);
 
-    const sf::Image mapImage = loadMapImageOrPlaceholder(library->currentMap, sf::Texture::getMaximumSize());
-    state.map.imageSize = sf::Vector2i(mapImage.getSize());
-    QuizWindows windows(state.map.imageSize, resources);
-
-    MapWindowWidgets map(mapImage, run.quiz, resources.font());
+    // The image is decoded while the graphics driver starts with the first textures (in the first run; it
+    // takes longer than the decoding). Starting it with a texture makes one shared OpenGL context, where
+    // asking it for its largest texture first would make a second.
+    std::future<std::optional<sf::Image>> decoding =
+        std::async(std::launch::async, decodeMapImage, library->currentMap);
+    resources.loadChooserIcons();
+    const unsigned largestTextureSide = sf::Texture::getMaximumSize();
+    std::optional<sf::Image> mapImage =
+        mapImageOrPlaceholder(decoding.get(), library->currentMap, largestTextureSide);
+    state.map.imageSize = sf::Vector2i(mapImage->getSize());
+    MapWindowWidgets map(*mapImage, run.quiz, resources.font());  // the map on its texture before the window opens
+    mapImage.reset();  // the texture holds the pixels now
+    QuizWindows windows(state.map.imageSize);
     state.choices.menuShown = false;
     hideConsoleWindow();
-    const float menuHeight = static_cast<float>(windows.menuWindow.getSize().y);
-    MenuWindowWidgets menu(resources.font(), menuHeight);
-    const MenuLayout menuLayout = measureMenuLayout(menu);
     const MapLayout mapLayout = measureMapLayout(map);
 
-    applySettings(library->settings, state, run.frame, windows);
+    const MenuWindowChange menuAtStart = applySettings(library->settings, state, run.frame);
     carryMapWindowSize(state);
     startSavedMode(run.quiz, state.choices.mode);
+    windows.restoreSavedMapSize(state.map);
+    drawFirstMapPicture(windows, map, run, state.choices.menuShown);
+
+    windows.openMenuWindow(state.menu);
+    windows.apply({menuAtStart});
+    const float menuHeight = static_cast<float>(menuDesignSize.y);  // the height the widgets are laid out for
+    MenuWindowWidgets menu(resources.font(), menuHeight);
+    const MenuLayout menuLayout = measureMenuLayout(menu);
 
     const std::vector<sf::Color> mapPalette = buildMapPalette();
     const std::vector<std::string>& mapNames = library->mapNames;
@@ -77,7 +105,6 @@ ScreenResult mainmain(ProgramState& state, Resources& resources)
     run.menu.chooserScroll =
         chooserScrollShowing(static_cast<int>(mapNames.size()), chooser.rowsBottom, state.choices.currentMap);
 
-    windows.restoreSavedSizes(state.map, state.menu);
     QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};
     return runFrameLoop(screen);
 }

@@ -1,5 +1,6 @@
 #include "app/quiz_windows.h"
 
+#include "library/library_paths.h"
 #include "menu/menu_docking.h"
 #include "shared/design.h"
 #include "shared/window_icon.h"
@@ -16,14 +17,16 @@ void createWindow(sf::RenderWindow& window, int width, int height, const char* t
 
 // The client area's origin on the desktop minus the frame's position: the left border and the title bar
 // (nothing where no window manager draws frames). Taken only when the cursor did not move between the
-// readings, and kept otherwise.
-void measureFrameInset(const sf::Window& window, sf::Vector2i& inset)
+// readings, and kept otherwise; false then.
+bool measureFrameInset(const sf::Window& window, sf::Vector2i& inset)
 {
     const sf::Vector2i before = sf::Mouse::getPosition();
     const sf::Vector2i inWindow = sf::Mouse::getPosition(window);
     const sf::Vector2i after = sf::Mouse::getPosition();
-    if (before == after)
-        inset = before - inWindow - window.getPosition();
+    if (before != after)
+        return false;
+    inset = before - inWindow - window.getPosition();
+    return true;
 }
 
 unsigned sizeOr(int saved, int fallback)
@@ -40,26 +43,51 @@ sf::Vector2f scaleOf(sf::Vector2i windowSize, sf::Vector2i designSize)
 
 }  // namespace
 
-QuizWindows::QuizWindows(sf::Vector2i mapImageSize, Resources& resources)
+QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
 {
     createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
     mapWindow.setActive(true);
+    m_watch.watch(mapWindow.getSystemHandle());
     mapWindow.setPosition({0, 0});
-    setWindowIcon(mapWindow, resources.mapWindowIcon());
+}
 
+void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu)
+{
+    setWindowIcon(mapWindow, mapWindowIconPath);
     createWindow(menuWindow, menuDesignSize.x, menuDesignSize.y, "Menu");
     menuWindow.setActive(false);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
-    setWindowIcon(menuWindow, resources.menuWindowIcon());
+    setWindowIcon(menuWindow, menuWindowIconPath);
+    m_watch.watch(menuWindow.getSystemHandle());
+    menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
 }
 
-void QuizWindows::refreshMapGeometry(MapWindowGeometry& map)
+void QuizWindows::waitForWindowSystem(int milliseconds)
+{
+    m_watch.waitForWindowSystem(milliseconds);
+}
+
+WindowNews QuizWindows::takeMapWindowNews()
+{
+    return m_watch.takeNews(mapWindow.getSystemHandle());
+}
+
+WindowNews QuizWindows::takeMenuWindowNews()
+{
+    return m_watch.takeNews(menuWindow.getSystemHandle());
+}
+
+bool QuizWindows::refreshPlaces(MapWindowGeometry& map)
 {
     map.size = sf::Vector2i(mapWindow.getSize());
     map.scale = scaleOf(map.size, map.imageSize);
-    measureFrameInset(mapWindow, m_mapFrameInset);
-    map.clientOrigin = mapWindow.getPosition() + m_mapFrameInset;
+    const bool insetMeasured = measureFrameInset(mapWindow, m_mapFrameInset);
+    m_mapFramePosition = mapWindow.getPosition();
+    map.clientOrigin = m_mapFramePosition + m_mapFrameInset;
+    m_mapPlace = {sf::Vector2u(map.size), map.clientOrigin, mapWindow.hasFocus()};
+    m_menuPlace = {menuWindow.getSize(), menuWindow.getPosition(), false};
+    return insetMeasured;
 }
 
 void QuizWindows::refreshMenuGeometry(MenuWindowGeometry& menu)
@@ -104,16 +132,17 @@ void QuizWindows::applyMenuChange(MenuWindowChange change)
     }
 }
 
-void QuizWindows::dockMenu(int mapClientWidth)
+bool QuizWindows::dockMenu(int mapClientWidth)
 {
-    const sf::Vector2i mapFrame = mapWindow.getPosition();
-    const sf::Vector2i target = dockedMenuPosition(mapFrame, mapFrame + m_mapFrameInset, mapClientWidth);
-    if (menuWindow.getPosition() != target)
-        menuWindow.setPosition(target);
+    const sf::Vector2i target =
+        dockedMenuPosition(m_mapFramePosition, m_mapFramePosition + m_mapFrameInset, mapClientWidth);
+    if (m_menuPlace.position == target)
+        return false;
+    menuWindow.setPosition(target);
+    return true;
 }
 
-void QuizWindows::restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu)
+void QuizWindows::restoreSavedMapSize(const MapWindowGeometry& map)
 {
-    menuWindow.setSize({sizeOr(menu.size.x, menuDesignSize.x), sizeOr(menu.size.y, menuDesignSize.y)});
     mapWindow.setSize({sizeOr(map.size.x, map.imageSize.x), sizeOr(map.size.y, map.imageSize.y)});
 }

@@ -2,34 +2,56 @@
 // The quiz screen's two windows and what the frame loop asks of them: geometry, showing and hiding the
 // menu window, and docking it to the map window.
 
+#include "platform/window_watch.h"
 #include "shared/program_state.h"
-#include "shared/resources.h"
+#include "shared/window_place.h"
 #include "shared/window_requests.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 class QuizWindows {
 public:
-    // Creates the map window at the map image's size and the hidden menu window at its design size, each
-    // with its icon (decoded after the map window has appeared, in the first run only). Neither has a
-    // frame-rate limit: the frame loop paces itself, also through frames that display nothing.
-    QuizWindows(sf::Vector2i mapImageSize, Resources& resources);
+    // Creates the map window at the map image's size. Neither window has a frame-rate limit: the frame
+    // loop paces itself, also through frames that display nothing.
+    explicit QuizWindows(sf::Vector2i mapImageSize);
+
+    // Once the map window has its first picture: gives it its icon and creates the hidden menu window at
+    // the saved size (0 or less: the design size), with its icon. Until then the map is on the screen
+    // sooner, and nothing may touch the menu window.
+    void openMenuWindow(const MenuWindowGeometry& savedMenu);
 
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;
 
-    // The map window's size, scale and client-area origin.
-    void refreshMapGeometry(MapWindowGeometry& map);
+    // What the window system said of each window since the last call (shown, uncovered, moved, resized,
+    // focus changed).
+    WindowNews takeMapWindowNews();
+    WindowNews takeMenuWindowNews();
+    // Sleeps until an event or news arrives for either window, at most `milliseconds`.
+    void waitForWindowSystem(int milliseconds);
+
+    // Reads the map window's size, scale, client-area origin and focus, and the menu window's size and
+    // place. Each reading asks the X server, so the frame loop calls this only after news or events.
+    // False when the map window's frame could not be measured (the cursor moved meanwhile): read again.
+    bool refreshPlaces(MapWindowGeometry& map);
+    // As last read.
+    WindowPlace mapWindowPlace() const { return m_mapPlace; }
+    WindowPlace menuWindowPlace() const { return m_menuPlace; }
     // The menu window's size and scale.
     void refreshMenuGeometry(MenuWindowGeometry& menu);
 
     void apply(const WindowRequests& requests);
-    void dockMenu(int mapClientWidth);
-    // Before the first frame: the window sizes the previous run saved (0 or less: the design or image size).
-    void restoreSavedSizes(const MapWindowGeometry& map, const MenuWindowGeometry& menu);
+    // Moves the menu window beside the map window (as their places were last read); true when it moved.
+    bool dockMenu(int mapClientWidth);
+    // Before the first frame: the map window's size the previous run saved (0 or less: the image size).
+    void restoreSavedMapSize(const MapWindowGeometry& map);
 
 private:
     void applyMenuChange(MenuWindowChange change);
 
     sf::Vector2i m_mapFrameInset;  // client-area origin minus frame position, last measured
+    sf::Vector2i m_mapFramePosition;
+    WindowPlace m_mapPlace;        // the focus only for the map window: the menu's comes in events
+    WindowPlace m_menuPlace;
+    WindowWatch m_watch;           // after the windows: ends its watch before they close
 };

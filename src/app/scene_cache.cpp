@@ -27,11 +27,16 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
 {
     const sf::Vector2u size = window.getSize();
     const bool stretched = window.getView().getSize() != sf::Vector2f(size);
-    if (stretched || std::uint64_t{size.x} * size.y > largestImagePixels) {
+    const bool firstDrawing = !m_drawnBefore;
+    m_drawnBefore = true;
+    if (firstDrawing || stretched || std::uint64_t{size.x} * size.y > largestImagePixels) {
         m_size = {};  // the image no longer follows the layers
         drawLayers(window);
         return;
     }
+    // The off-screen image is made, drawn and copied in the window's own OpenGL context: drawn in another
+    // (the menu window's, active after it was shown) the copy could run before the drawing and show white.
+    window.setActive(true);
     const bool resized = fitTo(size);
     if (!m_usable) {
         drawLayers(window);

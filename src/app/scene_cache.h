@@ -4,7 +4,8 @@
 // cost a software renderer far more than one copy). The window must show exactly what drawing the layers
 // into it shows. The off-screen image is pixel for pixel the same only while the view is not stretched
 // (stretched, a texture's texel ties and the markers' edges round differently off-screen), so a stretched
-// window gets its layers drawn straight into it.
+// window gets its layers drawn straight into it. So does the first drawing: making the off-screen image
+// takes time, and the first picture should be on the screen as soon as possible.
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -13,8 +14,8 @@
 class SceneCache {
 public:
     // Draws the layers into the window: through the cache, redrawn with `drawLayers` when `changed` or
-    // when the window's size changed; straight into the window while its view is stretched, while it is
-    // larger than a 4K screen, or when no off-screen image of its size can be made.
+    // when the window's size changed; straight into the window the first time, while its view is
+    // stretched, while it is larger than a 4K screen, or when no off-screen image of its size can be made.
     void draw(sf::RenderTarget& window, bool changed, const std::function<void(sf::RenderTarget&)>& drawLayers);
 
 private:
@@ -23,4 +24,5 @@ private:
     sf::RenderTexture m_image;
     sf::Vector2u m_size;  // the window size the image was last made for
     bool m_usable = false;
+    bool m_drawnBefore = false;
 };

@@ -11,3 +11,8 @@ void TickPacer::waitForNextTick()
     else
         m_nextTick = now;
 }
+
+void TickPacer::restartRhythm()
+{
+    m_nextTick = m_clock.getElapsedTime();
+}

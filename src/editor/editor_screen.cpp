@@ -8,6 +8,7 @@
 #include "editor/map_saving.h"
 #include "editor/save_prompt.h"
 #include "library/handoff_file.h"
+#include "library/library_paths.h"
 #include "platform/console_window.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
@@ -30,13 +31,13 @@ sf::Vector2u windowSizeOrImageSize(sf::Vector2i saved, sf::Vector2i image)
 
 // The window keeps the default view of its creation size, so the picture is stretched to the window and
 // everything is drawn in map-image pixels.
-void openEditorWindow(sf::RenderWindow& window, const MapWindowGeometry& map, const sf::Image& icon)
+void openEditorWindow(sf::RenderWindow& window, const MapWindowGeometry& map)
 {
     window.create(sf::VideoMode(map.imageSize.x, map.imageSize.y, 32), "Mapownik", sf::Style::Default);
     window.setActive(true);
     window.setFramerateLimit(60);
     window.setPosition({0, 0});
-    setWindowIcon(window, icon);
+    setWindowIcon(window, mapWindowIconPath);
     window.setSize(windowSizeOrImageSize(map.size, map.imageSize));
 }
 
@@ -72,7 +73,7 @@ public:
           m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
           m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
     {
-        openEditorWindow(m_window, m_map, resources.mapWindowIcon());
+        openEditorWindow(m_window, m_map);
     }
 
     // Runs the window until the save button or its close button ends it; true for the save button.

@@ -3,6 +3,7 @@
 #include "library/library_paths.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -18,20 +19,29 @@ sf::Image placeholderImage()
 
 }  // namespace
 
-sf::Image loadMapImageOrPlaceholder(const std::string& mapName, unsigned largestTextureSide)
+std::optional<sf::Image> decodeMapImage(const std::string& mapName)
+{
+    sf::Image image;
+    if (mapName.empty() || !image.loadFromFile(mapImagePath(mapName)) || image.getSize().x == 0 ||
+        image.getSize().y == 0)
+        return std::nullopt;
+    return image;
+}
+
+sf::Image mapImageOrPlaceholder(std::optional<sf::Image> decoded, const std::string& mapName,
+                                unsigned largestTextureSide)
 {
     if (mapName.empty())
         return placeholderImage();
-    sf::Image image;
-    if (!image.loadFromFile(mapImagePath(mapName)) || image.getSize().x == 0 || image.getSize().y == 0) {
+    if (!decoded) {
         std::cout << "unable to load map image " << mapName << ".png\n";
         return placeholderImage();
     }
-    const sf::Vector2u size = image.getSize();
+    const sf::Vector2u size = decoded->getSize();
     if (size.x > largestTextureSide || size.y > largestTextureSide) {
         std::cout << "unable to load map image " << mapName << ".png: " << size.x << " x " << size.y
                   << " pixels, but this graphics driver takes at most " << largestTextureSide << " a side\n";
         return placeholderImage();
     }
-    return image;
+    return std::move(*decoded);
 }

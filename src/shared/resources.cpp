@@ -6,9 +6,9 @@
 
 namespace {
 
-void loadChooserTexture(sf::Texture& texture, const char* path, const char* failureMessage)
+void loadChooserTexture(std::optional<sf::Texture>& texture, const char* path, const char* failureMessage)
 {
-    if (!texture.loadFromFile(path))
+    if (!texture.emplace().loadFromFile(path))
         std::cout << failureMessage;
 }
 
@@ -19,44 +19,22 @@ Resources::Resources()
     m_font.loadFromFile(fontFilePath);
 }
 
-void Resources::loadIcons()
-{
-    if (m_iconsLoaded)
-        return;
-    m_mapIcon.loadFromFile(mapWindowIconPath);
-    m_menuIcon.loadFromFile(menuWindowIconPath);
-    m_iconsLoaded = true;
-}
-
 void Resources::loadChooserIcons()
 {
-    if (m_chooserIconsLoaded)
+    if (m_bin)
         return;
     loadChooserTexture(m_bin, binIconPath, "Couldn't load kosz.png");
     loadChooserTexture(m_edit, editIconPath, "Couldn't load edit.png");
-    m_chooserIconsLoaded = true;
-}
-
-const sf::Image& Resources::mapWindowIcon()
-{
-    loadIcons();
-    return m_mapIcon;
-}
-
-const sf::Image& Resources::menuWindowIcon()
-{
-    loadIcons();
-    return m_menuIcon;
 }
 
 const sf::Texture& Resources::binTexture()
 {
     loadChooserIcons();
-    return m_bin;
+    return *m_bin;
 }
 
 const sf::Texture& Resources::editTexture()
 {
     loadChooserIcons();
-    return m_edit;
+    return *m_edit;
 }

@@ -1,8 +1,14 @@
 #include "shared/window_icon.h"
 
-void setWindowIcon(sf::Window& window, const sf::Image& icon)
+#include "platform/window_icon_file.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+void setWindowIcon(sf::Window& window, const char* path)
 {
-    const sf::Vector2u size = icon.getSize();
-    if (size.x > 0 && size.y > 0)
-        window.setIcon(size.x, size.y, icon.getPixelsPtr());
+    if (setWindowIconFromPng(window.getSystemHandle(), path) != IconFromFile::UseToolkit)
+        return;
+    sf::Image icon;
+    if (icon.loadFromFile(path) && icon.getSize().x > 0 && icon.getSize().y > 0)
+        window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }

@@ -20,6 +20,7 @@ PREPARE_LIBRARY = os.environ.get("MAPOWNIK_PREPARE_LIBRARY", "")
 SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
+COVER_WINDOW = os.environ.get("MAPOWNIK_COVER_WINDOW", "")
 BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 
 WAIT_SECONDS = 20.0
@@ -205,13 +206,18 @@ class Window:
         result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
         return "IsViewable" in result.stdout
 
-    def icon_size(self):
-        """(width, height) of the icon the window gave the window manager, or None without one."""
+    def icon_start(self, count=2):
+        """The first `count` numbers of the icon the window gave the window manager (width, height, then
+        the pixels as 0xAARRGGBB, row by row), or None without one."""
         result = subprocess.run(["xprop", "-id", str(self.wid), "32c", "_NET_WM_ICON"], capture_output=True,
                                 text=True, timeout=15)
         _, _, values = result.stdout.partition("=")
-        numbers = [v.strip() for v in values.split(",")[:2]]
-        return tuple(int(v) for v in numbers) if len(numbers) == 2 and all(v.isdigit() for v in numbers) else None
+        numbers = [v.strip() for v in values.split(",")[:count]]
+        return tuple(int(v) for v in numbers) if len(numbers) == count and all(v.isdigit() for v in numbers) else None
+
+    def icon_size(self):
+        """(width, height) of the icon the window gave the window manager, or None without one."""
+        return self.icon_start()
 
     def focus(self):
         xdotool("windowfocus", "--sync", self.wid)

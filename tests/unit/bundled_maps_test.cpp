@@ -184,7 +184,7 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
 
     ::testing::internal::CaptureStdout();
     const std::optional<LibraryForRun> library = readLibraryForRun();
-    const sf::Image image = loadMapImageOrPlaceholder(GetParam(), sf::Texture::getMaximumSize());
+    const sf::Image image = mapImageOrPlaceholder(decodeMapImage(GetParam()), GetParam(), sf::Texture::getMaximumSize());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     ASSERT_TRUE(library);

@@ -139,7 +139,7 @@ TEST_F(MapImage, LoadsTheMapsPng)
     sf::Image image;
     image.create(30, 20, sf::Color::Blue);
     ASSERT_TRUE(image.saveToFile("Files/Maps/Small.png"));
-    const sf::Image loaded = loadMapImageOrPlaceholder("Small", 30);
+    const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage("Small"), "Small", 30);
     EXPECT_EQ(loaded.getSize(), sf::Vector2u(30, 20));
 }
 
@@ -148,7 +148,7 @@ TEST_F(MapImage, UnloadableImageGivesPlaceholderAndMessage)
     writeFile("Files/Maps/Broken.png", "this is not a png");
     for (const char* name : {"Broken", "Missing"}) {
         ::testing::internal::CaptureStdout();
-        const sf::Image loaded = loadMapImageOrPlaceholder(name, 16384);
+        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(name), name, 16384);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("unable to load map image ") + name + ".png\n");
         EXPECT_GT(loaded.getSize().x, 0u);
         EXPECT_GT(loaded.getSize().y, 0u);
@@ -168,7 +168,7 @@ TEST_F(MapImage, ImageLargerThanTheLargestTextureIsRefusedWithItsSize)
     } cases[] = {{"Wide", "30 x 20"}, {"Tall", "20 x 30"}};
     for (const auto& c : cases) {
         ::testing::internal::CaptureStdout();
-        const sf::Image loaded = loadMapImageOrPlaceholder(c.name, 29);
+        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(c.name), c.name, 29);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(),
                   std::string("unable to load map image ") + c.name + ".png: " + c.size +
                       " pixels, but this graphics driver takes at most 29 a side\n");

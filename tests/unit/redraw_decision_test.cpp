@@ -20,29 +20,41 @@ QuizProgress threePointRun()
 
 const WindowPlace mapPlace{{800, 600}, {0, 0}, true};
 
-TEST(RedrawDue, ForTheFirstDrawingAnEventAChangeOrAfterTheLongestGap)
+TEST(RedrawDue, ForTheFirstDrawingAChangeOrWhenTheWindowNeedsDrawing)
 {
     const QuizProgress run = threePointRun();
     const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace);
     MapWindowLook changed = look;
     changed.layers.score = "1/1";
-    const sf::Time shortly = sf::milliseconds(16);
     const struct {
         const char* what;
         std::optional<MapWindowLook> drawn;
-        bool hadEvents;
-        sf::Time sinceDrawn;
+        bool needsDrawing;
         bool due;
     } cases[] = {
-        {"never drawn", std::nullopt, false, shortly, true},
-        {"unchanged", look, false, shortly, false},
-        {"unchanged just before the gap", look, false, longestRedrawGap - sf::milliseconds(1), false},
-        {"unchanged at the gap", look, false, longestRedrawGap, true},
-        {"an event", look, true, shortly, true},
-        {"changed", changed, false, shortly, true},
+        {"never drawn", std::nullopt, false, true},
+        {"unchanged, however long", look, false, false},
+        {"an event or lost pixels", look, true, true},
+        {"changed", changed, false, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(redrawDue(c.drawn, look, c.hadEvents, c.sinceDrawn), c.due) << c.what;
+        EXPECT_EQ(redrawDue(c.drawn, look, c.needsDrawing), c.due) << c.what;
+}
+
+TEST(RedrawTracker, DrawsOnceForEachReasonAndNotAgainUntilTheNext)
+{
+    const QuizProgress run = threePointRun();
+    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace);
+    RedrawTracker<MapWindowLook> tracker;
+    EXPECT_TRUE(tracker.takeRedraw(look));
+    EXPECT_FALSE(tracker.takeRedraw(look));
+    tracker.noteDrawingNeeded();
+    EXPECT_TRUE(tracker.takeRedraw(look));
+    EXPECT_FALSE(tracker.takeRedraw(look));
+    MapWindowLook changed = look;
+    changed.layers.score = "1/1";
+    EXPECT_TRUE(tracker.takeRedraw(changed));
+    EXPECT_FALSE(tracker.takeRedraw(changed));
 }
 
 // Each change of the run, the blink clock or the window, and whether the map window shows it.

@@ -63,10 +63,11 @@ TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResi
         sf::Color square;
         int drawings;
     } frames[] = {
-        {"first frame", false, sf::Color(0, 0, 119, 155), 1},
-        {"unchanged", false, sf::Color(0, 0, 119, 155), 1},
-        {"changed", true, sf::Color::Green, 2},
-        {"unchanged again", false, sf::Color::Green, 2},
+        {"first frame, drawn straight", false, sf::Color(0, 0, 119, 155), 1},
+        {"second frame, the image made", false, sf::Color(0, 0, 119, 155), 2},
+        {"unchanged", false, sf::Color(0, 0, 119, 155), 2},
+        {"changed", true, sf::Color::Green, 3},
+        {"unchanged again", false, sf::Color::Green, 3},
     };
     for (const auto& frame : frames) {
         layers.square = frame.square;

@@ -1,0 +1,10 @@
+#ifdef _WIN32
+
+#include "platform/window_icon_file.h"
+
+IconFromFile setWindowIconFromPng(sf::WindowHandle, const char*)
+{
+    return IconFromFile::UseToolkit;
+}
+
+#endif
