@@ -120,7 +120,8 @@ private:
     }
 
     // After a tick that changed nothing, while nothing animates and no file dialog is to be polled, the
-    // loop rests until the windows have input or news; otherwise the next tick comes at the usual pace.
+    // loop rests until the windows have input or news (and at least until the next tick is due); otherwise
+    // the next tick comes at the usual pace.
     void waitAfterTick(bool drewAWindow)
     {
         const bool quiet = !m_windowsStirred && !drewAWindow && !m_placesStale && !m_chooserPointer.leftHeld &&
@@ -130,7 +131,7 @@ private:
             return;
         }
         m_windows.waitForWindowSystem(longestRestMilliseconds);
-        m_ticks.restartRhythm();
+        m_ticks.waitForNextTick();  // a rest cut short still lasts the tick: the loop never spins
     }
 
     // Windows uncovered or shown are drawn again; windows moved, resized or (un)focused are measured again.

@@ -11,8 +11,3 @@ void TickPacer::waitForNextTick()
     else
         m_nextTick = now;
 }
-
-void TickPacer::restartRhythm()
-{
-    m_nextTick = m_clock.getElapsedTime();
-}

@@ -10,8 +10,6 @@ public:
     static constexpr int ticksPerSecond = 60;
 
     void waitForNextTick();
-    // After the loop rested for a while: the next tick is due now, and the rhythm goes on from it.
-    void restartRhythm();
 
 private:
     sf::Clock m_clock;

@@ -28,7 +28,8 @@ public:
     void watch(sf::WindowHandle window);
 
     // Sleeps until the window system has something for the program (an event for SFML to read, news for
-    // this watch) or `milliseconds` have passed. Returns at once where it cannot tell.
+    // this watch) or `milliseconds` have passed. Returns at once where it cannot tell. Events queued for
+    // windows no longer watched (SFML takes only its own windows' events) are dropped first.
     void waitForWindowSystem(int milliseconds);
 
     // What happened to the window since the last call for it; never blocks. Where the window system

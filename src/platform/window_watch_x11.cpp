@@ -45,6 +45,20 @@ struct WindowWatch::Connection {
         }
     }
 
+    // Events SFML will never take: it takes only those of its own windows, and the windows of the
+    // program's earlier screens are gone. Left queued they would keep every rest from beginning.
+    static Bool addressedToNoWatchedWindow(Display*, XEvent* event, XPointer connection)
+    {
+        return !reinterpret_cast<Connection*>(connection)->newsOf(event->xany.window);
+    }
+
+    void dropEventsNobodyTakes()
+    {
+        XEvent dropped;
+        while (XCheckIfEvent(sfmlDisplay, &dropped, addressedToNoWatchedWindow, reinterpret_cast<XPointer>(this))) {
+        }
+    }
+
     static void note(int eventType, WindowNews& news)
     {
         switch (eventType) {
@@ -98,7 +112,10 @@ void WindowWatch::waitForWindowSystem(int milliseconds)
 {
     Display* const ours = m_connection->display;
     Display* const sfml = m_connection->sfmlDisplay;
-    if (!ours || !sfml || XEventsQueued(ours, QueuedAlready) > 0 || XEventsQueued(sfml, QueuedAlready) > 0)
+    if (!ours || !sfml)
+        return;
+    m_connection->dropEventsNobodyTakes();
+    if (XEventsQueued(ours, QueuedAlready) > 0 || XEventsQueued(sfml, QueuedAlready) > 0)
         return;
     XFlush(sfml);
     XFlush(ours);
