@@ -267,6 +267,19 @@ def idle_cpu():
         return with_menu_remark(run, cpu_per_wall_second(run.program, CPU_SECONDS))
 
 
+def idle_cpu_after_switch():
+    """Idle again after a map was chosen on the chooser page: the run that follows may not work more than
+    the first (the windows of the first run are gone, but their events may not be)."""
+    with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
+        menu = run.window(MENU_TITLE)
+        menu.focus()
+        menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, map_label(1)))
+        time.sleep(2)
+        xdotool("mousemove", *POINTER_PARKING)
+        time.sleep(2)
+        return cpu_per_wall_second(run.program, CPU_SECONDS)
+
+
 def blink_cpu():
     """The hard quiz marks its point at the first event of the map window: one move over it. The map
     window has the focus, so the answer's caret blinks too."""

@@ -29,6 +29,7 @@ def all_figures():
     yield figures.measure("switch_first_paint_ms", "ms", 0, STARTUP_RUNS, figures.switch_first_paint_ms)
     yield figures.measure("editor_first_paint_ms", "ms", 0, STARTUP_RUNS, figures.editor_first_paint_ms)
     yield figures.measure("idle_cpu", "cpu-s/s", 3, RUNS, figures.idle_cpu)
+    yield figures.measure("idle_cpu_after_switch", "cpu-s/s", 3, RUNS, figures.idle_cpu_after_switch)
     yield figures.measure("blink_cpu", "cpu-s/s", 3, RUNS, figures.blink_cpu)
     for points in (100, 1000, 10000):
         yield figures.measure("fps_%d" % points, "fps", 1, RUNS, lambda: figures.map_fps(points))
