@@ -126,12 +126,9 @@ private:
     {
         const bool quiet = !m_windowsStirred && !drewAWindow && !m_placesStale && !m_chooserPointer.leftHeld &&
                            !m_run.fileDialog && !quizScreenAnimates(m_run.quiz, m_run.menu, m_run.entryField);
-        if (!quiet) {
-            m_ticks.waitForNextTick();
-            return;
-        }
-        m_windows.waitForWindowSystem(longestRestMilliseconds);
-        m_ticks.waitForNextTick();  // a rest cut short still lasts the tick: the loop never spins
+        if (quiet)
+            m_windows.waitForWindowSystem(longestRestMilliseconds);
+        m_ticks.waitForNextTick();  // also after a rest cut short, so the loop never spins
     }
 
     // Windows uncovered or shown are drawn again; windows moved, resized or (un)focused are measured again.
