@@ -4,6 +4,7 @@
 #include "editor/editor_screen.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@ int main(int argc, char** argv)
         return *exitCode;
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
-    ProgramState state;
-    Resources resources;
+    // The program works in the folder it is started in, which holds Files/ (run.sh and the launcher start it
+    // in the user's data folder). That folder is named by the empty path: every path the program opens or
+    // prints stays the short "Files/...", which Windows's narrow file calls take whatever the folders above
+    // it are called.
+    ProgramState state{DataFolder(std::filesystem::path())};
+    Resources resources(state.data);
     return runScreenLoop(
         state, [&] { return runQuizScreen(state, resources); }, [&] { runEditor(state, resources); });
 }

@@ -37,7 +37,7 @@ bool handOverNewMap(const std::string& picked, const ChooserRows& chooser, Progr
     std::vector<std::string> mapNames;
     for (const ChooserRow& row : chooser.rows)
         mapNames.push_back(row.name);
-    if (!prepareAddMapHandoff(picked, mapNames, state.editorPoints, notice))
+    if (!prepareAddMapHandoff(state.data, picked, mapNames, state.editorPoints, notice))
         return false;
     chooseMap(chooser.addMapIndex, state);
     return true;
@@ -46,7 +46,7 @@ bool handOverNewMap(const std::string& picked, const ChooserRows& chooser, Progr
 // An edit icon: the current map stays as it is.
 bool handOverMap(const std::string& mapName, ProgramState& state)
 {
-    if (!prepareEditMapHandoff(mapName, state.editorPoints))
+    if (!prepareEditMapHandoff(state.data, mapName, state.editorPoints))
         return false;
     writeSettingsFile(state);
     return true;
@@ -172,9 +172,9 @@ private:
             m_run.quiz.crossFrames -= 1;
         if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
             m_blinkClock.restart();
-        if (const std::optional<QuizResult> result = recordFinishedQuiz(m_run.quiz, m_state.choices.mode))
+        if (const std::optional<QuizResult> result = recordFinishedQuiz(m_run.quiz, m_state.choices.mode, m_state.data))
             m_results.push_back(*result);
-        saveChangedPointMemory(m_run.quiz);
+        saveChangedPointMemory(m_run.quiz, m_state.data);
         checkQuizEnd(m_run.quiz);
         if (m_run.menu.chooserCooldown > 0)
             m_run.menu.chooserCooldown -= 1;
@@ -312,7 +312,7 @@ private:
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
-    std::vector<QuizResult> m_results = readResultsFile();  // for the chooser's best results
+    std::vector<QuizResult> m_results = readResultsFile(m_state.data);  // for the chooser's best results
 };
 
 }  // namespace

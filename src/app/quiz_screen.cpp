@@ -58,7 +58,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     std::setlocale(LC_ALL, "");
     std::srand(0);
 
-    std::optional<LibraryForRun> library = readLibraryForRun();
+    std::optional<LibraryForRun> library = readLibraryForRun(state.data);
     if (!library)
         return ScreenResult::EndProgram;
     state.choices.currentMap = library->currentMapIndex;
@@ -66,13 +66,13 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     run.quiz = makeQuizProgress(std::move(library->points));
     run.quiz.mapName = library->currentMap;
     run.quiz.clock.wallTime = localTimeNow();
-    loadPointMemory(run.quiz);
+    loadPointMemory(run.quiz, state.data);
 
     // The image is decoded while the graphics driver starts with the first textures (in the first run; it
     // takes longer than the decoding). Starting it with a texture makes one shared OpenGL context, where
     // asking it for its largest texture first would make a second.
     std::future<std::optional<sf::Image>> decoding =
-        std::async(std::launch::async, decodeMapImage, library->currentMap);
+        std::async(std::launch::async, decodeMapImage, state.data, library->currentMap);
     resources.loadChooserIcons();
     const unsigned largestTextureSide = sf::Texture::getMaximumSize();
     std::optional<sf::Image> mapImage =
@@ -91,7 +91,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     windows.restoreSavedMapSize(state.map);
     drawFirstMapPicture(windows, map, run, state.choices.menuShown);
 
-    windows.openMenuWindow(state.menu);
+    windows.openMenuWindow(state.menu, state.data);
     windows.apply({menuAtStart});
     const float menuHeight = static_cast<float>(menuDesignSize.y);  // the height the widgets are laid out for
     MenuWindowWidgets menu(resources.font(), menuHeight);

@@ -51,14 +51,14 @@ QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
     mapWindow.setPosition({0, 0});
 }
 
-void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu)
+void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu, const DataFolder& data)
 {
-    setWindowIcon(mapWindow, mapWindowIconPath);
+    setWindowIcon(mapWindow, data.path(mapWindowIconPath));
     createWindow(menuWindow, menuDesignSize.x, menuDesignSize.y, "Menu");
     menuWindow.setActive(false);
     menuWindow.setPosition({0, 0});
     menuWindow.setVisible(false);
-    setWindowIcon(menuWindow, menuWindowIconPath);
+    setWindowIcon(menuWindow, data.path(menuWindowIconPath));
     m_watch.watch(menuWindow.getSystemHandle());
     menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
 }

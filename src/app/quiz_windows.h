@@ -17,8 +17,8 @@ public:
 
     // Once the map window has its first picture: gives it its icon and creates the hidden menu window at
     // the saved size (0 or less: the design size), with its icon. Until then the map is on the screen
-    // sooner, and nothing may touch the menu window.
-    void openMenuWindow(const MenuWindowGeometry& savedMenu);
+    // sooner, and nothing may touch the menu window. The icons are read from the data folder.
+    void openMenuWindow(const MenuWindowGeometry& savedMenu, const DataFolder& data);
 
     sf::RenderWindow mapWindow;
     sf::RenderWindow menuWindow;

@@ -30,11 +30,11 @@ sf::RectangleShape makeEditorMarker(const EditorPoint& point)
     return marker;
 }
 
-bool loadPointsForEditor(const std::string& mapName, std::vector<EditorPoint>& points)
+bool loadPointsForEditor(const DataFolder& data, const std::string& mapName, std::vector<EditorPoint>& points)
 {
-    const std::optional<MapPoints> loaded = readPointsFile(mapName);
+    const std::optional<MapPoints> loaded = readPointsFile(data, mapName);
     if (!loaded) {
-        std::cout << "unable to open" << pointsFilePath(mapName);
+        std::cout << "unable to open" << data.path(pointsFilePath(mapName));
         return false;
     }
     std::cout << describeDroppedPoints(*loaded, mapName + ".txt");

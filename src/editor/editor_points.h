@@ -16,7 +16,7 @@ sf::RectangleShape makeEditorMarker(const EditorPoint& point);
 
 // Appends the map's points to `points`, each Named. When the points file cannot be opened, prints
 // "unable to open" and its path and returns false.
-bool loadPointsForEditor(const std::string& mapName, std::vector<EditorPoint>& points);
+bool loadPointsForEditor(const DataFolder& data, const std::string& mapName, std::vector<EditorPoint>& points);
 
 // The points as the points file holds them. A point with an empty name cannot be read back from the file, so it is left out; the console says so.
 MapPoints pointsToSave(const std::vector<EditorPoint>& points);

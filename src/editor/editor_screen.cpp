@@ -31,13 +31,13 @@ sf::Vector2u windowSizeOrImageSize(sf::Vector2i saved, sf::Vector2i image)
 
 // The window keeps the default view of its creation size, so the picture is stretched to the window and
 // everything is drawn in map-image pixels.
-void openEditorWindow(sf::RenderWindow& window, const MapWindowGeometry& map)
+void openEditorWindow(sf::RenderWindow& window, const MapWindowGeometry& map, const DataFolder& data)
 {
     window.create(sf::VideoMode(map.imageSize.x, map.imageSize.y, 32), "Mapownik", sf::Style::Default);
     window.setActive(true);
     window.setFramerateLimit(60);
     window.setPosition({0, 0});
-    setWindowIcon(window, mapWindowIconPath);
+    setWindowIcon(window, data.path(mapWindowIconPath));
     window.setSize(windowSizeOrImageSize(map.size, map.imageSize));
 }
 
@@ -73,7 +73,7 @@ public:
           m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
           m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
     {
-        openEditorWindow(m_window, m_map);
+        openEditorWindow(m_window, m_map, program.data);
     }
 
     // Runs the window until the save button or its close button ends it; true for the save button.
@@ -160,7 +160,7 @@ void runEditor(ProgramState& state, Resources& resources)
     std::setlocale(LC_ALL, "");
     std::srand(0);
 
-    const std::optional<EditorStart> start = readEditorStart();
+    const std::optional<EditorStart> start = readEditorStart(state.data);
     if (!start)
         return;
     sf::Texture mapTexture;
@@ -176,7 +176,7 @@ void runEditor(ProgramState& state, Resources& resources)
     // The save writes the editor window's size into the settings file; an editor closed unsaved leaves the
     // quiz's size there.
     state.map.sizeMeasuredOn = state.map.imageSize;
-    if (!writeHandoffFile(""))
+    if (!writeHandoffFile(state.data, ""))
         std::cout << "Nie udalo sie otworzyc newdir.txt";
     saveWithRetryPrompt([&start, &state, &window] { return saveShowingFailure(*start, state, window); },
                                std::cin, std::cout);

@@ -5,16 +5,16 @@
 
 #include <iostream>
 
-std::optional<EditorStart> readEditorStart()
+std::optional<EditorStart> readEditorStart(const DataFolder& data)
 {
     EditorStart start;
-    std::optional<std::string> imagePath = readHandoffFile();
+    std::optional<std::string> imagePath = readHandoffFile(data);
     if (!imagePath) {
         std::cout << "unable to open newdir.txt";
         return std::nullopt;
     }
-    start.imagePath = *imagePath;
-    std::optional<Settings> settings = readSettingsFile();
+    start.imagePath = data.path(*imagePath);
+    std::optional<Settings> settings = readSettingsFile(data);
     if (!settings) {
         std::cout << "unable to open Settings.txt";
         return std::nullopt;

@@ -7,12 +7,12 @@
 #include <string>
 
 struct EditorStart {
-    std::string imagePath;  // from the hand-off file
+    std::string imagePath;  // from the hand-off file; a relative path lies in the data folder
     std::string mapName;    // the image's file name without its ending
     Settings settings;
 };
 
-// Reads the hand-off file and the settings file and derives the map name. Prints the reason and returns
+// Reads the hand-off file and the settings file of the data folder and derives the map name. Prints the reason and returns
 // nullopt when either file cannot be opened or the image's name cannot be a map name; the editor then
 // does not start.
-std::optional<EditorStart> readEditorStart();
+std::optional<EditorStart> readEditorStart(const DataFolder& data);

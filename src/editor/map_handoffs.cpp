@@ -18,7 +18,7 @@ const char* const unloadableNotice = "Tego pliku nie da sie\notworzyc jako obraz
 
 // Why the picked file cannot become a map (the console has said so where it has a message), or nothing
 // when it can. A cancelled dialog is no refusal.
-std::optional<std::string> refusalOfPick(const std::string& picked)
+std::optional<std::string> refusalOfPick(const DataFolder& data, const std::string& picked)
 {
     if (picked.empty())
         return fileDialogAvailable() ? std::nullopt : std::optional<std::string>(noDialogNotice);
@@ -28,36 +28,36 @@ std::optional<std::string> refusalOfPick(const std::string& picked)
         std::cout << refusal->console;
         return refusal->notice;
     }
-    if (!imageCanBeLoaded(picked))
+    if (!imageCanBeLoaded(data.path(picked)))
         return unloadableNotice;
     return std::nullopt;
 }
 
 }  // namespace
 
-bool prepareAddMapHandoff(const std::string& imagePath, const std::vector<std::string>& mapNames,
-                          std::vector<EditorPoint>& points, Notice& notice)
+bool prepareAddMapHandoff(const DataFolder& data, const std::string& imagePath,
+                          const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points, Notice& notice)
 {
-    if (const std::optional<std::string> refusal = refusalOfPick(imagePath)) {
+    if (const std::optional<std::string> refusal = refusalOfPick(data, imagePath)) {
         showNotice(notice, *refusal);
         return false;
     }
     if (imagePath.empty())
         return false;
     const std::string mapName = mapNameFromImagePath(imagePath);
-    if (!writeHandoffFile(imagePath + "\n"))
+    if (!writeHandoffFile(data, imagePath + "\n"))
         std::cout << "Unable to open newdir.txt\n";
     for (const std::string& entry : mapNames)
         if (entry == mapName)
-            loadPointsForEditor(mapName, points);
+            loadPointsForEditor(data, mapName, points);
     return true;
 }
 
-bool prepareEditMapHandoff(const std::string& mapName, std::vector<EditorPoint>& points)
+bool prepareEditMapHandoff(const DataFolder& data, const std::string& mapName, std::vector<EditorPoint>& points)
 {
-    if (!writeHandoffFile(mapImagePath(mapName))) {
+    if (!writeHandoffFile(data, mapImagePath(mapName))) {
         std::cout << "unable to open Files/newdir.txt";
         return false;
     }
-    return loadPointsForEditor(mapName, points);
+    return loadPointsForEditor(data, mapName, points);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The two ways from the chooser page into the editor. Each writes the image path into the hand-off file
-// Files/newdir.txt and fills `points` with the points the editor starts from. When one
+// Files/newdir.txt of the data folder and fills `points` with the points the editor starts from. When one
 // returns true, the caller ends the quiz-screen run with the screen result 2137 (the add-map caller
 // first makes the new catalogue position the current map through chooseMap, the edit-map caller saves
 // the settings with writeSettingsFile).
@@ -16,9 +16,9 @@
 // the dialog was cancelled, or when no dialog is installed, the file does not end in ".png", its name
 // cannot be a map name or it cannot be loaded as an image: each of these refusals is shown in `notice`
 // (and on the console where it has a message there).
-bool prepareAddMapHandoff(const std::string& imagePath, const std::vector<std::string>& mapNames,
-                          std::vector<EditorPoint>& points, Notice& notice);
+bool prepareAddMapHandoff(const DataFolder& data, const std::string& imagePath,
+                          const std::vector<std::string>& mapNames, std::vector<EditorPoint>& points, Notice& notice);
 
 // Hands the library map `mapName` over with its points. False when the hand-off file cannot be written
 // or the map's points file cannot be opened (reported on the console).
-bool prepareEditMapHandoff(const std::string& mapName, std::vector<EditorPoint>& points);
+bool prepareEditMapHandoff(const DataFolder& data, const std::string& mapName, std::vector<EditorPoint>& points);

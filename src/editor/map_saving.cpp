@@ -22,20 +22,20 @@ namespace {
 
 // A catalogue that cannot be read or rewritten fails the save: a map saved without its catalogue entry
 // would never be offered.
-bool listInCatalogue(const std::string& mapName)
+bool listInCatalogue(const DataFolder& data, const std::string& mapName)
 {
-    std::optional<std::vector<std::string>> names = readCatalogueFile();
+    std::optional<std::vector<std::string>> names = readCatalogueFile(data);
     if (names && std::find(names->begin(), names->end(), mapName) == names->end())
         names->push_back(mapName);
-    if (names && writeFileAtomically(catalogueFilePath, formatCatalogue(*names)))
+    if (names && writeFileAtomically(data.path(catalogueFilePath), formatCatalogue(*names)))
         return true;
     std::cout << "Unable to open mapnames.txt";
     return false;
 }
 
-bool liesInLibraryFolder(const std::string& imagePath)
+bool liesInLibraryFolder(const DataFolder& data, const std::string& imagePath)
 {
-    const std::string folder = mapImageFolder;
+    const std::string folder = data.path(mapImageFolder);
     return imagePath.compare(0, folder.size(), folder) == 0;
 }
 
@@ -71,13 +71,13 @@ bool copyImage(const std::string& imagePath, const std::string& mapImage)
     return writeFileAtomically(mapImage, *content);
 }
 
-bool storeImage(const std::string& imagePath, const std::string& mapName)
+bool storeImage(const DataFolder& data, const std::string& imagePath, const std::string& mapName)
 {
-    const std::string mapImage = mapImagePath(mapName);
+    const std::string mapImage = data.path(mapImagePath(mapName));
     if (!isSameFile(imagePath, mapImage) && !copyImage(imagePath, mapImage))
         return false;
     // Checks that the points file can be created, without emptying the one the library already holds.
-    return createOrEmptyFile(temporarySiblingPath(pointsFilePath(mapName)));
+    return createOrEmptyFile(temporarySiblingPath(data.path(pointsFilePath(mapName))));
 }
 
 }  // namespace
@@ -86,13 +86,14 @@ bool saveEditedMap(std::string imagePath, std::string mapName, const ProgramStat
 {
     if (!acceptMapName(mapName))
         return false;
-    if (!writeSettingsFile(state) || !listInCatalogue(mapName))
+    const DataFolder& data = state.data;
+    if (!writeSettingsFile(state) || !listInCatalogue(data, mapName))
         return false;
-    if (!liesInLibraryFolder(imagePath) && !storeImage(imagePath, mapName))
+    if (!liesInLibraryFolder(data, imagePath) && !storeImage(data, imagePath, mapName))
         return false;
     const MapPoints points = pointsToSave(state.editorPoints);
-    if (!writeFileAtomically(pointsFilePath(mapName), formatPoints(points)))
+    if (!writeFileAtomically(data.path(pointsFilePath(mapName)), formatPoints(points)))
         return false;
-    keepRecordsOfPoints(mapName, points.names);
+    keepRecordsOfPoints(data, mapName, points.names);
     return true;
 }

@@ -14,9 +14,9 @@ std::vector<std::string> parseCatalogue(std::istream& in)
     return names;
 }
 
-std::optional<std::vector<std::string>> readCatalogueFile()
+std::optional<std::vector<std::string>> readCatalogueFile(const DataFolder& data)
 {
-    std::ifstream file = openForReading(catalogueFilePath);
+    std::ifstream file = openForReading(data.path(catalogueFilePath));
     if (!file.is_open())
         return std::nullopt;
     return parseCatalogue(file);

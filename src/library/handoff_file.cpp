@@ -15,15 +15,15 @@ std::string parseHandoffPath(std::istream& in)
     return path;
 }
 
-std::optional<std::string> readHandoffFile()
+std::optional<std::string> readHandoffFile(const DataFolder& data)
 {
-    std::ifstream file = openForReading(handoffFilePath);
+    std::ifstream file = openForReading(data.path(handoffFilePath));
     if (!file.is_open())
         return std::nullopt;
     return parseHandoffPath(file);
 }
 
-bool writeHandoffFile(const std::string& content)
+bool writeHandoffFile(const DataFolder& data, const std::string& content)
 {
-    return writeFileAtomically(handoffFilePath, content);
+    return writeFileAtomically(data.path(handoffFilePath), content);
 }

@@ -15,9 +15,9 @@ int validMapIndex(int savedIndex, std::size_t mapCount)
 
 }  // namespace
 
-std::optional<LibraryForRun> readLibraryForRun()
+std::optional<LibraryForRun> readLibraryForRun(const DataFolder& data)
 {
-    std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
+    std::optional<std::vector<std::string>> catalogue = readCatalogueFile(data);
     if (!catalogue) {
         std::cout << "unable to open txt file mapnames.txt";
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<LibraryForRun> readLibraryForRun()
     LibraryForRun library;
     library.mapNames = keepSafeMapNames(*catalogue);
 
-    std::optional<Settings> settings = readSettingsFile();
+    std::optional<Settings> settings = readSettingsFile(data);
     if (!settings) {
         std::cout << "unable to open txt file Settings.txt";
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<LibraryForRun> readLibraryForRun()
     }
     library.currentMap = library.mapNames[library.currentMapIndex];
 
-    std::ifstream pointsFile = openForReading(pointsFilePath(library.currentMap));
+    std::ifstream pointsFile = openForReading(data.path(pointsFilePath(library.currentMap)));
     if (!pointsFile.is_open()) {
         std::cout << "unable to open txt file " << library.currentMap << ".txt";
         return std::nullopt;

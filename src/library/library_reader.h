@@ -1,8 +1,9 @@
 #pragma once
 // What a quiz-screen run reads from the library before it builds its windows.
 
-#include "library/settings.h"
+#include "library/library_paths.h"
 #include "library/points_file.h"
+#include "library/settings.h"
 
 #include <optional>
 #include <string>
@@ -18,4 +19,4 @@ struct LibraryForRun {
 
 // Reads the catalogue, the settings file and the current map's points file, in that order. Prints the failure message
 // and returns nullopt when the catalogue, the settings or the points file cannot be opened.
-std::optional<LibraryForRun> readLibraryForRun();
+std::optional<LibraryForRun> readLibraryForRun(const DataFolder& data);

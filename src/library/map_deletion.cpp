@@ -27,22 +27,22 @@ std::vector<std::string> withoutName(const std::vector<std::string>& names, cons
 
 }  // namespace
 
-bool deleteMap(const std::string& mapName)
+bool deleteMap(const DataFolder& data, const std::string& mapName)
 {
     if (!isSafeMapName(mapName)) {
         std::cout << "refusing to delete the map " << mapName << ", its name may not contain / or \\ or be . or ..\n";
         return false;
     }
-    removeReporting(pointsFilePath(mapName));
-    removeReporting(mapImagePath(mapName));
-    replaceMapRecords(mapName, {});
+    removeReporting(data.path(pointsFilePath(mapName)));
+    removeReporting(data.path(mapImagePath(mapName)));
+    replaceMapRecords(data, mapName, {});
 
-    const std::optional<std::vector<std::string>> catalogue = readCatalogueFile();
+    const std::optional<std::vector<std::string>> catalogue = readCatalogueFile(data);
     if (!catalogue) {
         std::cout << "unable to open mapnames.txt";
         return false;
     }
-    if (!writeFileAtomically(catalogueFilePath, formatCatalogue(withoutName(*catalogue, mapName)))) {
+    if (!writeFileAtomically(data.path(catalogueFilePath), formatCatalogue(withoutName(*catalogue, mapName)))) {
         std::cout << "unable to open mapnames.txt";
         return false;
     }

@@ -19,10 +19,10 @@ sf::Image placeholderImage()
 
 }  // namespace
 
-std::optional<sf::Image> decodeMapImage(const std::string& mapName)
+std::optional<sf::Image> decodeMapImage(const DataFolder& data, const std::string& mapName)
 {
     sf::Image image;
-    if (mapName.empty() || !image.loadFromFile(mapImagePath(mapName)) || image.getSize().x == 0 ||
+    if (mapName.empty() || !image.loadFromFile(data.path(mapImagePath(mapName))) || image.getSize().x == 0 ||
         image.getSize().y == 0)
         return std::nullopt;
     return image;

@@ -105,15 +105,15 @@ LibraryRecords parseMemory(std::istream& in)
     return records;
 }
 
-LibraryRecords readMemoryFile(const std::string& path)
+LibraryRecords readMemoryFile(const DataFolder& data)
 {
-    std::ifstream in = openForReading(path);
+    std::ifstream in = openForReading(data.path(memoryFilePath));
     return parseMemory(in);
 }
 
-bool replaceMapRecords(const std::string& mapName, const MapRecords& records, const std::string& path)
+bool replaceMapRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records)
 {
-    LibraryRecords library = readMemoryFile(path);
+    LibraryRecords library = readMemoryFile(data);
     const auto old = library.find(mapName);
     if (old == library.end() ? records.empty() : old->second == records)
         return true;
@@ -121,14 +121,13 @@ bool replaceMapRecords(const std::string& mapName, const MapRecords& records, co
         library.erase(mapName);
     else
         library[mapName] = records;
-    if (writeFileAtomically(path, formatMemory(library)))
+    if (writeFileAtomically(data.path(memoryFilePath), formatMemory(library)))
         return true;
     std::cout << "unable to write Pamiec.txt\n";
     return false;
 }
 
-bool keepRecordsOfPoints(const std::string& mapName, const std::vector<std::string>& pointNames,
-                         const std::string& path)
+bool keepRecordsOfPoints(const DataFolder& data, const std::string& mapName, const std::vector<std::string>& pointNames)
 {
-    return replaceMapRecords(mapName, recordsOfPoints(readMemoryFile(path)[mapName], pointNames), path);
+    return replaceMapRecords(data, mapName, recordsOfPoints(readMemoryFile(data)[mapName], pointNames));
 }

@@ -10,6 +10,8 @@
 // A point found at the first try moves up one box, a miss sends it back to box 1. A point is due for
 // review in box 1, or in box k >= 2 once 2^(k-2) days have passed since it was last asked.
 
+#include "library/library_paths.h"
+
 #include <istream>
 #include <map>
 #include <optional>
@@ -60,13 +62,11 @@ std::optional<MemoryLine> parseMemoryLine(const std::string& line);
 LibraryRecords parseMemory(std::istream& in);
 
 // The file's records; none when it is missing.
-LibraryRecords readMemoryFile(const std::string& path = memoryFilePath);
+LibraryRecords readMemoryFile(const DataFolder& data);
 
 // Replaces the records of one map (none: the map's records go) and writes the file atomically; on failure
 // reports it, returns false and leaves the old file as it was. Nothing is written when nothing changes.
-bool replaceMapRecords(const std::string& mapName, const MapRecords& records,
-                       const std::string& path = memoryFilePath);
+bool replaceMapRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records);
 
 // A map saved anew: the records of the points whose names are still on it stay, the others go.
-bool keepRecordsOfPoints(const std::string& mapName, const std::vector<std::string>& pointNames,
-                         const std::string& path = memoryFilePath);
+bool keepRecordsOfPoints(const DataFolder& data, const std::string& mapName, const std::vector<std::string>& pointNames);

@@ -57,9 +57,9 @@ std::string describeDroppedPoints(const MapPoints& points, const std::string& fi
     return out.str();
 }
 
-std::optional<MapPoints> readPointsFile(const std::string& mapName)
+std::optional<MapPoints> readPointsFile(const DataFolder& data, const std::string& mapName)
 {
-    std::ifstream file = openForReading(pointsFilePath(mapName));
+    std::ifstream file = openForReading(data.path(pointsFilePath(mapName)));
     if (!file.is_open())
         return std::nullopt;
     return parsePoints(file);

@@ -1,6 +1,8 @@
 #pragma once
 // A map's points file Files/Names/<map>.txt: "name x y" triplets of whitespace-separated tokens.
 
+#include "library/library_paths.h"
+
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -29,7 +31,7 @@ MapPoints parsePoints(std::istream& in);
 std::string describeDroppedPoints(const MapPoints& points, const std::string& fileName);
 
 // Reads the points file of the map `mapName`; nullopt when it cannot be opened.
-std::optional<MapPoints> readPointsFile(const std::string& mapName);
+std::optional<MapPoints> readPointsFile(const DataFolder& data, const std::string& mapName);
 
 // The points file's content: one "name x y" line per point.
 std::string formatPoints(const MapPoints& points);

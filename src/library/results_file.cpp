@@ -97,14 +97,15 @@ std::vector<QuizResult> parseResults(std::istream& in)
     return results;
 }
 
-std::vector<QuizResult> readResultsFile(const std::string& path)
+std::vector<QuizResult> readResultsFile(const DataFolder& data)
 {
-    std::ifstream in = openForReading(path);
+    std::ifstream in = openForReading(data.path(resultsFilePath));
     return parseResults(in);
 }
 
-bool appendResult(const QuizResult& result, const std::string& path)
+bool appendResult(const DataFolder& data, const QuizResult& result)
 {
+    const std::string path = data.path(resultsFilePath);
     std::string content = oldContent(path);
     if (content.empty())
         content = resultsHeader;

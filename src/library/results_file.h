@@ -8,6 +8,7 @@
 // The result is written as the end message shows it; the time is whole seconds from the quiz's start to
 // its end. A line that cannot be read (the header among them) is skipped.
 
+#include "library/library_paths.h"
 #include "library/settings.h"
 
 #include <istream>
@@ -37,11 +38,11 @@ std::optional<QuizResult> parseResultLine(const std::string& line);
 std::vector<QuizResult> parseResults(std::istream& in);
 
 // The file's lines; none when it is missing.
-std::vector<QuizResult> readResultsFile(const std::string& path = resultsFilePath);
+std::vector<QuizResult> readResultsFile(const DataFolder& data);
 
 // The file's old content with the line appended (and the header first when the file is new or empty),
 // written atomically; on failure reports it, returns false and leaves the old file as it was.
-bool appendResult(const QuizResult& result, const std::string& path = resultsFilePath);
+bool appendResult(const DataFolder& data, const QuizResult& result);
 
 // The highest result of a map in a mode, as it was written; nullopt when the map was never played so.
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,

@@ -68,9 +68,9 @@ Settings parseSettings(std::istream& in)
     return settings;
 }
 
-std::optional<Settings> readSettingsFile()
+std::optional<Settings> readSettingsFile(const DataFolder& data)
 {
-    std::ifstream file = openForReading(settingsFilePath);
+    std::ifstream file = openForReading(data.path(settingsFilePath));
     if (!file.is_open())
         return std::nullopt;
     Settings settings = parseSettings(file);
@@ -93,9 +93,9 @@ std::string formatSettings(const Settings& settings)
     return out.str();
 }
 
-bool writeSettingsFile(const Settings& settings)
+bool writeSettingsFile(const DataFolder& data, const Settings& settings)
 {
-    if (writeFileAtomically(settingsFilePath, formatSettings(settings)))
+    if (writeFileAtomically(data.path(settingsFilePath), formatSettings(settings)))
         return true;
     std::cout << "Unable to open Settings.txt\n";
     return false;

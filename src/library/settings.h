@@ -2,6 +2,8 @@
 // The settings file Files/Settings.txt: eight numbers that carry the mode, the window sizes, the
 // current map and the menu window's visibility and page from one run to the next.
 
+#include "library/library_paths.h"
+
 #include <SFML/System/Vector2.hpp>
 
 #include <istream>
@@ -36,10 +38,10 @@ struct Settings {
 Settings parseSettings(std::istream& in);
 
 // Reads Files/Settings.txt; nullopt when it cannot be opened. Reports an incomplete file on the console.
-std::optional<Settings> readSettingsFile();
+std::optional<Settings> readSettingsFile(const DataFolder& data);
 
 // The eight settings lines, one number each, in the file's order.
 std::string formatSettings(const Settings& settings);
 
 // Writes the settings file; on failure reports it and returns false.
-bool writeSettingsFile(const Settings& settings);
+bool writeSettingsFile(const DataFolder& data, const Settings& settings);

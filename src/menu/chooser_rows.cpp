@@ -67,6 +67,6 @@ void chooseMap(int index, ProgramState& state)
 
 void deleteMapAndSaveChoices(const std::string& name, ProgramState& state)
 {
-    if (deleteMap(name))
+    if (deleteMap(state.data, name))
         writeSettingsFile(state);
 }

@@ -9,9 +9,9 @@ void rememberTargetOutcome(QuizProgress& run, bool firstTry)
     run.memoryChanged = true;
 }
 
-void loadPointMemory(QuizProgress& run, const std::string& path)
+void loadPointMemory(QuizProgress& run, const DataFolder& data)
 {
-    run.pointMemory = recordsOfPoints(readMemoryFile(path)[run.mapName], run.pointNames);
+    run.pointMemory = recordsOfPoints(readMemoryFile(data)[run.mapName], run.pointNames);
 }
 
 void setReviewing(QuizProgress& run, bool reviewing)
@@ -22,10 +22,10 @@ void setReviewing(QuizProgress& run, bool reviewing)
         run.reviewQueue = reviewOrder(run.pointNames, run.pointMemory, dayNumber(run.clock.wallTime));
 }
 
-void saveChangedPointMemory(QuizProgress& run, const std::string& path)
+void saveChangedPointMemory(QuizProgress& run, const DataFolder& data)
 {
     if (!run.memoryChanged)
         return;
     run.memoryChanged = false;
-    replaceMapRecords(run.mapName, run.pointMemory, path);
+    replaceMapRecords(data, run.mapName, run.pointMemory);
 }

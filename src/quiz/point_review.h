@@ -10,7 +10,7 @@
 void rememberTargetOutcome(QuizProgress& run, bool firstTry);
 
 // The records of the map's points from the memory file.
-void loadPointMemory(QuizProgress& run, const std::string& path = memoryFilePath);
+void loadPointMemory(QuizProgress& run, const DataFolder& data);
 
 inline const char* const nothingToReviewPrompt = "Nic do powtorki";
 
@@ -18,4 +18,4 @@ inline const char* const nothingToReviewPrompt = "Nic do powtorki";
 void setReviewing(QuizProgress& run, bool reviewing);
 
 // Writes the map's records when they changed since the last save.
-void saveChangedPointMemory(QuizProgress& run, const std::string& path = memoryFilePath);
+void saveChangedPointMemory(QuizProgress& run, const DataFolder& data);

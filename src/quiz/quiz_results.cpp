@@ -32,13 +32,13 @@ std::string endNote(long seconds, const std::string& bestPercentage)
     return "Czas: " + formatDuration(seconds) + "   Najlepszy wynik: " + bestPercentage + "%";
 }
 
-std::optional<QuizResult> recordFinishedQuiz(QuizProgress& run, Mode mode, const std::string& resultsPath)
+std::optional<QuizResult> recordFinishedQuiz(QuizProgress& run, Mode mode, const DataFolder& data)
 {
     const std::optional<QuizResult> result = takeFinishedQuiz(run, mode);
     if (!result)
         return std::nullopt;
-    std::vector<QuizResult> results = readResultsFile(resultsPath);
-    appendResult(*result, resultsPath);
+    std::vector<QuizResult> results = readResultsFile(data);
+    appendResult(data, *result);
     results.push_back(*result);
     run.endNote = endNote(result->seconds, bestPercentage(results, result->mapName, mode).value_or(result->percentage));
     return result;

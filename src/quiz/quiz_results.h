@@ -21,4 +21,4 @@ std::string endNote(long seconds, const std::string& bestPercentage);
 // Appends the finished quiz's result to the results file and sets the end note; does nothing while no
 // quiz has just been completed. The best result counts this one even when the file could not be written.
 // Returns the result recorded.
-std::optional<QuizResult> recordFinishedQuiz(QuizProgress& run, Mode mode, const std::string& resultsPath = resultsFilePath);
+std::optional<QuizResult> recordFinishedQuiz(QuizProgress& run, Mode mode, const DataFolder& data);

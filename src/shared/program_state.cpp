@@ -21,5 +21,5 @@ void takeModeAndWindowSizes(const Settings& settings, ProgramState& state)
 
 bool writeSettingsFile(const ProgramState& state)
 {
-    return writeSettingsFile(settingsOf(state));
+    return writeSettingsFile(state.data, settingsOf(state));
 }

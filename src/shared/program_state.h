@@ -2,12 +2,14 @@
 // The state that lives for the whole program, from one quiz-screen or editor run to the next. The screen
 // loop owns one ProgramState; a function takes the parts it reads or writes by reference.
 
+#include "library/library_paths.h"
 #include "library/settings.h"
 
 #include <SFML/System/Vector2.hpp>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The map window's geometry (the quiz screen's map window, or the editor's window).
@@ -52,6 +54,9 @@ struct EditorPoint {
 };
 
 struct ProgramState {
+    explicit ProgramState(DataFolder folder) : data(std::move(folder)) {}
+
+    DataFolder data;  // where the program's files are read and written
     SavedChoices choices;
     MapWindowGeometry map;
     MenuWindowGeometry menu;
@@ -63,5 +68,5 @@ Settings settingsOf(const ProgramState& state);
 // What every run takes from the settings file: the mode and the sizes of both windows.
 void takeModeAndWindowSizes(const Settings& settings, ProgramState& state);
 
-// Writes the settings file from the state; on failure reports it and returns false.
+// Writes the settings file in the state's data folder from the state; on failure reports it and returns false.
 bool writeSettingsFile(const ProgramState& state);

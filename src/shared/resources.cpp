@@ -6,7 +6,7 @@
 
 namespace {
 
-void loadChooserTexture(std::optional<sf::Texture>& texture, const char* path, const char* failureMessage)
+void loadChooserTexture(std::optional<sf::Texture>& texture, const std::string& path, const char* failureMessage)
 {
     if (!texture.emplace().loadFromFile(path))
         std::cout << failureMessage;
@@ -14,17 +14,17 @@ void loadChooserTexture(std::optional<sf::Texture>& texture, const char* path, c
 
 }  // namespace
 
-Resources::Resources()
+Resources::Resources(const DataFolder& data) : m_data(data)
 {
-    m_font.loadFromFile(fontFilePath);
+    m_font.loadFromFile(m_data.path(fontFilePath));
 }
 
 void Resources::loadChooserIcons()
 {
     if (m_bin)
         return;
-    loadChooserTexture(m_bin, binIconPath, "Couldn't load kosz.png");
-    loadChooserTexture(m_edit, editIconPath, "Couldn't load edit.png");
+    loadChooserTexture(m_bin, m_data.path(binIconPath), "Couldn't load kosz.png");
+    loadChooserTexture(m_edit, m_data.path(editIconPath), "Couldn't load edit.png");
 }
 
 const sf::Texture& Resources::binTexture()

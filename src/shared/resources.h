@@ -3,6 +3,8 @@
 // are read from their files each time a window gets one: kept, they would cost more memory than reading.)
 // The screen loop owns the one Resources object; widgets refer to its font and textures.
 
+#include "library/library_paths.h"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -10,9 +12,9 @@
 
 class Resources {
 public:
-    // Loads the font; the chooser's icons are decoded at their first use. No texture is made before then,
-    // so the graphics driver starts only when the first run needs it.
-    Resources();
+    // Loads the font from the data folder; the chooser's icons are decoded at their first use. No texture
+    // is made before then, so the graphics driver starts only when the first run needs it.
+    explicit Resources(const DataFolder& data);
 
     const sf::Font& font() const { return m_font; }
 
@@ -23,6 +25,7 @@ public:
     const sf::Texture& editTexture();
 
 private:
+    DataFolder m_data;
     sf::Font m_font;
     std::optional<sf::Texture> m_bin;
     std::optional<sf::Texture> m_edit;

@@ -4,9 +4,9 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-void setWindowIcon(sf::Window& window, const char* path)
+void setWindowIcon(sf::Window& window, const std::string& path)
 {
-    if (setWindowIconFromPng(window.getSystemHandle(), path) != IconFromFile::UseToolkit)
+    if (setWindowIconFromPng(window.getSystemHandle(), path.c_str()) != IconFromFile::UseToolkit)
         return;
     sf::Image icon;
     if (icon.loadFromFile(path) && icon.getSize().x > 0 && icon.getSize().y > 0)

@@ -177,14 +177,14 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
 {
     const std::vector<std::string> catalogue = bundledCatalogue();
     const auto index = std::find(catalogue.begin(), catalogue.end(), GetParam()) - catalogue.begin();
-    std::filesystem::copy_file(bundledFiles / "mapnames.txt", "Files/mapnames.txt");
-    std::filesystem::copy_file(pointsFileOf(GetParam()), "Files/Names/" + GetParam() + ".txt");
-    std::filesystem::copy_file(imageOf(GetParam()), "Files/Maps/" + GetParam() + ".png");
+    std::filesystem::copy_file(bundledFiles / "mapnames.txt", data.path(catalogueFilePath));
+    std::filesystem::copy_file(pointsFileOf(GetParam()), data.path(pointsFilePath(GetParam())));
+    std::filesystem::copy_file(imageOf(GetParam()), data.path(mapImagePath(GetParam())));
     writeFile("Files/Settings.txt", "1 0 0 " + std::to_string(index) + " 0 0 400 1000\n");
 
     ::testing::internal::CaptureStdout();
-    const std::optional<LibraryForRun> library = readLibraryForRun();
-    const sf::Image image = mapImageOrPlaceholder(decodeMapImage(GetParam()), GetParam(), sf::Texture::getMaximumSize());
+    const std::optional<LibraryForRun> library = readLibraryForRun(data);
+    const sf::Image image = mapImageOrPlaceholder(decodeMapImage(data, GetParam()), GetParam(), sf::Texture::getMaximumSize());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     ASSERT_TRUE(library);

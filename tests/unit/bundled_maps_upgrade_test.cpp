@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-// The working directory is a data directory (TempLibrary's Files/); the bundled library lies in bundled/Files.
+// The test's folder is a data directory (TempLibrary's Files/); the bundled library lies in bundled/Files in it.
 constexpr const char* bundledFiles = "bundled/Files";
 constexpr const char* bundledFolder = "bundled";
 
@@ -44,12 +44,12 @@ protected:
     void SetUp() override
     {
         TempLibrary::SetUp();
-        fs::create_directories(fs::path(bundledFiles) / "Names");
-        fs::create_directories(fs::path(bundledFiles) / "Maps");
+        fs::create_directories(root / bundledFiles / "Names");
+        fs::create_directories(root / bundledFiles / "Maps");
     }
 
     // Lists `catalogue` as the bundled catalogue and gives every name in it both files, but those in `lacking`.
-    static void bundle(const std::string& catalogue, const Names& lacking = {})
+    void bundle(const std::string& catalogue, const Names& lacking = {}) const
     {
         writeFile(std::string(bundledFiles) + "/mapnames.txt", catalogue);
         std::istringstream names(catalogue);
@@ -60,20 +60,29 @@ protected:
             }
     }
 
-    static void addOwnMap(const std::string& name)
+    void addOwnMap(const std::string& name) const
     {
         writeFile("Files/Maps/" + name + ".png", "the user's own image of " + name);
         writeFile("Files/Names/" + name + ".txt", "Own 5 5\n");
     }
 
-    static FileContents dataFiles() { return snapshot(".", bundledFolder); }
+    FileContents dataFiles() const { return snapshot(root, bundledFolder); }
 
-    static Preparation prepare(std::string& console, const fs::path& dataDir = ".")
+    // `dataDir` inside the test's folder; the console names the paths inside it as they are written here.
+    Preparation prepare(std::string& console, const fs::path& dataDir = ".") const
     {
         ::testing::internal::CaptureStdout();
-        const Preparation result = prepareDataDirectory(bundledFiles, dataDir);
-        console = ::testing::internal::GetCapturedStdout();
+        const Preparation result = prepareDataDirectory(root / bundledFiles, root / dataDir);
+        console = withoutTestFolder(::testing::internal::GetCapturedStdout());
         return result;
+    }
+
+    std::string withoutTestFolder(std::string text) const
+    {
+        const std::string folder = root.string() + "/";
+        for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+            text.erase(at, folder.size());
+        return text;
     }
 };
 
@@ -177,7 +186,7 @@ TEST_F(BundledMapsUpgrade, MissingBundledCatalogueChangesNothing)
 // manifest is left for the user to look at.
 struct UnreadableManifestCase {
     const char* name;
-    void (*make)();
+    void (*make)(const fs::path& dataDir);
     const char* problem;
 };
 
@@ -187,7 +196,7 @@ TEST_P(UnreadableManifest, ChangesNothing)
 {
     bundle("A N");
     writeFile("Files/mapnames.txt", "A\n");
-    GetParam().make();
+    GetParam().make(root);
     const FileContents before = dataFiles();
     std::string console;
     EXPECT_EQ(prepare(console), Preparation::ReadyWithProblems);
@@ -200,15 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableManifest,
     ::testing::Values(
         UnreadableManifestCase{"FolderInItsPlace",
-                               [] {
-                                   fs::create_directory(bundledMapsManifestName);
-                                   std::ofstream(std::string(bundledMapsManifestName) + "/kept") << "A\n";
+                               [](const fs::path& dataDir) {
+                                   fs::create_directory(dataDir / bundledMapsManifestName);
+                                   std::ofstream(dataDir / bundledMapsManifestName / "kept") << "A\n";
                                },
                                "a folder is in its place"},
         UnreadableManifestCase{"LargerThanAnyRealManifest",
-                               [] { std::ofstream(bundledMapsManifestName) << std::string(maxManifestBytes + 1, 'A'); },
+                               [](const fs::path& dataDir) {
+                                   std::ofstream(dataDir / bundledMapsManifestName) << std::string(maxManifestBytes + 1, 'A');
+                               },
                                "it is larger than 1048576 bytes"},
-        UnreadableManifestCase{"PipeThatWouldNeverEnd", [] { ::mkfifo(bundledMapsManifestName, 0644); },
+        UnreadableManifestCase{"PipeThatWouldNeverEnd",
+                               [](const fs::path& dataDir) { ::mkfifo((dataDir / bundledMapsManifestName).c_str(), 0644); },
                                "it is not a plain file"}),
     [](const ::testing::TestParamInfo<UnreadableManifestCase>& info) { return std::string(info.param.name); });
 
@@ -221,53 +233,53 @@ protected:
         BundledMapsUpgrade::SetUp();
         bundle("Polska Nowa ../Zle", {"../Zle"});
         writeFile(std::string(bundledFiles) + "/Settings.txt", "1\n760\n684\n0\n0\n0\n276\n690\n");
-        fs::create_directories(std::string(bundledFiles) + "/Extra/Deeper");
+        fs::create_directories(root / bundledFiles / "Extra/Deeper");
         writeFile(std::string(bundledFiles) + "/Extra/Deeper/file", std::string("\0binary\xff", 8));
     }
 
-    static constexpr const char* data = "new/data";
+    static constexpr const char* newData = "new/data";
 };
 
 TEST_F(FirstCopy, CopiesTheWholeLibraryAndListsItsMaps)
 {
     std::string console;
-    EXPECT_EQ(prepare(console, data), Preparation::Ready);
-    EXPECT_EQ(snapshot(std::string(data) + "/Files"), snapshot(bundledFiles));
-    EXPECT_EQ(readFile(std::string(data) + "/" + bundledMapsManifestName), "Polska\nNowa\n");
-    EXPECT_FALSE(exists(std::string(data) + "/" + partialCopyName));
+    EXPECT_EQ(prepare(console, newData), Preparation::Ready);
+    EXPECT_EQ(snapshot(root / newData / "Files"), snapshot(root / bundledFiles));
+    EXPECT_EQ(readFile(std::string(newData) + "/" + bundledMapsManifestName), "Polska\nNowa\n");
+    EXPECT_FALSE(exists(std::string(newData) + "/" + partialCopyName));
     EXPECT_NE(console.find("Your maps and settings live in new/data/Files\n"), std::string::npos) << console;
 }
 
 TEST_F(FirstCopy, StartsAfreshWhereAKilledCopyStopped)
 {
-    const std::string partial = std::string(data) + "/" + partialCopyName;
-    fs::create_directories(partial + "/Maps");
+    const std::string partial = std::string(newData) + "/" + partialCopyName;
+    fs::create_directories(root / partial / "Maps");
     writeFile(partial + "/Maps/Polska.png", "half");
     writeFile(partial + "/stale", "left by the killed run");
     std::string console;
-    EXPECT_EQ(prepare(console, data), Preparation::Ready);
-    EXPECT_EQ(snapshot(std::string(data) + "/Files"), snapshot(bundledFiles));
+    EXPECT_EQ(prepare(console, newData), Preparation::Ready);
+    EXPECT_EQ(snapshot(root / newData / "Files"), snapshot(root / bundledFiles));
     EXPECT_FALSE(exists(partial));
 }
 
 TEST_F(FirstCopy, MissingBundledLibraryLeavesNoLibrary)
 {
-    fs::remove_all(bundledFolder);
+    fs::remove_all(root / bundledFolder);
     std::string console;
-    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
-    EXPECT_FALSE(exists(std::string(data) + "/Files"));
-    EXPECT_FALSE(exists(std::string(data) + "/" + partialCopyName));
+    EXPECT_EQ(prepare(console, newData), Preparation::NoLibrary);
+    EXPECT_FALSE(exists(std::string(newData) + "/Files"));
+    EXPECT_FALSE(exists(std::string(newData) + "/" + partialCopyName));
     EXPECT_EQ(console, "Cannot read the bundled catalogue bundled/Files/mapnames.txt; the library was not copied to "
                        "new/data/Files\n");
 }
 
 TEST_F(FirstCopy, FileInThePlaceOfTheLibraryIsLeftAlone)
 {
-    fs::create_directories(data);
-    writeFile(std::string(data) + "/Files", "not a folder");
+    fs::create_directories(root / newData);
+    writeFile(std::string(newData) + "/Files", "not a folder");
     std::string console;
-    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
-    EXPECT_EQ(snapshot(data), (FileContents{{"Files", "not a folder"}}));
+    EXPECT_EQ(prepare(console, newData), Preparation::NoLibrary);
+    EXPECT_EQ(snapshot(root / newData), (FileContents{{"Files", "not a folder"}}));
     EXPECT_EQ(console, "new/data/Files is not a folder; the program cannot keep its library there\n");
 }
 
@@ -275,7 +287,7 @@ TEST_F(FirstCopy, DataDirectoryThatCannotBeMadeLeavesNoLibrary)
 {
     writeFile("new", "a file where a folder should be");
     std::string console;
-    EXPECT_EQ(prepare(console, data), Preparation::NoLibrary);
+    EXPECT_EQ(prepare(console, newData), Preparation::NoLibrary);
     EXPECT_EQ(readFile("new"), "a file where a folder should be");
     EXPECT_EQ(console.rfind("Cannot make the folder new/data: ", 0), 0u) << console;
 }

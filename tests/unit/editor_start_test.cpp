@@ -60,7 +60,7 @@ protected:
     std::optional<EditorStart> readCapturing(std::string& output)
     {
         ::testing::internal::CaptureStdout();
-        std::optional<EditorStart> start = readEditorStart();
+        std::optional<EditorStart> start = readEditorStart(data);
         output = ::testing::internal::GetCapturedStdout();
         return start;
     }
@@ -80,6 +80,18 @@ TEST_F(EditorStartFiles, ReadsThePathTheNameAndTheSettings)
     EXPECT_EQ(output, "");
 }
 
+// The edit icon hands over a library map by its path inside the data folder.
+TEST_F(EditorStartFiles, ARelativePathLiesInTheDataFolder)
+{
+    writeFile("Files/newdir.txt", "Files/Maps/Polska.png");
+    writeFile("Files/Settings.txt", "3 900 1000 2 0 0 400 1000\n");
+    std::string output;
+    const std::optional<EditorStart> start = readCapturing(output);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->imagePath, (root / "Files/Maps/Polska.png").string());
+    EXPECT_EQ(start->mapName, "Polska");
+}
+
 TEST_F(EditorStartFiles, EachProblemStopsTheStartWithItsMessage)
 {
     struct Case {
@@ -94,8 +106,8 @@ TEST_F(EditorStartFiles, EachProblemStopsTheStartWithItsMessage)
         {"/home/u/mapa polski.png", "1 0 0 0 0 0 400 1000", "The map name \"mapa polski\" contains whitespace"},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove("Files/newdir.txt");
-        std::filesystem::remove("Files/Settings.txt");
+        std::filesystem::remove(data.path("Files/newdir.txt"));
+        std::filesystem::remove(data.path("Files/Settings.txt"));
         if (c.handoff)
             writeFile("Files/newdir.txt", c.handoff);
         if (c.settings)

@@ -1,7 +1,7 @@
 #pragma once
-// A throw-away library whose PATH finds only a stand-in for the desktop's dialog program.
+// A throw-away library whose PATH finds only a stand-in for the desktop's dialog program, which runs in the
+// library's folder.
 
-#include "platform/working_directory.h"
 #include "temp_library.h"
 
 #include <cstdlib>
@@ -13,8 +13,8 @@ protected:
     {
         TempLibrary::SetUp();
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        std::filesystem::create_directory("bin");
-        setenv("PATH", (currentWorkingDirectory() + "/bin").c_str(), 1);
+        std::filesystem::create_directory(root / "bin");
+        setenv("PATH", (root / "bin").c_str(), 1);
     }
 
     void TearDown() override
@@ -25,8 +25,8 @@ protected:
 
     void installFakeZenity(const std::string& body)
     {
-        writeFile("bin/zenity", "#!/bin/sh\n" + body + "\n");
-        chmod("bin/zenity", 0755);
+        writeFile("bin/zenity", "#!/bin/sh\ncd '" + root.string() + "' || exit 1\n" + body + "\n");
+        chmod(data.path("bin/zenity").c_str(), 0755);
     }
 
 private:

@@ -96,7 +96,7 @@ TEST_F(FileDialog, ADialogStillOpenIsClosedWithItsOwner)
     pid_t pid = 0;
     {
         RunningFileDialog dialog;
-        pid = waitForProcessId("pid.txt");
+        pid = waitForProcessId(data.path("pid.txt"));
         ASSERT_NE(pid, 0);
         EXPECT_EQ(dialog.poll(), std::nullopt);
     }

@@ -47,61 +47,59 @@ int fillUp(const fs::path& path)
     return error;
 }
 
+// The tmpfs is the data folder the tests work in.
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous_ = fs::current_path();
-        mountPoint_ = fs::temp_directory_path() / ("mapownik-full-disk-" + std::to_string(::getpid()));
-        fs::create_directories(mountPoint_);
-        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            fs::remove(mountPoint_);
+        fs::create_directories(root);
+        if (::mount("tmpfs", root.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            fs::remove(root);
             GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
         }
         mounted_ = true;
-        fs::create_directories(mountPoint_ / "Files" / "Names");
-        fs::create_directories(mountPoint_ / "Files" / "Maps");
-        fs::current_path(mountPoint_);
+        fs::create_directories(root / "Files" / "Names");
+        fs::create_directories(root / "Files" / "Maps");
     }
 
     void TearDown() override
     {
-        fs::current_path(previous_);
         if (mounted_) {
-            ::umount(mountPoint_.c_str());
-            fs::remove(mountPoint_);
+            ::umount(root.c_str());
+            fs::remove(root);
         }
     }
 
-    static void write(const std::string& path, const std::string& content)
+    // `path` inside the data folder.
+    void write(const std::string& path, const std::string& content) const
     {
-        std::ofstream(path, std::ios::binary) << content;
+        std::ofstream(data.path(path), std::ios::binary) << content;
     }
 
     // Fills the disk, then frees `sparePages` pages of it; the library must be written before.
-    static void fillTheDisk(int sparePages = 0)
+    void fillTheDisk(int sparePages = 0) const
     {
         for (int page = 0; page < sparePages; ++page)
             write("spare" + std::to_string(page), std::string(pageSize, 's'));
-        ASSERT_EQ(fillUp("filler"), ENOSPC);
-        std::ofstream probe("probe", std::ios::binary);
+        ASSERT_EQ(fillUp(root / "filler"), ENOSPC);
+        std::ofstream probe(root / "probe", std::ios::binary);
         probe << "x" << std::flush;
         ASSERT_FALSE(probe.good()) << "the disk still takes a byte";
         probe.close();
-        fs::remove("probe");
+        fs::remove(root / "probe");
         for (int page = 0; page < sparePages; ++page)
-            fs::remove("spare" + std::to_string(page));
+            fs::remove(root / ("spare" + std::to_string(page)));
     }
 
     static constexpr std::size_t pageSize = 4096;
 
-    static FileContents libraryFiles() { return snapshot("Files"); }
+    FileContents libraryFiles() const { return snapshot(root / "Files"); }
 
-    ProgramState state;
+    const fs::path root = fs::temp_directory_path() / ("mapownik-full-disk-" + std::to_string(::getpid()));
+    const DataFolder data{root};
+    ProgramState state{data};
 
 private:
-    fs::path previous_;
-    fs::path mountPoint_;
     bool mounted_ = false;
 };
 
@@ -134,7 +132,7 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
     expected.erase("Maps/Gone.png");
 
     ::testing::internal::CaptureStdout();
-    deleteMap("Gone");
+    deleteMap(data, "Gone");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to open mapnames.txt");
     EXPECT_EQ(libraryFiles(), expected);
 }
@@ -148,8 +146,8 @@ TEST_F(FullDisk, ResultsAndPointMemoryKeepTheirOldFilesAndReport)
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(appendResult(result));
-    EXPECT_FALSE(replaceMapRecords("Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
+    EXPECT_FALSE(appendResult(data, result));
+    EXPECT_FALSE(replaceMapRecords(data, "Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\nunable to write Pamiec.txt\n");
     EXPECT_EQ(libraryFiles(), before);
 }
@@ -188,7 +186,7 @@ TEST_P(EditorSaveOnFullDisk, FailsAndKeepsEveryFile)
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(saveEditedMap(c.imagePath, "Polska", state));
+    EXPECT_FALSE(saveEditedMap(data.path(c.imagePath), "Polska", state));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
     EXPECT_EQ(libraryFiles(), before);
 }
@@ -210,7 +208,8 @@ struct UpgradeCase {
     const char* name;
     int sparePages;
     bool filesCopied;
-    const char* message;
+    const char* unwritten;  // the file the console names
+    const char* message;    // what the console says after it
 };
 
 class UpgradeOnFullDisk : public FullDisk, public ::testing::WithParamInterface<UpgradeCase> {};
@@ -218,8 +217,8 @@ class UpgradeOnFullDisk : public FullDisk, public ::testing::WithParamInterface<
 TEST_P(UpgradeOnFullDisk, KeepsTheLibraryWholeAndTheNextRunAddsTheMap)
 {
     const UpgradeCase& c = GetParam();
-    fs::create_directories("bundled/Files/Names");
-    fs::create_directories("bundled/Files/Maps");
+    fs::create_directories(root / "bundled/Files/Names");
+    fs::create_directories(root / "bundled/Files/Maps");
     write("bundled/Files/mapnames.txt", "A\nN\n");
     write("bundled/Files/Maps/N.png", std::string(3000, 'n'));
     write("bundled/Files/Names/N.txt", "Punkt 1 2\n");
@@ -233,42 +232,42 @@ TEST_P(UpgradeOnFullDisk, KeepsTheLibraryWholeAndTheNextRunAddsTheMap)
     }
 
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(prepareDataDirectory("bundled/Files", "."), Preparation::ReadyWithProblems);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
+    EXPECT_EQ(prepareDataDirectory(root / "bundled/Files", root), Preparation::ReadyWithProblems);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Cannot write " + data.path(c.unwritten) + c.message);
     EXPECT_EQ(libraryFiles(), expected);
-    EXPECT_EQ(fileContent(bundledMapsManifestName), "A\n");
+    EXPECT_EQ(fileContent(root / bundledMapsManifestName), "A\n");
 
-    fs::remove("filler");
+    fs::remove(root / "filler");
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(prepareDataDirectory("bundled/Files", "."), Preparation::Ready);
+    EXPECT_EQ(prepareDataDirectory(root / "bundled/Files", root), Preparation::Ready);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "New bundled maps added at the end of the list: N\n");
-    EXPECT_EQ(fileContent("Files/mapnames.txt"), "A\nN\n");
-    EXPECT_EQ(fileContent("Files/Maps/N.png"), std::string(3000, 'n'));
-    EXPECT_EQ(fileContent(bundledMapsManifestName), "A\nN\n");
+    EXPECT_EQ(fileContent(root / "Files/mapnames.txt"), "A\nN\n");
+    EXPECT_EQ(fileContent(root / "Files/Maps/N.png"), std::string(3000, 'n'));
+    EXPECT_EQ(fileContent(root / bundledMapsManifestName), "A\nN\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpgradeOnFullDisk,
-    ::testing::Values(UpgradeCase{"NoRoomAtAll", 0, false,
-                                  "Cannot write ./Files/Maps/N.png; the bundled map N is not added (is the disk full?)\n"},
-                      UpgradeCase{"RoomForTheMapButNotTheCatalogue", 2, true,
-                                  "Cannot write ./Files/mapnames.txt; the new bundled maps are added next time (is the "
-                                  "disk full?)\n"}),
+    ::testing::Values(UpgradeCase{"NoRoomAtAll", 0, false, "Files/Maps/N.png",
+                                  "; the bundled map N is not added (is the disk full?)\n"},
+                      UpgradeCase{"RoomForTheMapButNotTheCatalogue", 2, true, "Files/mapnames.txt",
+                                  "; the new bundled maps are added next time (is the disk full?)\n"}),
     [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FullDisk, FirstCopyOfTheLibraryLeavesNothingBehind)
 {
-    fs::create_directories("bundled/Files/Maps");
+    fs::create_directories(root / "bundled/Files/Maps");
     write("bundled/Files/mapnames.txt", "N\n");
     write("bundled/Files/Maps/N.png", std::string(3000, 'n'));
-    fs::create_directories("data");
+    fs::create_directories(root / "data");
     fillTheDisk();
 
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(prepareDataDirectory("bundled/Files", "data"), Preparation::NoLibrary);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "Cannot copy the bundled library bundled/Files to data/Files.partial (is the disk full?)\n");
-    EXPECT_TRUE(fs::is_empty("data"));
+    EXPECT_EQ(prepareDataDirectory(root / "bundled/Files", root / "data"), Preparation::NoLibrary);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Cannot copy the bundled library " +
+                                                            data.path("bundled/Files") + " to " +
+                                                            data.path("data/Files.partial") + " (is the disk full?)\n");
+    EXPECT_TRUE(fs::is_empty(root / "data"));
 }
 
 }  // namespace

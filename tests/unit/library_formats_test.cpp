@@ -65,6 +65,17 @@ TEST(LibraryPaths, BuiltFromTheMapName)
     EXPECT_EQ(mapImagePath("Polska"), "Files/Maps/Polska.png");
 }
 
+TEST(LibraryPaths, ADataFolderOpensItsFilesAndAbsolutePathsAsTheyAre)
+{
+    const DataFolder elsewhere("/home/u/.local/share/mapownik");
+    EXPECT_EQ(elsewhere.path(pointsFilePath("Polska")), "/home/u/.local/share/mapownik/Files/Names/Polska.txt");
+    EXPECT_EQ(elsewhere.path("/tmp/mapy/Europa.png"), "/tmp/mapy/Europa.png");
+    const DataFolder workingDirectory("");
+    for (const std::string& path : {std::string("Files/Settings.txt"), std::string("C:\\mapy\\Europa.png"),
+                                    std::string("/tmp/mapy/Europa.png")})
+        EXPECT_EQ(workingDirectory.path(path), path) << "named as it is";
+}
+
 struct PointsCase {
     const char* text;
     Names names;

@@ -10,7 +10,7 @@ protected:
     std::optional<LibraryForRun> read(std::string& output)
     {
         ::testing::internal::CaptureStdout();
-        std::optional<LibraryForRun> library = readLibraryForRun();
+        std::optional<LibraryForRun> library = readLibraryForRun(data);
         output = ::testing::internal::GetCapturedStdout();
         return library;
     }
@@ -35,7 +35,7 @@ class LibraryMissingFile : public LibraryReader, public ::testing::WithParamInte
 TEST_P(LibraryMissingFile, EndsTheRunWithItsMessage)
 {
     writeThreeMaps(0);
-    std::filesystem::remove(GetParam().missing);
+    std::filesystem::remove(data.path(GetParam().missing));
     std::string output;
     EXPECT_FALSE(read(output));
     EXPECT_EQ(output, GetParam().message);
@@ -44,8 +44,8 @@ TEST_P(LibraryMissingFile, EndsTheRunWithItsMessage)
 TEST_P(LibraryMissingFile, AFolderInItsPlaceEndsTheRunTheSameWay)
 {
     writeThreeMaps(0);
-    std::filesystem::remove(GetParam().missing);
-    std::filesystem::create_directory(GetParam().missing);
+    std::filesystem::remove(data.path(GetParam().missing));
+    std::filesystem::create_directory(data.path(GetParam().missing));
     std::string output;
     EXPECT_FALSE(read(output));
     EXPECT_EQ(output, GetParam().message);
@@ -124,12 +124,12 @@ TEST_F(LibraryReader, DroppedPointsAreReported)
 TEST_F(LibraryReader, PointsFileIsReadOnlyFromAFile)
 {
     writeFile("Files/Names/Polska.txt", "Krakow 412 633\n");
-    std::filesystem::create_directory("Files/Names/Europa.txt");
-    const std::optional<MapPoints> points = readPointsFile("Polska");
+    std::filesystem::create_directory(data.path("Files/Names/Europa.txt"));
+    const std::optional<MapPoints> points = readPointsFile(data, "Polska");
     ASSERT_TRUE(points);
     EXPECT_EQ(points->names, std::vector<std::string>{"Krakow"});
-    EXPECT_FALSE(readPointsFile("Europa"));
-    EXPECT_FALSE(readPointsFile("Swiat"));
+    EXPECT_FALSE(readPointsFile(data, "Europa"));
+    EXPECT_FALSE(readPointsFile(data, "Swiat"));
 }
 
 class MapImage : public TempLibrary {};
@@ -138,8 +138,8 @@ TEST_F(MapImage, LoadsTheMapsPng)
 {
     sf::Image image;
     image.create(30, 20, sf::Color::Blue);
-    ASSERT_TRUE(image.saveToFile("Files/Maps/Small.png"));
-    const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage("Small"), "Small", 30);
+    ASSERT_TRUE(image.saveToFile(data.path("Files/Maps/Small.png")));
+    const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(data, "Small"), "Small", 30);
     EXPECT_EQ(loaded.getSize(), sf::Vector2u(30, 20));
 }
 
@@ -148,7 +148,7 @@ TEST_F(MapImage, UnloadableImageGivesPlaceholderAndMessage)
     writeFile("Files/Maps/Broken.png", "this is not a png");
     for (const char* name : {"Broken", "Missing"}) {
         ::testing::internal::CaptureStdout();
-        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(name), name, 16384);
+        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(data, name), name, 16384);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("unable to load map image ") + name + ".png\n");
         EXPECT_GT(loaded.getSize().x, 0u);
         EXPECT_GT(loaded.getSize().y, 0u);
@@ -159,16 +159,16 @@ TEST_F(MapImage, ImageLargerThanTheLargestTextureIsRefusedWithItsSize)
 {
     sf::Image image;
     image.create(30, 20, sf::Color::Blue);
-    ASSERT_TRUE(image.saveToFile("Files/Maps/Wide.png"));
+    ASSERT_TRUE(image.saveToFile(data.path("Files/Maps/Wide.png")));
     image.create(20, 30, sf::Color::Blue);
-    ASSERT_TRUE(image.saveToFile("Files/Maps/Tall.png"));
+    ASSERT_TRUE(image.saveToFile(data.path("Files/Maps/Tall.png")));
     const struct {
         const char* name;
         const char* size;
     } cases[] = {{"Wide", "30 x 20"}, {"Tall", "20 x 30"}};
     for (const auto& c : cases) {
         ::testing::internal::CaptureStdout();
-        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(c.name), c.name, 29);
+        const sf::Image loaded = mapImageOrPlaceholder(decodeMapImage(data, c.name), c.name, 29);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(),
                   std::string("unable to load map image ") + c.name + ".png: " + c.size +
                       " pixels, but this graphics driver takes at most 29 a side\n");

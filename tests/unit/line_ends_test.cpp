@@ -18,23 +18,23 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-std::string readSettingsValues()
+std::string readSettingsValues(const DataFolder& data)
 {
-    const std::optional<Settings> s = readSettingsFile();
+    const std::optional<Settings> s = readSettingsFile(data);
     if (!s)
         return "unreadable";
     return formatSettings(*s) + (s->complete ? "complete" : "incomplete");
 }
 
-std::string readCatalogueNames()
+std::string readCatalogueNames(const DataFolder& data)
 {
-    const std::optional<std::vector<std::string>> names = readCatalogueFile();
+    const std::optional<std::vector<std::string>> names = readCatalogueFile(data);
     return names ? joined(*names) : "unreadable";
 }
 
-std::string readPolskaPoints()
+std::string readPolskaPoints(const DataFolder& data)
 {
-    const std::optional<MapPoints> points = readPointsFile("Polska");
+    const std::optional<MapPoints> points = readPointsFile(data, "Polska");
     if (!points)
         return "unreadable";
     std::vector<std::string> triplets;
@@ -43,15 +43,15 @@ std::string readPolskaPoints()
     return joined(triplets) + "skipped " + std::to_string(points->skippedPoints);
 }
 
-std::string readHandoffPath()
+std::string readHandoffPath(const DataFolder& data)
 {
-    return readHandoffFile().value_or("unreadable");
+    return readHandoffFile(data).value_or("unreadable");
 }
 
 struct LineEndCase {
     const char* path;
     const char* content;  // with "\n" line ends
-    std::function<std::string()> read;
+    std::function<std::string(const DataFolder&)> read;
     const char* expected;
     friend void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.path; }
 };
@@ -71,7 +71,7 @@ TEST_P(LineEnds, CrLfAndLfReadAlike)
     const LineEndCase& c = GetParam();
     for (const std::string& content : {std::string(c.content), withCrLf(c.content)}) {
         writeFile(c.path, content);
-        EXPECT_EQ(c.read(), c.expected) << (content == c.content ? "LF" : "CRLF");
+        EXPECT_EQ(c.read(data), c.expected) << (content == c.content ? "LF" : "CRLF");
     }
 }
 

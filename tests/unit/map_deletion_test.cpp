@@ -21,7 +21,7 @@ protected:
     std::string deleteCapturing(const std::string& name)
     {
         ::testing::internal::CaptureStdout();
-        catalogueRewritten = deleteMap(name);
+        catalogueRewritten = deleteMap(data, name);
         return ::testing::internal::GetCapturedStdout();
     }
 
@@ -61,8 +61,8 @@ TEST_F(MapDeletion, DeletingTheOnlyMapLeavesAnEmptyCatalogue)
 TEST_F(MapDeletion, MissingFilesAreReportedAndDeletionGoesOn)
 {
     writeFile("Files/mapnames.txt", "gone\nkept\n");
-    EXPECT_EQ(deleteCapturing("gone"),
-              "didn't remove\nFiles/Names/gone.txt\ndidn't remove\nFiles/Maps/gone.png\n");
+    EXPECT_EQ(deleteCapturing("gone"), "didn't remove\n" + data.path("Files/Names/gone.txt") + "\ndidn't remove\n" +
+                                          data.path("Files/Maps/gone.png") + "\n");
     EXPECT_EQ(readFile("Files/mapnames.txt"), "kept\n");
     EXPECT_TRUE(catalogueRewritten);
 }
@@ -80,7 +80,7 @@ TEST_F(MapDeletion, UnwritableCatalogueKeepsOldCatalogueAndSettings)
     addMap("a");
     writeFile("Files/mapnames.txt", "a\nb\n");
     // A folder in the way of the temporary file makes the catalogue's replacement fail.
-    std::filesystem::create_directory("Files/mapnames.txt.tmp");
+    std::filesystem::create_directory(data.path("Files/mapnames.txt.tmp"));
     EXPECT_EQ(deleteCapturing("a"), "unable to open mapnames.txt");
     EXPECT_EQ(readFile("Files/mapnames.txt"), "a\nb\n");
     EXPECT_FALSE(catalogueRewritten);

@@ -15,9 +15,9 @@ protected:
     }
 
     // A loadable image at `relative` in the test's folder; returns its full path.
-    static std::string loadableImage(const std::string& relative)
+    std::string loadableImage(const std::string& relative) const
     {
-        const std::filesystem::path path = std::filesystem::current_path() / relative;
+        const std::filesystem::path path = root / relative;
         std::filesystem::create_directories(path.parent_path());
         sf::Image image;
         image.create(3, 2, sf::Color::Green);
@@ -37,12 +37,12 @@ protected:
     // What the dialog gave: `picked` (empty when nothing was picked).
     bool add(const std::string& picked, const std::vector<std::string>& mapNames)
     {
-        return runCapturing([&] { return prepareAddMapHandoff(picked, mapNames, points, notice); });
+        return runCapturing([&] { return prepareAddMapHandoff(data, picked, mapNames, points, notice); });
     }
 
     bool edit(const std::string& mapName)
     {
-        return runCapturing([&] { return prepareEditMapHandoff(mapName, points); });
+        return runCapturing([&] { return prepareEditMapHandoff(data, mapName, points); });
     }
 
     void expectPolskaPoints() const
@@ -88,9 +88,9 @@ TEST_F(MapHandoffs, ImageNamedLikeACatalogueMapStartsFromItsPoints)
 TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
 {
     struct Case {
-        const char* picked;
-        const char* output;
-        const char* notice;
+        std::string picked;
+        std::string output;
+        std::string notice;
     };
     const Case cases[] = {
         {"", "", ""},
@@ -102,7 +102,8 @@ TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
          "Ta nazwa pliku nie moze\nbyc nazwa mapki"},
         {"/home/u/Brak.png", "unable to load the image /home/u/Brak.png\n",
          "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
-        {"Files/Names/Polska.txt.png", "unable to load the image Files/Names/Polska.txt.png\n",
+        // A path from the dialog is taken as it is; a relative one lies in the data folder.
+        {"Files/Names/Polska.txt.png", "unable to load the image " + data.path("Files/Names/Polska.txt.png") + "\n",
          "Tego pliku nie da sie\notworzyc jako obrazu PNG"},
     };
     writeFile("Files/Names/Polska.txt.png", "Krakow 120 45\n");
@@ -119,7 +120,7 @@ TEST_F(MapHandoffs, RefusedPicksLeaveEverythingAsItWasAndAreShown)
 
 TEST_F(MapHandoffs, NoDialogProgramIsShown)
 {
-    std::filesystem::remove("bin/zenity");
+    std::filesystem::remove(data.path("bin/zenity"));
     EXPECT_FALSE(add("", {"Polska"}));
     EXPECT_EQ(shownNotice(notice), "Brak okna wyboru plikow:\nzainstaluj zenity lub kdialog");
     EXPECT_FALSE(exists("Files/newdir.txt"));
@@ -127,10 +128,10 @@ TEST_F(MapHandoffs, NoDialogProgramIsShown)
 
 TEST_F(MapHandoffs, AddGoesOnWhenTheHandoffFileOrAPointsFileFails)
 {
-    std::filesystem::create_directory("Files/newdir.txt.tmp");
-    std::filesystem::remove("Files/Names/Polska.txt");
+    std::filesystem::create_directory(data.path("Files/newdir.txt.tmp"));
+    std::filesystem::remove(data.path("Files/Names/Polska.txt"));
     EXPECT_TRUE(add(loadableImage("u/Polska.png"), {"Polska"}));
-    EXPECT_EQ(output, "Unable to open newdir.txt\nunable to openFiles/Names/Polska.txt");
+    EXPECT_EQ(output, "Unable to open newdir.txt\nunable to open" + data.path("Files/Names/Polska.txt"));
     EXPECT_TRUE(points.empty());
 }
 
@@ -144,14 +145,14 @@ TEST_F(MapHandoffs, EditHandsOverTheLibraryImageWithItsPoints)
 
 TEST_F(MapHandoffs, EditFailsWhenTheHandoffFileOrThePointsFileFails)
 {
-    std::filesystem::create_directory("Files/newdir.txt.tmp");
+    std::filesystem::create_directory(data.path("Files/newdir.txt.tmp"));
     EXPECT_FALSE(edit("Polska"));
     EXPECT_EQ(output, "unable to open Files/newdir.txt");
     EXPECT_TRUE(points.empty());
 
-    std::filesystem::remove("Files/newdir.txt.tmp");
+    std::filesystem::remove(data.path("Files/newdir.txt.tmp"));
     EXPECT_FALSE(edit("Brak"));
-    EXPECT_EQ(output, "unable to openFiles/Names/Brak.txt");
+    EXPECT_EQ(output, "unable to open" + data.path("Files/Names/Brak.txt"));
     EXPECT_EQ(readFile("Files/newdir.txt"), "Files/Maps/Brak.png");
 }
 

@@ -23,7 +23,7 @@ protected:
         state.editorPoints = {pointAt(120, 45, "Krakow"), pointAt(7, 8, "Nowa_Huta")};
         writeFile("Files/Settings.txt", oldSettings);
         writeFile("Files/mapnames.txt", "Polska Swiat\n\n");
-        fs::create_directory("source");
+        fs::create_directory(root / "source");
         writeFile("source/Europa.png", imageBytes);
     }
 
@@ -32,20 +32,21 @@ protected:
         return {{x, y}, {static_cast<float>(x), static_cast<float>(y)}, name};
     }
 
+    // `imagePath` as the hand-off file may hold it: a relative path lies in the data folder.
     bool save(const std::string& imagePath, const std::string& mapName)
     {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const bool result = saveEditedMap(imagePath, mapName, state);
+        const bool result = saveEditedMap(data.path(imagePath), mapName, state);
         output = ::testing::internal::GetCapturedStdout();
         errors = ::testing::internal::GetCapturedStderr();
         return result;
     }
 
-    static std::vector<std::string> leftoverTemporaryFiles()
+    std::vector<std::string> leftoverTemporaryFiles() const
     {
         std::vector<std::string> found;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator("Files"))
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "Files"))
             if (entry.path().extension() == ".tmp")
                 found.push_back(entry.path().string());
         return found;
@@ -61,7 +62,7 @@ TEST_F(MapSaving, TheMapKeepsTheRecordsOfThePointsStillOnItAndOtherMapsKeepTheir
     writeFile(memoryFilePath, formatMemory({{"Europa", {{"Krakow", record}, {"Warszawa", record}}},
                                             {"Swiat", {{"Krakow", record}}}}));
     ASSERT_TRUE(save("source/Europa.png", "Europa"));
-    EXPECT_EQ(readMemoryFile(), (LibraryRecords{{"Europa", {{"Krakow", record}}}, {"Swiat", {{"Krakow", record}}}}))
+    EXPECT_EQ(readMemoryFile(data), (LibraryRecords{{"Europa", {{"Krakow", record}}}, {"Swiat", {{"Krakow", record}}}}))
         << "Warszawa is no longer on the map";
 }
 
@@ -110,7 +111,7 @@ TEST_F(MapSaving, PointsWithoutANameAreLeftOutWithAMessage)
 TEST_F(MapSaving, TheLibrarysOwnImagePickedUnderAnotherPathIsKept)
 {
     writeFile("Files/Maps/Polska.png", imageBytes);
-    for (const std::string& path : {std::string("./Files/Maps/Polska.png"), fs::absolute("Files/Maps/Polska.png").string()}) {
+    for (const std::string& path : {std::string("./Files/Maps/Polska.png"), std::string("Files/../Files/Maps/Polska.png")}) {
         EXPECT_TRUE(save(path, "Polska")) << path;
         EXPECT_EQ(readFile("Files/Maps/Polska.png"), imageBytes) << path;
         EXPECT_EQ(readFile("Files/Names/Polska.txt"), "Krakow 120 45\nNowa_Huta 7 8\n");
@@ -128,7 +129,7 @@ TEST_F(MapSaving, NamesThatCouldLeaveTheLibraryAreRefused)
 
 struct FailureCase {
     const char* what;
-    std::function<void()> damage;
+    std::function<void(const DataFolder&)> damage;
     const char* imagePath;
     bool result;
     const char* output;
@@ -151,7 +152,7 @@ TEST_P(MapSavingFailure, StopsAtTheFailingStepAndLeavesWhatCameBefore)
     const FailureCase& c = GetParam();
     if (exists("Files/Maps"))
         writeFile("Files/Maps/Europa.png", oldImage);
-    c.damage();
+    c.damage(data);
     EXPECT_EQ(save(c.imagePath, "Europa"), c.result);
     EXPECT_EQ(output, c.output);
     EXPECT_EQ(errors, c.errors);
@@ -164,27 +165,33 @@ TEST_P(MapSavingFailure, StopsAtTheFailingStepAndLeavesWhatCameBefore)
         EXPECT_EQ(readFile("Files/Maps/Europa.png"), *c.mapImage);
     else
         EXPECT_FALSE(exists("Files/Maps/Europa.png"));
-    EXPECT_EQ(fs::is_regular_file("Files/Names/Europa.txt"), c.pointsWritten);
+    EXPECT_EQ(fs::is_regular_file(data.path("Files/Names/Europa.txt")), c.pointsWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, MapSavingFailure,
     ::testing::Values(
-        FailureCase{"settings cannot be written", [] { fs::create_directory("Files/Settings.txt.tmp"); },
+        FailureCase{"settings cannot be written",
+                    [](const DataFolder& data) { fs::create_directory(data.path("Files/Settings.txt.tmp")); },
                     "source/Europa.png", false, "Unable to open Settings.txt\n", "", false, unlisted, oldImage, false},
-        FailureCase{"catalogue missing", [] { fs::remove("Files/mapnames.txt"); }, "source/Europa.png", false,
-                    "Unable to open mapnames.txt", "", true, nullptr, oldImage, false},
-        FailureCase{"catalogue cannot be rewritten", [] { fs::create_directory("Files/mapnames.txt.tmp"); },
+        FailureCase{"catalogue missing", [](const DataFolder& data) { fs::remove(data.path("Files/mapnames.txt")); },
+                    "source/Europa.png", false, "Unable to open mapnames.txt", "", true, nullptr, oldImage, false},
+        FailureCase{"catalogue cannot be rewritten",
+                    [](const DataFolder& data) { fs::create_directory(data.path("Files/mapnames.txt.tmp")); },
                     "source/Europa.png", false, "Unable to open mapnames.txt", "", true, unlisted, oldImage, false},
-        FailureCase{"map image cannot be created", [] { fs::remove_all("Files/Maps"); }, "source/Europa.png", false,
+        FailureCase{"map image cannot be created",
+                    [](const DataFolder& data) { fs::remove_all(data.path("Files/Maps")); }, "source/Europa.png", false,
                     "", "Could not create a new file (error: 2 )\n", true, listed, std::nullopt, false},
-        FailureCase{"source image missing", [] {}, "source/Missing/Europa.png", false, "", "", true, listed,
-                    oldImage, false},
-        FailureCase{"points file cannot be created", [] { fs::remove_all("Files/Names"); }, "source/Europa.png",
-                    false, "", "Could not create a new file (error: 2 )\n", true, listed, imageBytes, false},
-        FailureCase{"points file cannot be written", [] { fs::create_directory("Files/Names/Europa.txt"); },
+        FailureCase{"source image missing", [](const DataFolder&) {}, "source/Missing/Europa.png", false, "", "", true,
+                    listed, oldImage, false},
+        FailureCase{"points file cannot be created",
+                    [](const DataFolder& data) { fs::remove_all(data.path("Files/Names")); }, "source/Europa.png", false,
+                    "", "Could not create a new file (error: 2 )\n", true, listed, imageBytes, false},
+        FailureCase{"points file cannot be written",
+                    [](const DataFolder& data) { fs::create_directory(data.path("Files/Names/Europa.txt")); },
                     "source/Europa.png", false, "", "", true, listed, imageBytes, false},
-        FailureCase{"library map, points folder missing", [] { fs::remove_all("Files/Names"); },
-                    "Files/Maps/Europa.png", false, "", "", true, listed, oldImage, false}));
+        FailureCase{"library map, points folder missing",
+                    [](const DataFolder& data) { fs::remove_all(data.path("Files/Names")); }, "Files/Maps/Europa.png",
+                    false, "", "", true, listed, oldImage, false}));
 
 }  // namespace

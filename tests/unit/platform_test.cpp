@@ -11,10 +11,10 @@ class Platform : public TempLibrary {};
 
 TEST_F(Platform, StworzPlikCreatesOrEmpties)
 {
-    EXPECT_TRUE(createOrEmptyFile("Files/Maps/new.png"));
+    EXPECT_TRUE(createOrEmptyFile(data.path("Files/Maps/new.png")));
     EXPECT_EQ(readFile("Files/Maps/new.png"), "");
     writeFile("Files/Maps/full.png", "content");
-    EXPECT_TRUE(createOrEmptyFile("Files/Maps/full.png"));
+    EXPECT_TRUE(createOrEmptyFile(data.path("Files/Maps/full.png")));
     EXPECT_EQ(readFile("Files/Maps/full.png"), "");
 }
 
@@ -28,7 +28,7 @@ constexpr const char* missingFolderError = "2";
 TEST_F(Platform, StworzPlikReportsTheErrorNumber)
 {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(createOrEmptyFile("Files/NoSuchFolder/x.txt"));
+    EXPECT_FALSE(createOrEmptyFile(data.path("Files/NoSuchFolder/x.txt")));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               std::string("Could not create a new file (error: ") + missingFolderError + " )\n");
 }
@@ -37,7 +37,7 @@ TEST_F(Platform, AtomicWriteReplacesWholeFile)
 {
     writeFile("Files/a.txt", "old content that is longer");
     // Byte for byte: line ends stay "\n" on Windows too, so the file reads the same on every system.
-    EXPECT_TRUE(writeFileAtomically("Files/a.txt", "new\nlines\n"));
+    EXPECT_TRUE(writeFileAtomically(data.path("Files/a.txt"), "new\nlines\n"));
     EXPECT_EQ(readFile("Files/a.txt"), "new\nlines\n");
     EXPECT_FALSE(exists("Files/a.txt.tmp"));
 }
@@ -45,35 +45,36 @@ TEST_F(Platform, AtomicWriteReplacesWholeFile)
 TEST_F(Platform, FailedAtomicWriteLeavesOldFile)
 {
     writeFile("Files/a.txt", "old");
-    std::filesystem::create_directory("Files/a.txt.tmp");
-    EXPECT_FALSE(writeFileAtomically("Files/a.txt", "new"));
+    std::filesystem::create_directory(data.path("Files/a.txt.tmp"));
+    EXPECT_FALSE(writeFileAtomically(data.path("Files/a.txt"), "new"));
     EXPECT_EQ(readFile("Files/a.txt"), "old");
-    EXPECT_FALSE(writeFileAtomically("Files/NoSuchFolder/a.txt", "new"));
+    EXPECT_FALSE(writeFileAtomically(data.path("Files/NoSuchFolder/a.txt"), "new"));
 }
 
 TEST_F(Platform, OpenForReadingTreatsAFolderAsUnopenable)
 {
     writeFile("Files/a.txt", "words");
-    std::filesystem::create_directory("Files/folder.txt");
+    std::filesystem::create_directory(data.path("Files/folder.txt"));
     std::string word;
-    EXPECT_TRUE(openForReading("Files/a.txt") >> word);
+    EXPECT_TRUE(openForReading(data.path("Files/a.txt")) >> word);
     EXPECT_EQ(word, "words");
-    EXPECT_FALSE(openForReading("Files/folder.txt").is_open());
-    EXPECT_FALSE(openForReading("Files/missing.txt").is_open());
+    EXPECT_FALSE(openForReading(data.path("Files/folder.txt")).is_open());
+    EXPECT_FALSE(openForReading(data.path("Files/missing.txt")).is_open());
 }
 
+// Moving the process is what these two are for, so this test moves it, and back.
 TEST_F(Platform, WorkingDirectoryIsRestored)
 {
+    const std::string start = currentWorkingDirectory();
     for (const char* folder : {u8"Files/Maps", u8"Files/Mapy łódź"}) {
-        const std::filesystem::path inside = std::filesystem::u8path(folder);
+        const std::filesystem::path inside = root / std::filesystem::u8path(folder);
         std::filesystem::create_directories(inside);
-        const std::filesystem::path library = std::filesystem::current_path();
-        std::filesystem::current_path(inside);
+        ASSERT_TRUE(restoreWorkingDirectory(inside.u8string())) << folder;
         const std::string saved = currentWorkingDirectory();
-        std::filesystem::current_path(library);
+        ASSERT_TRUE(restoreWorkingDirectory(start));
         EXPECT_TRUE(restoreWorkingDirectory(saved)) << folder;
-        EXPECT_EQ(std::filesystem::current_path(), library / inside) << folder;
-        std::filesystem::current_path(library);
+        EXPECT_EQ(std::filesystem::current_path(), inside) << folder;
+        ASSERT_TRUE(restoreWorkingDirectory(start));
     }
     EXPECT_FALSE(restoreWorkingDirectory(""));
 }

@@ -108,39 +108,41 @@ protected:
 
 TEST_F(MemoryOnDisk, ReplacingAMapsRecordsKeepsTheOtherMaps)
 {
-    ASSERT_TRUE(replaceMapRecords("Polska", {{"Gdansk", {1, 1, 2, today}}}));
+    ASSERT_TRUE(replaceMapRecords(data, "Polska", {{"Gdansk", {1, 1, 2, today}}}));
     LibraryRecords expected = library;
     expected["Polska"] = {{"Gdansk", {1, 1, 2, today}}};
-    EXPECT_EQ(readMemoryFile(), expected);
+    EXPECT_EQ(readMemoryFile(data), expected);
 }
 
 TEST_F(MemoryOnDisk, ADeletedMapTakesItsRecordsAlong)
 {
     writeFile("Files/mapnames.txt", "Polska\nEuropa\n");
     writeFile("Files/Names/Polska.txt", "Warszawa 1 1\n");
-    ASSERT_TRUE(deleteMap("Polska"));
-    EXPECT_EQ(readMemoryFile(), (LibraryRecords{{"Europa", library.at("Europa")}}));
+    ASSERT_TRUE(deleteMap(data, "Polska"));
+    EXPECT_EQ(readMemoryFile(data), (LibraryRecords{{"Europa", library.at("Europa")}}));
 }
 
 TEST_F(MemoryOnDisk, AMapSavedAnewKeepsTheRecordsOfPointsWhoseNamesSurvive)
 {
     // Krakow renamed to Krakow_Stare, Gdansk added: only Warszawa keeps its record.
-    ASSERT_TRUE(keepRecordsOfPoints("Polska", {"Warszawa", "Krakow_Stare", "Gdansk"}));
+    ASSERT_TRUE(keepRecordsOfPoints(data, "Polska", {"Warszawa", "Krakow_Stare", "Gdansk"}));
     LibraryRecords expected = library;
     expected["Polska"].erase("Krakow");
-    EXPECT_EQ(readMemoryFile(), expected);
+    EXPECT_EQ(readMemoryFile(data), expected);
 
-    ASSERT_TRUE(keepRecordsOfPoints("Polska", {}));
+    ASSERT_TRUE(keepRecordsOfPoints(data, "Polska", {}));
     expected.erase("Polska");
-    EXPECT_EQ(readMemoryFile(), expected);
+    EXPECT_EQ(readMemoryFile(data), expected);
 }
 
 TEST_F(MemoryOnDisk, AFailedWriteReportsAndLeavesTheOldFile)
 {
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(replaceMapRecords("Polska", {{"A", {1, 1, 2, today}}}, "Files/Missing/Pamiec.txt"));
+    const DataFolder withoutFiles(root / "Missing");
+    EXPECT_FALSE(replaceMapRecords(withoutFiles, "Polska", {{"A", {1, 1, 2, today}}}));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Pamiec.txt\n");
-    EXPECT_FALSE(exists("Files/Missing"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Missing"));
+    EXPECT_EQ(readMemoryFile(data), library);
 }
 
 }  // namespace

@@ -75,11 +75,11 @@ TEST_F(QuizResultsOnDisk, RecordingAppendsTheLineAndTheEndMessageGetsItsSecondLi
     run.foundCount = 2;
     run.score = 1.5;
 
-    recordFinishedQuiz(run, Mode::EasyQuiz);
-    recordFinishedQuiz(run, Mode::EasyQuiz);
+    recordFinishedQuiz(run, Mode::EasyQuiz, data);
+    recordFinishedQuiz(run, Mode::EasyQuiz, data);
     checkQuizEnd(run);
     EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 75%\nCzas: 1:23   Najlepszy wynik: 91.6667%");
-    const std::vector<QuizResult> results = readResultsFile();
+    const std::vector<QuizResult> results = readResultsFile(data);
     ASSERT_EQ(results.size(), 3u) << "one line per completion";
     EXPECT_EQ(results.back().percentage, "75");
 

@@ -81,22 +81,23 @@ class ResultsFileOnDisk : public TempLibrary {};
 
 TEST_F(ResultsFileOnDisk, AppendingStartsANewFileWithTheHeaderAndKeepsOldLines)
 {
-    ASSERT_TRUE(appendResult(polskaEasy));
+    ASSERT_TRUE(appendResult(data, polskaEasy));
     EXPECT_EQ(readFile(resultsFilePath), std::string(resultsHeader) + formatResultLine(polskaEasy));
 
     writeFile(resultsFilePath, "a line a person typed without an end");
-    ASSERT_TRUE(appendResult(polskaEasy));
+    ASSERT_TRUE(appendResult(data, polskaEasy));
     EXPECT_EQ(readFile(resultsFilePath), "a line a person typed without an end\n" + formatResultLine(polskaEasy));
-    EXPECT_EQ(readResultsFile().size(), 1u);
+    EXPECT_EQ(readResultsFile(data).size(), 1u);
 }
 
 TEST_F(ResultsFileOnDisk, AFailedAppendReportsAndLeavesNothing)
 {
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(appendResult(polskaEasy, "Files/Missing/Wyniki.txt"));
+    const DataFolder withoutFiles(root / "Missing");
+    EXPECT_FALSE(appendResult(withoutFiles, polskaEasy));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\n");
-    EXPECT_FALSE(exists("Files/Missing"));
-    EXPECT_TRUE(readResultsFile("Files/Missing/Wyniki.txt").empty());
+    EXPECT_FALSE(std::filesystem::exists(root / "Missing"));
+    EXPECT_TRUE(readResultsFile(withoutFiles).empty());
 }
 
 TEST(Calendar, DayNumbersAndDates)

@@ -78,18 +78,19 @@ TEST_F(ProcessPolling, AProgramStillRunningEndsWithItsOwner)
 {
     struct Case {
         const char* what;
-        const char* script;
+        std::string script;
     };
+    const std::string pidFile = data.path("pid.txt");
     const Case cases[] = {
-        {"ends when asked", "echo $$ > pid.txt; exec sleep 30"},
-        {"ignores the request to end", "trap '' TERM; echo $$ > pid.txt; while :; do sleep 0.05; done"},
+        {"ends when asked", "echo $$ > '" + pidFile + "'; exec sleep 30"},
+        {"ignores the request to end", "trap '' TERM; echo $$ > '" + pidFile + "'; while :; do sleep 0.05; done"},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove("pid.txt");
+        std::filesystem::remove(pidFile);
         pid_t pid = 0;
         {
             RunningProcess process({"sh", "-c", c.script});
-            pid = waitForProcessId("pid.txt");
+            pid = waitForProcessId(pidFile);
             ASSERT_NE(pid, 0) << c.what;
             EXPECT_FALSE(process.poll()) << c.what;
         }

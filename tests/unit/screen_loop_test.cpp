@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ using R = ScreenResult;
 
 TEST(ScreenLoop, RunsEditorOnlyForItsResultAndEndsTheProgram)
 {
-    ProgramState state;
+    ProgramState state{DataFolder(std::filesystem::temp_directory_path() / "mapownik-no-files")};  // none read
     const std::vector<ScreenResult> results{R::Reload, R::Editor, R::Reload, R::Editor, R::EndProgram};
     std::string trace;
     std::size_t next = 0;

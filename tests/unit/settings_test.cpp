@@ -68,7 +68,7 @@ TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
 {
     setSavedVariables(2, 531, 595, 4, true, 1, 300, 750);
     writeSettingsFile(state);
-    const std::optional<Settings> s = readSettingsFile();
+    const std::optional<Settings> s = readSettingsFile(data);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->complete);
     EXPECT_EQ(s->mode, Mode::Learning);
@@ -81,21 +81,21 @@ TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
 
 TEST_F(SettingsFile, MissingFileCannotBeRead)
 {
-    EXPECT_FALSE(readSettingsFile());
+    EXPECT_FALSE(readSettingsFile(data));
 }
 
 TEST_F(SettingsFile, IncompleteFileIsReportedOnce)
 {
     writeFile("Files/Settings.txt", "1 2 3");
     ::testing::internal::CaptureStdout();
-    ASSERT_TRUE(readSettingsFile());
+    ASSERT_TRUE(readSettingsFile(data));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "Settings.txt does not hold eight usable numbers, the missing ones take default values\n");
 }
 
 TEST_F(SettingsFile, UnwritableFolderKeepsOldFileAndReports)
 {
-    std::filesystem::rename("Files", "Elsewhere");
+    std::filesystem::rename(root / "Files", root / "Elsewhere");
     ::testing::internal::CaptureStdout();
     writeSettingsFile(state);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");

@@ -1,5 +1,6 @@
 #pragma once
-// A throw-away working directory with the library's folder layout, made current for one test.
+// A throw-away data folder with the library's folder layout, for one test. The program's state works in it;
+// the helpers below name files inside it as the program does ("Files/Settings.txt").
 
 #include "shared/program_state.h"
 
@@ -12,38 +13,31 @@
 
 class TempLibrary : public ::testing::Test {
 protected:
+    TempLibrary() : root(uniqueFolder()), data(root), state{data} {}
+
     void SetUp() override
     {
-        previous_ = std::filesystem::current_path();
-        root_ = std::filesystem::temp_directory_path() /
-                ("mapownik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "Files" / "Names");
-        std::filesystem::create_directories(root_ / "Files" / "Maps");
-        std::filesystem::current_path(root_);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Files" / "Names");
+        std::filesystem::create_directories(root / "Files" / "Maps");
     }
 
-    void TearDown() override
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void writeFile(const std::string& path, const std::string& content) const
     {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
+        std::ofstream(data.path(path), std::ios::binary) << content;
     }
 
-    static void writeFile(const std::string& path, const std::string& content)
+    std::string readFile(const std::string& path) const
     {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-
-    static std::string readFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(data.path(path), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         return content.str();
     }
 
-    static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    bool exists(const std::string& path) const { return std::filesystem::exists(data.path(path)); }
 
     // The eight values of the program's state that the settings file saves, in the file's order.
     void setSavedVariables(int mode, int mapWidth, int mapHeight, int currentMap, bool menuShown, int menuPage,
@@ -54,10 +48,17 @@ protected:
         state.menu.size = {menuWidth, menuHeight};
     }
 
+    const std::filesystem::path root;
+    const DataFolder data;
     ProgramState state;
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path root_;
+    std::filesystem::path uniqueFolder()
+    {
+        return std::filesystem::temp_directory_path() /
+               ("mapownik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    }
+
     static inline int counter_ = 0;
 };
