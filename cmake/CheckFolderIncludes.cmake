@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source file of a folder includes a header of a folder it may not use.
+# Fails when a source file of a folder (or of its subfolders) includes a header of a folder it may not use.
 # Run as: cmake -DSOURCE_DIR=<src> -DFOLDER=<name> -DALLOWED=<a,b,c> -DSTAMP=<file> -P CheckFolderIncludes.cmake
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
-file(GLOB SOURCES ${SOURCE_DIR}/${FOLDER}/*.cpp ${SOURCE_DIR}/${FOLDER}/*.h)
+file(GLOB_RECURSE SOURCES ${SOURCE_DIR}/${FOLDER}/*.cpp ${SOURCE_DIR}/${FOLDER}/*.h)
 set(violations "")
 foreach(source ${SOURCES})
   file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
