@@ -1,6 +1,7 @@
 # Each folder under src/ is a static library that links only the folders it may use. A folder may name
 # only folders defined before it, so the graph of folders has no cycle; a build step checks that a folder's
-# sources include headers of their own folder and of the folders it names, nothing else.
+# sources include headers of their own folder and of the folders it names, nothing else, and that every
+# folder it names is included by one of them.
 
 set(MAPOWNIK_WARNINGS -Wall -Wextra -Wpedantic)
 option(MAPOWNIK_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
@@ -9,7 +10,8 @@ if(MAPOWNIK_WARNINGS_AS_ERRORS)
 endif()
 
 # mapownik_check_includes(<folder> USES <folders...>): the build step that checks the includes of src/<folder>
-# and its subfolders (those of every system, whichever is built). Its stamp file, ${CMAKE_CURRENT_BINARY_DIR}/include-check-<folder>.stamp, is listed among the
+# and its subfolders (those of every system, whichever is built): each folder it names is used, and no
+# other. Its stamp file, ${CMAKE_CURRENT_BINARY_DIR}/include-check-<folder>.stamp, is listed among the
 # sources of the target built from the folder.
 function(mapownik_check_includes folder)
   cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
@@ -65,5 +67,5 @@ mapownik_folder(library USES platform LIBRARIES sfml-graphics)
 mapownik_folder(shared USES library platform LIBRARIES sfml-graphics sfml-window sfml-system)
 mapownik_folder(quiz USES shared library)
 mapownik_folder(editor USES shared library platform)
-mapownik_folder(menu USES quiz editor shared library)
+mapownik_folder(menu USES quiz shared library)
 mapownik_folder(app USES menu quiz editor shared library platform EXCLUDE main.cpp)
