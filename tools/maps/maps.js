@@ -9,14 +9,12 @@ import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
-import * as cityNames from './places/miasta.js';
 import { typable } from './names.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
 
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
-const without = (codes, leftOut) => codes.filter((code) => !leftOut.includes(code));
 
 // Poland's national grid uses a transverse Mercator on 19 deg E.
 const POLAND = {
@@ -152,8 +150,11 @@ const LOWER_48 = {
   width: 1600,
   height: 1000,
   projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5]],
+  // Cape Flattery, Maine, the Keys, Brownsville, San Diego, Cape Mendocino.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
   isFocusCountry: focusOn(['US']),
+  // Alaska and Hawaii are on USA_stany, in their own frames.
+  beyondTheFrame: ['Honolulu', 'Anchorage'],
 };
 
 // A Lambert conformal conic of a country: standard parallels, central meridian, the
@@ -196,7 +197,11 @@ const UKRAINE = {
 const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
 // Lambert-93's parallels and meridian, France's own conic; Corsica in view.
 const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
-const SPAIN = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
+const SPAIN = {
+  ...conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900),
+  // The Canary Islands lie 1,000 km south-west, off this frame.
+  beyondTheFrame: ['Las_Palmas', 'Santa_Cruz_de_Tenerife', 'La_Laguna'],
+};
 const GREAT_BRITAIN = {
   width: 800,
   height: 1000,
@@ -234,8 +239,9 @@ const RUSSIA = {
   height: 1000,
   // Lambert azimuthal equal-area on 100 deg E, 62 deg N: all of Russia in one piece.
   projection: () => geoAzimuthalEqualArea().rotate([-100, -62]),
+  // Kaliningrad, the Kola, Yamal, Chelyuskin, Chukotka, Kamchatka, Vladivostok, the Altai, Dagestan, Sochi.
   frame: [[19.6, 54.4], [28, 69.8], [60, 70.5], [104.3, 77.7], [180, 68.8], [-170, 66], [159, 51], [131, 42.5],
-    [87.8, 49.2], [48, 41.8], [38, 47]],
+    [87.8, 49.2], [48, 41.8], [39.7, 43.4], [37.3, 44.6], [38, 47]],
   isFocusCountry: focusOn(['RU']),
 };
 const CHINA = {
@@ -253,6 +259,7 @@ const JAPAN = {
   projection: () => geoTransverseMercator().rotate([-137, 0]),
   frame: [[129.5, 33.5], [130.2, 31], [135, 33.4], [140, 35], [141.8, 45.5], [145.8, 43.3]],
   isFocusCountry: focusOn(['JP']),
+  beyondTheFrame: ['Naha'],
 };
 
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
@@ -289,25 +296,26 @@ export default [
       // GeoNames' name of each voivodeship is "Wojewodztwo Mazowieckie" and so on.
       places: (regions) => regions.map((feature) => [
         typable(feature.properties.gn_name.replace(/^Wojewodztwo /, '')), feature.properties.name]),
+      leftOut: [],
     },
   },
   { name: 'Europa_panstwa', ...EUROPE, regions: COUNTRIES, points: countries(continents.EUROPA) },
   { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(continents.AZJA) },
-  { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA])) },
+  { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA]) },
   { name: 'Azja_Zach_panstwa', ...WESTERN_ASIA, regions: COUNTRIES, points: countries(continents.AZJA_ZACHODNIA) },
-  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL)) },
+  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL) },
   { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
-  { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(without(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA)) },
-  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
-  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
+  { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA) },
+  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
+  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
   { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_SRODKOWA) },
   { name: 'Ameryka_Sr_stolice', ...CENTRAL_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_SRODKOWA) },
   { name: 'Ameryka_Pd_panstwa', ...SOUTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLUDNIOWA) },
   { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
-  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(without(continents.OCEANIA, continents.ATOLL_STATES)) },
-  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(without(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA])) },
-  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(without(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD)) },
-  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(without(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT])) },
+  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(continents.OCEANIA, continents.ATOLL_STATES) },
+  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA]) },
+  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD) },
+  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT]) },
   { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
   { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
   { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
@@ -319,16 +327,16 @@ export default [
   { name: 'Argentyna_prowincje', ...ARGENTINA, regions: divisionsOf('ARG', 'provinces'), points: divisions(divisionNames.PROWINCJE_ARGENTYNY) },
   { name: 'Australia_stany', ...AUSTRALIA, regions: divisionsOf('AUS', 'states'), points: divisions(divisionNames.STANY_AUSTRALII, divisionNames.AUSTRALIAN_ISLETS) },
   { name: 'Chiny_prowincje', ...CHINA, regions: divisionsOf('CHN', 'provinces'), points: divisions(divisionNames.PROWINCJE_CHIN, divisionNames.CHINESE_ISLETS) },
-  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40, cityNames.NIEMCY) },
-  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40, cityNames.FRANCJA) },
-  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40, cityNames.WLOCHY) },
-  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40, cityNames.HISZPANIA) },
-  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40, cityNames.WIELKA_BRYTANIA) },
-  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40, cityNames.CZECHY) },
-  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, cityNames.UKRAINA, { onlyNamed: true }) },
-  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, cityNames.ROSJA, { onlyNamed: true }) },
-  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, cityNames.USA) },
-  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, cityNames.CHINY, { onlyNamed: true }) },
-  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40, cityNames.JAPONIA) },
-  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40, {}) },
+  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40) },
+  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40) },
+  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40) },
+  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40) },
+  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40) },
+  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40) },
+  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, { onlyNamed: true }) },
+  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, { onlyNamed: true }) },
+  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, { first: ['San Francisco'] }) },
+  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, { onlyNamed: true }) },
+  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40) },
+  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40) },
 ];

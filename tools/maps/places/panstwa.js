@@ -126,14 +126,12 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'AG', // Antigua i Barbuda
   'BH', // Bahrajn
   'CY', // Cypr
-  'CZ', // Czechy
   'DM', // Dominika
   'GM', // Gambia
   'GD', // Grenada
   'HN', // Honduras
   'LU', // Luksemburg
   'PS', // Palestyna
-  'IL', // Izrael
   'LC', // Saint Lucia
   'SV', // Salwador
   'ST', // Wyspy Swietego Tomasza i Ksiazeca
@@ -148,7 +146,6 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'HR', // Chorwacja
   'ME', // Czarnogora
   'RS', // Serbia
-  'HU', // Wegry
   'BA', // Bosnia i Hercegowina
   'GW', // Gwinea Bissau
   'PA', // Panama
@@ -159,4 +156,8 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'LR', // Liberia
   'SL', // Sierra Leone
   'LT', // Litwa
+  'CZ', // Czechy
+  'IL', // Izrael, 7 px from Jordania's point
+  'HU', // Wegry, which would crowd Rumunia's and Moldawia's points
+  'BE', // Belgia, which Holandia's point on its European land would crowd
 ];
