@@ -7,6 +7,7 @@ import polska from './places/polska.js';
 import europa from './places/europa.js';
 import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
+import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
@@ -262,6 +263,75 @@ const JAPAN = {
   beyondTheFrame: ['Naha'],
 };
 
+// Lambert conformal conic, standard parallels 40 and 46 deg N, centred on 21 deg E.
+const BALKANS = {
+  width: 1300,
+  height: 1000,
+  projection: () => geoConicConformal().parallels([40, 46]).rotate([-21, 0]),
+  // Slovenia's west, Moldova's north, the Danube delta, Thrace, Crete, Albania's coast.
+  frame: [[13.4, 46.5], [27.5, 48.5], [29.8, 45.2], [28, 41.5], [26.3, 34.9], [23.5, 34.9], [19.3, 41.8]],
+  isFocusCountry: focusOn(continents.BALKANY),
+};
+
+const BALTIC_STATES = {
+  width: 900,
+  height: 1000,
+  // Lambert conformal conic, standard parallels 55 and 58.5 deg N, centred on 24 deg E.
+  projection: () => geoConicConformal().parallels([55, 58.5]).rotate([-24, 0]),
+  // Estonia's north-east and west, Latvia's east, Lithuania's south and coast.
+  frame: [[28.2, 59.5], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
+  isFocusCountry: focusOn(['EE', 'LV', 'LT']),
+};
+
+const WEST_AFRICA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([5, -14]),
+  // Cape Verde, Mauritania's north, Mali's and Niger's north, Lake Chad, the Niger delta, Cape Palmas.
+  frame: [[-25.4, 17.1], [-17, 24], [-4.8, 25], [12, 23.5], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
+  isFocusCountry: focusOn(continents.AFRYKA_ZACHODNIA),
+};
+
+const EAST_AFRICA = {
+  width: 1000,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-36, -2]),
+  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south, Lake Tanganyika, South Sudan's west.
+  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [30, -8.5], [24, 8.6]],
+  isFocusCountry: focusOn(continents.AFRYKA_WSCHODNIA),
+};
+
+const SOUTHERN_AFRICA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-28, 22]),
+  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south.
+  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34]],
+  isFocusCountry: focusOn(continents.AFRYKA_POLUDNIOWA),
+};
+
+// The microstates of Europe with their neighbours' capitals; Vatican City, inside Rome, cannot
+// be told apart from it at any scale of a whole-country map.
+const MICROSTATES = {
+  width: 1300,
+  height: 1000,
+  projection: () => geoConicConformal().parallels([43, 48]).rotate([-9, 0]),
+  // Andorra, Luxembourg, Vienna, Ljubljana, Rome.
+  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [14.6, 45.9], [12.4, 41.8]],
+  isFocusCountry: focusOn(continents.MIKROPANSTWA),
+};
+
+// The island states of the Pacific, on a larger scale than Oceania's, so that the capitals on
+// atolls (Tarawa, Funafuti, Yaren, Majuro) have land under them.
+const PACIFIC_ISLANDS = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-172, 5]),
+  // Palau, the Marshalls' north, Samoa, Tonga, Vanuatu's south, the Solomons' west.
+  frame: [[134.1, 8.1], [171, 12], [-171.4, -13.6], [-175.2, -21.3], [169.5, -20.3], [155.5, -7]],
+  isFocusCountry: focusOn(continents.WYSPY_PACYFIKU),
+};
+
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
 export default [
@@ -339,4 +409,14 @@ export default [
   { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, { onlyNamed: true }) },
   { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40) },
   { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40) },
+  { name: 'Balkany_panstwa', ...BALKANS, regions: COUNTRIES, points: countries(continents.BALKANY) },
+  { name: 'Balkany_stolice', ...BALKANS, regions: COUNTRIES, points: capitals(continents.BALKANY) },
+  { name: 'Kraje_baltyckie', ...BALTIC_STATES, regions: COUNTRIES, points: cities(krajeBaltyckie) },
+  { name: 'Afryka_Zach_panstwa', ...WEST_AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA_ZACHODNIA) },
+  { name: 'Afryka_Zach_stolice', ...WEST_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_ZACHODNIA) },
+  { name: 'Afryka_Wsch_stolice', ...EAST_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_WSCHODNIA) },
+  { name: 'Afryka_Pd_stolice', ...SOUTHERN_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_POLUDNIOWA) },
+  { name: 'Pacyfik_panstwa', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: countries(continents.WYSPY_PACYFIKU) },
+  { name: 'Pacyfik_stolice', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: capitals(continents.WYSPY_PACYFIKU) },
+  { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
 ];

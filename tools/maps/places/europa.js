@@ -2,7 +2,7 @@
 // Left out: capitals of states too small to click at this scale (Vatican City,
 // San Marino, Monaco) and one of each pair of capitals that lie closer together
 // than two markers can be told apart (Bratislava next to Vienna,
-// Tallinn next to Helsinki, Pristina next to Skopje).
+// Pristina next to Skopje; both are on the maps of the Balkans and Central Europe).
 export default [
   'Warszawa',
   'Berlin',
@@ -11,6 +11,7 @@ export default [
   'Budapeszt',
   'Wilno',
   'Ryga',
+  'Tallinn',
   'Helsinki',
   'Sztokholm',
   'Oslo',
