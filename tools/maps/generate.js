@@ -4,16 +4,19 @@ import { join } from 'node:path';
 import maps from './maps.js';
 import { loadAdmin1, loadCountries } from './geodata.js';
 import { fittedProjection } from './projection.js';
-import { pictureSvg, regionSvg } from './svg.js';
+import { borderLines, lakeSvg, pictureSvg, regionSvg } from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
 import { ruleViolations } from './rules.js';
 import { mainTerritory } from './territory.js';
-import { verifyMap } from './verify.js';
+import { insetProblems, lakeProblems, verifyMap } from './verify.js';
+import { loadLakes } from './lakes.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
 const admin1 = loadAdmin1(cacheDir);
 const layers = { countries: loadCountries(cacheDir, admin1), admin1 };
+const water = loadLakes(cacheDir);
+const countryBorders = borderLines(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
 
@@ -34,12 +37,18 @@ function build(map) {
   const regions = map.regions.select(layers);
   // A region's own point goes on its main territory; a city may lie on any part of its country.
   const placedOn = map.points.kind === 'regions' ? regions.map((r) => mainTerritory(r, !map.regions.divisions)) : regions;
-  const regionImage = rasterise(regionSvg(map, projection, placedOn), map.width, map.height);
+  const regionImage = rasterise(regionSvg(map, projection, placedOn, water), map.width, map.height);
   const placed = placePoints(map, projection, regions, regionImage);
-  const picture = rasterise(pictureSvg(map, projection, layers.countries, regions), map.width, map.height);
+  const picture = rasterise(pictureSvg(map, projection, layers.countries, regions, water, countryBorders), map.width, map.height);
   writeFileSync(join(filesDir, 'Maps', `${map.name}.png`), encodeRgb(picture));
   writeFileSync(join(filesDir, 'Names', `${map.name}.txt`), placed.points.map((p) => `${p.name} ${p.x} ${p.y}\n`).join(''));
-  const problems = [...verifyMap(map, projection, regions, placed, filesDir), ...ruleViolations(map, placed.points)];
+  const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
+  const problems = [
+    ...verifyMap(map, projection, regions, placed, filesDir),
+    ...lakeProblems(water.lakes, lakeImage, picture),
+    ...insetProblems(map, projection, regions, regionImage),
+    ...ruleViolations(map, placed.points),
+  ];
   return { ok: report(map, placed, problems), points: placed.points.length };
 }
 

@@ -144,6 +144,8 @@ const USA = {
   frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
     [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
   isFocusCountry: focusOn(['US']),
+  // Drawn in frames on a plain sea, over the Pacific and Mexico the main map would show there.
+  insets: ['Alaska', 'Hawaii'],
 };
 
 // Albers equal-area conic for the 48 states, standard parallels 29.5 and 45.5 deg N.

@@ -3,9 +3,12 @@
 // where it belongs. Returns the problems found, each naming the point.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { geoContains, geoDistance } from 'd3-geo';
+import { geoCentroid, geoContains, geoDistance, geoPath } from 'd3-geo';
 import { cityOf } from './points.js';
 import { mainTerritory } from './territory.js';
+import { pixelAt } from './raster.js';
+import { regionIndexAt } from './regions.js';
+import { STYLE, insetBoxes } from './svg.js';
 
 const EARTH_RADIUS_KM = 6371;
 // A table's coordinates may differ from GeoNames' by its rounding; more means a wrong id.
@@ -59,6 +62,61 @@ function regionProblem(map, projection, regions, point, written) {
   if (coastKm < 2 * pixelKm(projection, written.x, written.y)) return undefined;
   const what = map.regions.divisions ? 'its largest part' : 'its main territory';
   return `${point.name}: (${written.x}, ${written.y}) is not on ${what}`;
+}
+
+// A lake this large on the map must show as water; smaller ones may blur into their shores.
+const LAKE_PIXELS = 30;
+// The share of a lake's pixels that may show the plain colour of land: a lake narrower than a
+// few pixels is mostly its shores' smoothing and the borders along it, which are neither.
+const LAND_SHARE = 0.25;
+
+const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
+const isLand = (picture, x, y) => {
+  const pixel = pixelAt(picture, x, y);
+  return LAND.some((colour) => colour.every((value, i) => value === pixel[i]));
+};
+
+// lakeImage: each lake of the data in its own flat colour (svg.js' lakeSvg).
+export function lakeProblems(lakes, lakeImage, picture) {
+  const counts = new Map();
+  for (let y = 0; y < lakeImage.height; y += 1) {
+    for (let x = 0; x < lakeImage.width; x += 1) {
+      const lake = regionIndexAt(lakeImage, x, y);
+      if (lake < 0) continue;
+      const count = counts.get(lake) ?? { pixels: 0, land: 0 };
+      count.pixels += 1;
+      count.land += Number(isLand(picture, x, y));
+      counts.set(lake, count);
+    }
+  }
+  return [...counts].filter(([, count]) => count.pixels >= LAKE_PIXELS && count.land > LAND_SHARE * count.pixels)
+    .map(([lake, count]) => {
+      const [lon, lat] = geoCentroid(lakes[lake]).map((degrees) => degrees.toFixed(2));
+      return `the lake at ${lat} N ${lon} E is drawn as land (${count.land} of its ${count.pixels} pixels)`;
+    });
+}
+
+const overlap = (a, b) => a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom;
+
+// Insets apart from each other and from the main map's land: no pixel of a box shows another
+// region in the regions' picture.
+export function insetProblems(map, projection, regions, regionImage) {
+  const boxes = insetBoxes(map, geoPath(projection), regions);
+  const problems = [];
+  boxes.forEach((box, i) => {
+    const name = box.feature.properties.name;
+    boxes.slice(i + 1).filter((other) => overlap(box, other))
+      .forEach((other) => problems.push(`the insets of ${name} and ${other.feature.properties.name} overlap`));
+    const covered = new Set();
+    for (let y = box.y; y < box.bottom; y += 1) {
+      for (let x = box.x; x < box.right; x += 1) {
+        const region = regions[regionIndexAt(regionImage, x, y)];
+        if (region && !map.insets.includes(region.properties.name)) covered.add(region.properties.name);
+      }
+    }
+    covered.forEach((other) => problems.push(`the inset of ${name} covers ${other}`));
+  });
+  return problems;
 }
 
 export function verifyMap(map, projection, regions, placed, filesDir) {
