@@ -21,6 +21,7 @@ SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
 COVER_WINDOW = os.environ.get("MAPOWNIK_COVER_WINDOW", "")
+CATCH_COLOUR = os.environ.get("MAPOWNIK_CATCH_COLOUR", "")
 BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 
 WAIT_SECONDS = 20.0
@@ -296,12 +297,19 @@ class Window:
     def wait_for_size(self, size, what):
         wait_until(lambda: self.size() == tuple(size), what=what)
 
-    def wait_for_colour(self, point, colour, what):
-        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it."""
-        def shot_with_colour():
-            shot = self.screenshot()
-            return shot if near_colour(shot.pixel(*point), colour) else None
-        return wait_until(shot_with_colour, what=what)
+    def wait_for_colour(self, point, colour, what, timeout=WAIT_SECONDS):
+        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it.
+        A helper reads the pixel about every millisecond, so a colour shown for a few frames only is seen
+        even where a screenshot takes longer than those frames."""
+        milliseconds = int(limit(timeout) * 1000)
+        arguments = [self.wid, *point, *colour, 3, milliseconds]
+        caught = subprocess.run([CATCH_COLOUR, *map(str, arguments)], capture_output=True,
+                                timeout=milliseconds / 1000 + limit(30))
+        if caught.returncode != 0:
+            raise AssertionError("timed out waiting for %s (%s)" % (what, caught.stderr.decode() or caught.returncode))
+        size, _, rgb = caught.stdout.partition(b"\n")
+        width, height = map(int, size.split())
+        return Screenshot(width, height, rgb)
 
     def act_and_wait_for_change(self, box, action, what):
         """Does action() and waits until the window's pixels inside box (left, top, right, bottom) differ
