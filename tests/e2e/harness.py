@@ -4,6 +4,7 @@ under the test command's X server and drives it with xdotool like a user would."
 import atexit
 import hashlib
 import os
+import select
 import shutil
 import signal
 import struct
@@ -369,14 +370,39 @@ def wait_for_display():
                what="the X server %r to answer" % display)
 
 
+def start_own_display():
+    """Starts an X server for this process alone and points DISPLAY at it, so that scenarios can run side
+    by side. The server writes its display number once it takes connections."""
+    reading, writing = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", "2560x1600x24", "-nolisten",
+                               "tcp", "-noreset"], pass_fds=(writing,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(writing)
+
+    def stop_server():  # SIGTERM: the server removes its lock file and socket
+        server.terminate()
+        server.wait(limit(15))
+    atexit.register(stop_server)
+    with os.fdopen(reading) as announcement:
+        if not select.select([announcement], [], [], limit(30))[0]:
+            raise RuntimeError("Xvfb gave no display number")
+        number = announcement.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb ended without a display (exit code %s)" % server.wait(limit(15)))
+    os.environ["DISPLAY"] = ":" + number
+
+
 _display_keeper = None
 
 
 def keep_display_open():
     """Holds one connection to the X server for the rest of the test run. An X server resets itself when
     its last client leaves, and a program started during that reset cannot open the display; between two
-    scenarios the program under test is often the last client."""
+    scenarios the program under test is often the last client. With MAPOWNIK_OWN_DISPLAY set, the X server
+    is one of this process's own, started first."""
     global _display_keeper
+    if _display_keeper is None and os.environ.get("MAPOWNIK_OWN_DISPLAY"):
+        start_own_display()
     if _display_keeper is None or _display_keeper.poll() is not None:
         wait_for_display()
         _display_keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.DEVNULL,
