@@ -23,5 +23,5 @@ int main(int argc, char** argv)
     ProgramState state;
     Resources resources;
     return runScreenLoop(
-        state, [&] { return mainmain(state, resources); }, [&] { edytor(state, resources); });
+        state, [&] { return runQuizScreen(state, resources); }, [&] { runEditor(state, resources); });
 }

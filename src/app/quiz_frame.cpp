@@ -39,7 +39,7 @@ bool handOverNewMap(const std::string& picked, const ChooserRows& chooser, Progr
         mapNames.push_back(row.name);
     if (!prepareAddMapHandoff(picked, mapNames, state.editorPoints, notice))
         return false;
-    zmiennamnie(chooser.addMapIndex, state);
+    chooseMap(chooser.addMapIndex, state);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool handOverMap(const std::string& mapName, ProgramState& state)
 {
     if (!prepareEditMapHandoff(mapName, state.editorPoints))
         return false;
-    zapisz(state);
+    writeSettingsFile(state);
     return true;
 }
 
@@ -69,7 +69,7 @@ public:
         while (m_windows.mapWindow.isOpen())
             if (const std::optional<ScreenResult> result = frame())
                 return *result;
-        zapisz(m_state);
+        writeSettingsFile(m_state);
         return ScreenResult::EndProgram;
     }
 
@@ -89,7 +89,7 @@ private:
         if (m_placesStale)
             m_placesStale = !m_windows.refreshPlaces(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
-        drawTarget(m_run.quiz);
+        pickNextTarget(m_run.quiz);
         handleMenuWindowEvents();
         handleMapWindowEvents();
         if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit) && m_windows.dockMenu(m_state.map.size.x))
@@ -246,8 +246,8 @@ private:
         ProgramState& state = m_state;
         std::optional<RunningFileDialog>& fileDialog = m_run.fileDialog;
         const ChooserHandlers handlers{
-            [&chooser, &state](int i) { usunMnie(chooser.rows[i].name, state); },
-            [&state](int i) { zmiennamnie(i, state); },
+            [&chooser, &state](int i) { deleteMapAndSaveChoices(chooser.rows[i].name, state); },
+            [&state](int i) { chooseMap(i, state); },
             [&fileDialog] {
                 if (!fileDialog)
                     fileDialog.emplace();

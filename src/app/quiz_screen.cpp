@@ -35,7 +35,7 @@ MenuWindowChange applySettings(const Settings& settings, ProgramState& state, Fr
 void carryMapWindowSize(ProgramState& state)
 {
     if (carrySizeToImage(state.map))
-        zapisz(state);
+        writeSettingsFile(state);
     state.map.sizeMeasuredOn = state.map.imageSize;
 }
 
@@ -53,7 +53,7 @@ void drawFirstMapPicture(QuizWindows& windows, MapWindowWidgets& map, const Quiz
 
 }  // namespace
 
-ScreenResult mainmain(ProgramState& state, Resources& resources)
+ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
 {
     std::setlocale(LC_ALL, "");
     std::srand(0);

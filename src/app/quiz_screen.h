@@ -6,4 +6,4 @@
 
 // One quiz-screen run: reads the library, opens the map window and the menu window and runs the frame
 // loop. Returns what the screen loop does next.
-ScreenResult mainmain(ProgramState& state, Resources& resources);
+ScreenResult runQuizScreen(ProgramState& state, Resources& resources);

@@ -146,7 +146,7 @@ private:
 // The console may have been hidden by the quiz screen; the question needs it, and the window says so.
 bool saveShowingFailure(const EditorStart& start, const ProgramState& state, EditorWindow& window)
 {
-    if (zapisz1(start.imagePath, start.mapName, state))
+    if (saveEditedMap(start.imagePath, start.mapName, state))
         return true;
     showConsoleWindow();
     window.showSaveFailed();
@@ -155,29 +155,29 @@ bool saveShowingFailure(const EditorStart& start, const ProgramState& state, Edi
 
 }  // namespace
 
-int edytor(ProgramState& state, Resources& resources)
+void runEditor(ProgramState& state, Resources& resources)
 {
     std::setlocale(LC_ALL, "");
     std::srand(0);
 
     const std::optional<EditorStart> start = readEditorStart();
     if (!start)
-        return 0;
+        return;
     sf::Texture mapTexture;
     if (!loadEditorImage(start->imagePath, mapTexture))
-        return 0;
+        return;
     state.map.imageSize = sf::Vector2i(mapTexture.getSize());
     takeModeAndWindowSizes(start->settings, state);
     carrySizeToImage(state.map);
 
     EditorWindow window(mapTexture, state, resources);
     if (!window.runUntilClosedOrSaved())
-        return -1;
+        return;
     // The save writes the editor window's size into the settings file; an editor closed unsaved leaves the
     // quiz's size there.
     state.map.sizeMeasuredOn = state.map.imageSize;
     if (!writeHandoffFile(""))
         std::cout << "Nie udalo sie otworzyc newdir.txt";
-    return saveWithRetryPrompt([&start, &state, &window] { return saveShowingFailure(*start, state, window); },
+    saveWithRetryPrompt([&start, &state, &window] { return saveShowingFailure(*start, state, window); },
                                std::cin, std::cout);
 }

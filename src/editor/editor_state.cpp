@@ -25,7 +25,7 @@ int lastPointUnder(const EditorState& state, sf::Vector2i mouse)
 {
     int hit = -1;
     for (std::size_t k = 0; k < state.points.size(); ++k)
-        if (clicked1(mouse, state.points[k].position, state.scale))
+        if (editorPointWithinReach(state.points[k].position, WindowPosition{mouse}, state.scale))
             hit = static_cast<int>(k);
     return hit;
 }

@@ -2,8 +2,8 @@
 // The two ways from the chooser page into the editor. Each writes the image path into the hand-off file
 // Files/newdir.txt and fills `points` with the points the editor starts from. When one
 // returns true, the caller ends the quiz-screen run with the screen result 2137 (the add-map caller
-// first makes the new catalogue position the current map through zmiennamnie, the edit-map caller saves
-// the settings with zapisz).
+// first makes the new catalogue position the current map through chooseMap, the edit-map caller saves
+// the settings with writeSettingsFile).
 
 #include "shared/notice.h"
 #include "shared/program_state.h"

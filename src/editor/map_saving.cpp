@@ -61,7 +61,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
 bool copyImage(const std::string& imagePath, const std::string& mapImage)
 {
     const std::string staging = temporarySiblingPath(mapImage);
-    if (!StworzPlik(staging))
+    if (!createOrEmptyFile(staging))
         return false;
     const std::optional<std::string> content = readWholeFile(imagePath);
     if (!content) {
@@ -77,12 +77,12 @@ bool storeImage(const std::string& imagePath, const std::string& mapName)
     if (!isSameFile(imagePath, mapImage) && !copyImage(imagePath, mapImage))
         return false;
     // Checks that the points file can be created, without emptying the one the library already holds.
-    return StworzPlik(temporarySiblingPath(pointsFilePath(mapName)));
+    return createOrEmptyFile(temporarySiblingPath(pointsFilePath(mapName)));
 }
 
 }  // namespace
 
-bool zapisz1(std::string imagePath, std::string mapName, const ProgramState& state)
+bool saveEditedMap(std::string imagePath, std::string mapName, const ProgramState& state)
 {
     if (!acceptMapName(mapName))
         return false;

@@ -9,4 +9,4 @@
 // Files/Maps, and the points file Files/Names/<mapName>.txt from the editor's points. Returns true when every step
 // succeeded; a failing step returns false at once, leaving what the steps before it wrote. Every file is
 // replaced through a temporary file, so a failure never leaves one emptied or half-written.
-bool zapisz1(std::string imagePath, std::string mapName, const ProgramState& state);
+bool saveEditedMap(std::string imagePath, std::string mapName, const ProgramState& state);

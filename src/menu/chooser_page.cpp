@@ -12,7 +12,7 @@ void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const std::vec
              sf::FloatRect ChooserRow::*bounds, const ChooserPointer& pointer)
 {
     for (const ChooserRow& row : rows)
-        if (klikniety(pointer, row.*bounds))
+        if (pointerHolds(pointer, row.*bounds))
             hits.push_back({action, row.index});
 }
 
@@ -77,7 +77,7 @@ std::vector<ChooserHit> chooserHits(const ChooserRows& page, const ChooserScroll
     std::vector<ChooserHit> hits;
     const std::vector<ChooserRow> rows = chooserRowsShown(page, scroll);
     addHeld(hits, ChooserAction::DeleteMap, rows, &ChooserRow::binBounds, pointer);
-    if (chooserCooldown == 0 && klikniety(pointer, page.addMapBounds))
+    if (chooserCooldown == 0 && pointerHolds(pointer, page.addMapBounds))
         hits.push_back({ChooserAction::AddMap, page.addMapIndex});
     addHeld(hits, ChooserAction::ChooseMap, rows, &ChooserRow::labelBounds, pointer);
     addHeld(hits, ChooserAction::EditMap, rows, &ChooserRow::editBounds, pointer);

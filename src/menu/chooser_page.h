@@ -2,6 +2,7 @@
 // The map chooser page of the menu window: the rows in view are drawn and tested once per frame while the
 // page is open.
 
+#include "menu/chooser_pointer.h"
 #include "menu/chooser_rows.h"
 #include "menu/chooser_scroll.h"
 #include "shared/screen_result.h"

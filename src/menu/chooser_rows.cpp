@@ -59,19 +59,14 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
     return page;
 }
 
-bool klikniety(const ChooserPointer& pointer, const sf::FloatRect& bounds)
-{
-    return pointerHolds(pointer, bounds);
-}
-
-void zmiennamnie(int index, ProgramState& state)
+void chooseMap(int index, ProgramState& state)
 {
     state.choices.currentMap = index;
-    zapisz(state);
+    writeSettingsFile(state);
 }
 
-void usunMnie(const std::string& name, ProgramState& state)
+void deleteMapAndSaveChoices(const std::string& name, ProgramState& state)
 {
     if (deleteMap(name))
-        zapisz(state);
+        writeSettingsFile(state);
 }

@@ -3,7 +3,6 @@
 // "Dodaj mapke", with where each lies in menu design units. The page draws the rows and tests presses
 // against the same bounds.
 
-#include "menu/chooser_pointer.h"
 #include "shared/program_state.h"
 
 #include <SFML/Graphics/Color.hpp>
@@ -44,11 +43,8 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
                             const sf::Font& font, const sf::Texture& binTexture, const sf::Texture& editTexture,
                             float menuHeight);
 
-// A chooser widget lying at `bounds` is hit this frame: the left button held over it, guards open.
-bool klikniety(const ChooserPointer& pointer, const sf::FloatRect& bounds);
-
 // Makes the catalogue position `index` the current map and saves the settings at once.
-void zmiennamnie(int index, ProgramState& state);
+void chooseMap(int index, ProgramState& state);
 
 // Deletes the map `name`: its files and catalogue entries, then saves the settings.
-void usunMnie(const std::string& name, ProgramState& state);
+void deleteMapAndSaveChoices(const std::string& name, ProgramState& state);

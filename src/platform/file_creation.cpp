@@ -21,7 +21,7 @@ void reportCreationFailure(unsigned long errorCode)
 
 #ifdef _WIN32
 
-bool StworzPlik(std::string path)
+bool createOrEmptyFile(std::string path)
 {
     const std::wstring widePath(path.begin(), path.end());
     HANDLE file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -35,7 +35,7 @@ bool StworzPlik(std::string path)
 
 #else
 
-bool StworzPlik(std::string path)
+bool createOrEmptyFile(std::string path)
 {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (file < 0) {

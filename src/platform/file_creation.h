@@ -4,4 +4,4 @@
 
 // Creates the file at `path`, or empties it when it exists. Returns true when the file exists and is
 // empty afterwards; otherwise prints the system's error number on standard error and returns false.
-bool StworzPlik(std::string path);
+bool createOrEmptyFile(std::string path);

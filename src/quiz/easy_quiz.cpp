@@ -11,7 +11,7 @@ constexpr int missesBeforeHint = 4;
 
 bool pointClicked(const QuizProgress& run, int point, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    return clicked({run.pointXs[point], run.pointYs[point]}, mouse, scale);
+    return pointWithinReach({run.pointXs[point], run.pointYs[point]}, WindowPosition{mouse}, scale);
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.

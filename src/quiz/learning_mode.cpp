@@ -33,9 +33,9 @@ int nearestClickedPoint(const QuizProgress& run, sf::Vector2i mouse, sf::Vector2
     int chosen = noPoint;
     for (int point = 0; point < run.pointCount; ++point) {
         const sf::Vector2i position(run.pointXs[point], run.pointYs[point]);
-        if (!clicked(position, mouse, scale))
+        if (!pointWithinReach(position, WindowPosition{mouse}, scale))
             continue;
-        const int distance = static_cast<int>(clickDistance(position, mouse, scale));
+        const int distance = static_cast<int>(distanceInWindow(position, WindowPosition{mouse}, scale));
         if (distance < best) {
             best = distance;
             chosen = point;

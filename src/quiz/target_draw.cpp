@@ -95,7 +95,7 @@ void askNewTarget(QuizProgress& run)
     clearMissesAndHint(run);
 }
 
-void drawTarget(QuizProgress& run)
+void pickNextTarget(QuizProgress& run)
 {
     if (!hasTarget(run))
         return;

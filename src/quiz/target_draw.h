@@ -13,7 +13,7 @@ void askNewTarget(QuizProgress& run);
 
 // Top of every frame: replaces a found target while the quiz is open, and clears the misses and the hint
 // once it is complete. Stops when no point is left that is not found.
-void drawTarget(QuizProgress& run);
+void pickNextTarget(QuizProgress& run);
 
 // "Pomin": the target loses its mark and another point is asked for (in a review the next one due). With
 // one point the same point stays asked; once the quiz is complete nothing is reopened.

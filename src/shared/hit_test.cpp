@@ -15,23 +15,23 @@ sf::Vector2f toDesign(sf::Vector2i mouse, sf::Vector2f scale)
     return {static_cast<float>(mouse.x) / scale.x, static_cast<float>(mouse.y) / scale.y};
 }
 
-double clickDistance(sf::Vector2i point, sf::Vector2i mouse, sf::Vector2f scale)
+double distanceInWindow(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale)
 {
-    const int px = static_cast<int>(static_cast<float>(point.x) * scale.x);
-    const int py = static_cast<int>(static_cast<float>(point.y) * scale.y);
-    const int dx = std::abs(px - std::abs(mouse.x));
-    const int dy = std::abs(py - std::abs(mouse.y));
+    const int px = static_cast<int>(static_cast<float>(imagePoint.x) * scale.x);
+    const int py = static_cast<int>(static_cast<float>(imagePoint.y) * scale.y);
+    const int dx = std::abs(px - std::abs(mouse.pixels.x));
+    const int dy = std::abs(py - std::abs(mouse.pixels.y));
     return std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
 }
 
-bool clicked(sf::Vector2i point, sf::Vector2i mouse, sf::Vector2f scale)
+bool pointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale)
 {
-    return clickDistance(point, mouse, scale) <= hitRadius;
+    return distanceInWindow(imagePoint, mouse, scale) <= hitRadius;
 }
 
-bool clicked1(sf::Vector2i mouse, sf::Vector2i point, sf::Vector2f scale)
+bool editorPointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale)
 {
-    const int dx = std::abs(static_cast<int>(static_cast<float>(mouse.x) / scale.x) - point.x);
-    const int dy = std::abs(static_cast<int>(static_cast<float>(mouse.y) / scale.y) - point.y);
+    const int dx = std::abs(static_cast<int>(static_cast<float>(mouse.pixels.x) / scale.x) - imagePoint.x);
+    const int dy = std::abs(static_cast<int>(static_cast<float>(mouse.pixels.y) / scale.y) - imagePoint.y);
     return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))) < editorHitRadius;
 }

@@ -8,13 +8,19 @@
 // Window pixels to design units: map-image pixels for the map window, the menu design space for the menu.
 sf::Vector2f toDesign(sf::Vector2i mouse, sf::Vector2f scale);
 
-// Distance in map-window pixels between the point (x, y) of the map image as the window shows it
-// (truncated to whole pixels) and the mouse.
-double clickDistance(sf::Vector2i point, sf::Vector2i mouse, sf::Vector2f scale);
+// A position in a window's client area, in the window's pixels (where the mouse is). A type of its own,
+// so that it cannot be passed where a point of the map image is meant, nor the other way round.
+struct WindowPosition {
+    sf::Vector2i pixels;
+};
 
-// The point is hit when the mouse lies within 15 window pixels of it, whatever the scale.
-bool clicked(sf::Vector2i point, sf::Vector2i mouse, sf::Vector2f scale);
+// Distance in map-window pixels between the point of the map image as the window shows it (truncated to
+// whole pixels) and the mouse.
+double distanceInWindow(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);
+
+// The quiz's hit test: the mouse lies within 15 window pixels of the point, whatever the scale.
+bool pointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);
 
 // The editor's hit test: the mouse, mapped to map-image pixels and truncated, lies less than 16 whole
 // pixels from the point.
-bool clicked1(sf::Vector2i mouse, sf::Vector2i point, sf::Vector2f scale);
+bool editorPointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);

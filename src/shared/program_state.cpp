@@ -23,8 +23,3 @@ bool writeSettingsFile(const ProgramState& state)
 {
     return writeSettingsFile(settingsOf(state));
 }
-
-void zapisz(const ProgramState& state)
-{
-    writeSettingsFile(state);
-}

@@ -65,4 +65,3 @@ void takeModeAndWindowSizes(const Settings& settings, ProgramState& state);
 
 // Writes the settings file from the state; on failure reports it and returns false.
 bool writeSettingsFile(const ProgramState& state);
-void zapisz(const ProgramState& state);

@@ -1,3 +1,4 @@
+#include "menu/chooser_pointer.h"
 #include "menu/chooser_rows.h"
 #include "temp_library.h"
 
@@ -24,7 +25,7 @@ TEST_P(ChooserWidgetHits, ActOnlyOnTheHeldLeftButtonOverThemWithTheGuardsOpen)
     pointer.designPoint = {bounds.left + c.offset.x, bounds.top + c.offset.y};
     pointer.leftHeld = c.leftHeld;
     pointer.widgetsMayAct = c.widgetsMayAct;
-    EXPECT_EQ(klikniety(pointer, bounds), c.expected);
+    EXPECT_EQ(pointerHolds(pointer, bounds), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, ChooserWidgetHits,
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Pointers, ChooserWidgetHits,
 TEST_F(ChooserChoices, ZmiennamnieMakesTheMapCurrentAndSavesTheSettings)
 {
     setSavedVariables(2, 531, 595, 0, true, 1, 400, 1000);
-    zmiennamnie(5, state);
+    chooseMap(5, state);
     EXPECT_EQ(state.choices.currentMap, 5);
     EXPECT_EQ(readFile("Files/Settings.txt"), "2\n531\n595\n5\n1\n1\n400\n1000\n");
 }
@@ -50,7 +51,7 @@ TEST_F(ChooserChoices, UsunMnieDeletesTheNamedMapAndSavesTheSettings)
         writeFile("Files/Names/" + std::string(name) + ".txt", "P 1 2\n");
         writeFile("Files/Maps/" + std::string(name) + ".png", "png");
     }
-    usunMnie("b", state);
+    deleteMapAndSaveChoices("b", state);
     EXPECT_FALSE(exists("Files/Names/b.txt"));
     EXPECT_FALSE(exists("Files/Maps/b.png"));
     EXPECT_TRUE(exists("Files/Maps/a.png"));
@@ -60,7 +61,7 @@ TEST_F(ChooserChoices, UsunMnieDeletesTheNamedMapAndSavesTheSettings)
 
 TEST_F(ChooserChoices, UsunMnieSavesNothingWhenTheCatalogueCannotBeRewritten)
 {
-    usunMnie("a", state);
+    deleteMapAndSaveChoices("a", state);
     EXPECT_FALSE(exists("Files/Settings.txt"));
 }
 

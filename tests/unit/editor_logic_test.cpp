@@ -239,16 +239,16 @@ struct HitCase {
     }
 };
 
-class Clicked1 : public ::testing::TestWithParam<HitCase> {};
+class EditorHitTest : public ::testing::TestWithParam<HitCase> {};
 
-TEST_P(Clicked1, HitsBelowSixteenWholePixels)
+TEST_P(EditorHitTest, HitsBelowSixteenWholePixels)
 {
     const HitCase& c = GetParam();
-    EXPECT_EQ(clicked1({c.mx, c.my}, {c.px, c.py}, {c.scale, c.scale}), c.hit);
+    EXPECT_EQ(editorPointWithinReach({c.px, c.py}, WindowPosition{{c.mx, c.my}}, {c.scale, c.scale}), c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Distances, Clicked1,
+    Distances, EditorHitTest,
     ::testing::Values(HitCase{1.0f, 115, 100, 100, 100, true}, HitCase{1.0f, 116, 100, 100, 100, false},
                       HitCase{1.0f, 100, 84, 100, 100, false}, HitCase{1.0f, 100, 85, 100, 100, true},
                       // sqrt(11^2 + 11^2) = 15.56 is truncated to 15, sqrt(12^2 + 11^2) = 16.28 is not

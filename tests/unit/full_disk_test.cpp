@@ -113,7 +113,7 @@ TEST_F(FullDisk, SettingsSaveKeepsTheOldFileAndReports)
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    zapisz(state);
+    writeSettingsFile(state);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");
     EXPECT_EQ(libraryFiles(), before);
 }
@@ -188,7 +188,7 @@ TEST_P(EditorSaveOnFullDisk, FailsAndKeepsEveryFile)
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(zapisz1(c.imagePath, "Polska", state));
+    EXPECT_FALSE(saveEditedMap(c.imagePath, "Polska", state));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message);
     EXPECT_EQ(libraryFiles(), before);
 }

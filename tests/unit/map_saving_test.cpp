@@ -36,7 +36,7 @@ protected:
     {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const bool result = zapisz1(imagePath, mapName, state);
+        const bool result = saveEditedMap(imagePath, mapName, state);
         output = ::testing::internal::GetCapturedStdout();
         errors = ::testing::internal::GetCapturedStderr();
         return result;

@@ -11,10 +11,10 @@ class Platform : public TempLibrary {};
 
 TEST_F(Platform, StworzPlikCreatesOrEmpties)
 {
-    EXPECT_TRUE(StworzPlik("Files/Maps/new.png"));
+    EXPECT_TRUE(createOrEmptyFile("Files/Maps/new.png"));
     EXPECT_EQ(readFile("Files/Maps/new.png"), "");
     writeFile("Files/Maps/full.png", "content");
-    EXPECT_TRUE(StworzPlik("Files/Maps/full.png"));
+    EXPECT_TRUE(createOrEmptyFile("Files/Maps/full.png"));
     EXPECT_EQ(readFile("Files/Maps/full.png"), "");
 }
 
@@ -28,7 +28,7 @@ constexpr const char* missingFolderError = "2";
 TEST_F(Platform, StworzPlikReportsTheErrorNumber)
 {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(StworzPlik("Files/NoSuchFolder/x.txt"));
+    EXPECT_FALSE(createOrEmptyFile("Files/NoSuchFolder/x.txt"));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               std::string("Could not create a new file (error: ") + missingFolderError + " )\n");
 }

@@ -152,7 +152,7 @@ protected:
         tickClickCooldown(run);
         checkQuizEnd(run);
         frame.menuToggledThisFrame = false;
-        drawTarget(run);
+        pickNextTarget(run);
     }
 
     void waitOutCooldown(QuizProgress& run)

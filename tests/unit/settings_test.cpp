@@ -55,19 +55,19 @@ class SettingsFile : public TempLibrary {};
 TEST_F(SettingsFile, ZapiszWritesEightLinesWithBoolAsDigit)
 {
     setSavedVariables(3, 900, 1000, 2, false, 0, 400, 1000);
-    zapisz(state);
+    writeSettingsFile(state);
     EXPECT_EQ(readFile("Files/Settings.txt"), "3\n900\n1000\n2\n0\n0\n400\n1000\n");
 
     state.choices.menuShown = true;
     state.map.size.x = -5;
-    zapisz(state);
+    writeSettingsFile(state);
     EXPECT_EQ(readFile("Files/Settings.txt"), "3\n-5\n1000\n2\n1\n0\n400\n1000\n");
 }
 
 TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
 {
     setSavedVariables(2, 531, 595, 4, true, 1, 300, 750);
-    zapisz(state);
+    writeSettingsFile(state);
     const std::optional<Settings> s = readSettingsFile();
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->complete);
@@ -97,7 +97,7 @@ TEST_F(SettingsFile, UnwritableFolderKeepsOldFileAndReports)
 {
     std::filesystem::rename("Files", "Elsewhere");
     ::testing::internal::CaptureStdout();
-    zapisz(state);
+    writeSettingsFile(state);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to open Settings.txt\n");
     EXPECT_FALSE(exists("Files/Settings.txt"));
 }

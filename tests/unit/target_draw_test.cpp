@@ -31,7 +31,7 @@ TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
         clickPoint(run, run.targetIndex);
         run.missCount = 3;
         run.hintText = "hint";
-        drawTarget(run);
+        pickNextTarget(run);
         EXPECT_NE(run.pointStatus[run.targetIndex], pointFound);
         EXPECT_EQ(run.missCount, 0);
         EXPECT_EQ(run.hintText, "");
@@ -46,7 +46,7 @@ TEST_F(TargetDraw, CompleteQuizClearsMissesAndHintEveryFrame)
     clickPoint(run, run.targetIndex);
     run.hintText = "hint";
     run.missCount = 2;
-    drawTarget(run);
+    pickNextTarget(run);
     EXPECT_EQ(run.hintText, "");
     EXPECT_EQ(run.missCount, 0);
 }
@@ -56,7 +56,7 @@ TEST_F(TargetDraw, StopsWhenNoPointIsLeftThatIsNotFound)
     QuizProgress run = quizOn(pointsInARow(4));
     std::fill(run.pointStatus.begin(), run.pointStatus.end(), pointFound);
     run.foundCount = 0;  // as in the learning mode, where choices.menuShown points are not counted
-    drawTarget(run);
+    pickNextTarget(run);
     EXPECT_EQ(run.pointStatus[run.targetIndex], pointFound);
 }
 
@@ -119,7 +119,7 @@ TEST_F(TargetDraw, SkipOnAMapWithoutPointsDoesNothing)
 {
     QuizProgress run = quizOn({});
     skipTarget(run);
-    drawTarget(run);
+    pickNextTarget(run);
     EXPECT_EQ(run.targetIndex, noPoint);
 }
 
