@@ -10,14 +10,17 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 class TempLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
         previous_ = std::filesystem::current_path();
+        // Named by the process too: the tests run side by side, each case in a process of its own.
         root_ = std::filesystem::temp_directory_path() /
-                ("mapownik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                ("mapownik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) + "-" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Files" / "Names");
         std::filesystem::create_directories(root_ / "Files" / "Maps");
