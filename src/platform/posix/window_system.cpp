@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "platform/window_system.h"
 
 #include <X11/Xlib.h>
@@ -16,5 +14,3 @@ std::optional<std::string> windowSystemUnreachable()
     return std::string("Mapownik needs a graphical desktop: cannot open the X display ") +
            (name ? "'" + std::string(name) + "'" : std::string("(DISPLAY is not set)"));
 }
-
-#endif

@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "platform/window_system.h"
 
 // A Windows program always runs on a desktop.
@@ -7,5 +5,3 @@ std::optional<std::string> windowSystemUnreachable()
 {
     return std::nullopt;
 }
-
-#endif
