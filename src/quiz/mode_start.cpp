@@ -8,25 +8,25 @@
 
 namespace {
 
-void applyModeChanges(QuizProgress& run, Mode mode)
+void applyModeChanges(QuizProgress& quiz, Mode mode)
 {
     switch (mode) {
     case Mode::EasyQuiz:
-        run.promptPrefix = easyPromptPrefix;
-        run.scoreText = scoreLine(0.0, run.pointCount, 0);
+        quiz.promptPrefix = easyPromptPrefix;
+        quiz.scoreText = scoreLine(0.0, quiz.pointCount, 0);
         break;
     case Mode::Learning:
-        run.promptText.clear();
+        quiz.promptText.clear();
         break;
     case Mode::HardQuiz:
-        run.promptPrefix = hardPromptPrefix;
-        run.promptText = run.promptPrefix;
-        run.shownPoint = noPoint;
-        run.scoreText = scoreLine(0.0, run.pointCount, 0);
+        quiz.promptPrefix = hardPromptPrefix;
+        quiz.promptText = quiz.promptPrefix;
+        quiz.shownPoint = noPoint;
+        quiz.scoreText = scoreLine(0.0, quiz.pointCount, 0);
         break;
     case Mode::Review:
-        run.promptPrefix = easyPromptPrefix;
-        run.scoreText = scoreLine(0.0, quizSize(run), 0);
+        quiz.promptPrefix = easyPromptPrefix;
+        quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);
         break;
     }
 }

@@ -7,34 +7,34 @@
 
 QuizProgress makeQuizProgress(MapPoints points)
 {
-    QuizProgress run;
-    run.pointNames = std::move(points.names);
-    run.pointXs = std::move(points.xs);
-    run.pointYs = std::move(points.ys);
-    run.pointCount = static_cast<int>(run.pointNames.size());
-    run.pointStatus.assign(run.pointNames.size(), pointOpen);
-    run.targetIndex = randomPointIndex(run.pointCount);
-    run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
-    run.modeTitle = modeLabel(Mode::EasyQuiz);
-    return run;
+    QuizProgress quiz;
+    quiz.pointNames = std::move(points.names);
+    quiz.pointXs = std::move(points.xs);
+    quiz.pointYs = std::move(points.ys);
+    quiz.pointCount = static_cast<int>(quiz.pointNames.size());
+    quiz.pointStatus.assign(quiz.pointNames.size(), pointOpen);
+    quiz.targetIndex = randomPointIndex(quiz.pointCount);
+    quiz.scoreText = scoreLine(quiz.score, quiz.pointCount, quiz.foundCount);
+    quiz.modeTitle = modeLabel(Mode::EasyQuiz);
+    return quiz;
 }
 
-int quizSize(const QuizProgress& run)
+int quizSize(const QuizProgress& quiz)
 {
-    return run.reviewing ? static_cast<int>(run.reviewQueue.size()) : run.pointCount;
+    return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : quiz.pointCount;
 }
 
-bool hasTarget(const QuizProgress& run)
+bool hasTarget(const QuizProgress& quiz)
 {
-    return run.targetIndex >= 0 && run.targetIndex < run.pointCount;
+    return quiz.targetIndex >= 0 && quiz.targetIndex < quiz.pointCount;
 }
 
-bool quizComplete(const QuizProgress& run)
+bool quizComplete(const QuizProgress& quiz)
 {
-    return quizSize(run) > 0 && run.foundCount == quizSize(run);
+    return quizSize(quiz) > 0 && quiz.foundCount == quizSize(quiz);
 }
 
-bool targetAsked(const QuizProgress& run)
+bool targetAsked(const QuizProgress& quiz)
 {
-    return hasTarget(run) && !quizComplete(run) && run.pointStatus[run.targetIndex] != pointFound;
+    return hasTarget(quiz) && !quizComplete(quiz) && quiz.pointStatus[quiz.targetIndex] != pointFound;
 }

@@ -75,10 +75,10 @@ struct QuizProgress {
 QuizProgress makeQuizProgress(MapPoints points);
 
 // The number of points the quiz asks for: every point, or in a review the points due.
-int quizSize(const QuizProgress& run);
+int quizSize(const QuizProgress& quiz);
 
-bool hasTarget(const QuizProgress& run);
-bool quizComplete(const QuizProgress& run);
+bool hasTarget(const QuizProgress& quiz);
+bool quizComplete(const QuizProgress& quiz);
 // A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
 // answer or a miss count, so no point is ever counted twice.
-bool targetAsked(const QuizProgress& run);
+bool targetAsked(const QuizProgress& quiz);

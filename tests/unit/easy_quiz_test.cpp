@@ -7,13 +7,13 @@ namespace {
 class EasyQuiz : public QuizTest {
 protected:
     // Finds every point in the order asked, after `missesPerPoint[i]` wrong clicks on the i-th asked point.
-    void playToTheEnd(QuizProgress& run, const std::vector<int>& missesPerPoint)
+    void playToTheEnd(QuizProgress& quiz, const std::vector<int>& missesPerPoint)
     {
         for (int misses : missesPerPoint) {
             for (int m = 0; m < misses; ++m)
-                clickPoint(run, otherThanTarget(run));
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+                clickPoint(quiz, otherThanTarget(quiz));
+            clickPoint(quiz, quiz.targetIndex);
+            nextFrame(quiz);
         }
     }
 };

@@ -16,7 +16,7 @@ protected:
     }
 
     // Types `text` (letters, "-" and "_") as key presses, holding Shift for capitals.
-    void type(QuizProgress& run, const std::string& text)
+    void type(QuizProgress& quiz, const std::string& text)
     {
         for (char c : text) {
             InputSnapshot input;
@@ -29,16 +29,16 @@ protected:
             } else if (c == '-') {
                 code = Key::Dash;
             }
-            onMap(run, key(code), input);
+            onMap(quiz, key(code), input);
         }
     }
 
-    void enter(QuizProgress& run) { onMap(run, key(Key::Return)); }
+    void enter(QuizProgress& quiz) { onMap(quiz, key(Key::Return)); }
 
-    void answer(QuizProgress& run, const std::string& text)
+    void answer(QuizProgress& quiz, const std::string& text)
     {
-        type(run, text);
-        enter(run);
+        type(quiz, text);
+        enter(quiz);
     }
 };
 

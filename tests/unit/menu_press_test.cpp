@@ -8,14 +8,14 @@ namespace {
 
 class MenuPress : public QuizTest {
 protected:
-    void pressAt(QuizProgress& run, const sf::FloatRect& button)
+    void pressAt(QuizProgress& quiz, const sf::FloatRect& button)
     {
-        press(run, menuLayout(), {button.left + button.width / 2, button.top + button.height / 2});
+        press(quiz, menuLayout(), {button.left + button.width / 2, button.top + button.height / 2});
     }
 
-    void press(QuizProgress& run, const MenuLayout& layout, sf::Vector2f point)
+    void press(QuizProgress& quiz, const MenuLayout& layout, sf::Vector2f point)
     {
-        pressControlsButtons(run, choices.mode, entryField, menuRun.menuButtonHit, layout, point);
+        pressControlsButtons(quiz, choices.mode, entryField, menuRun.menuButtonHit, layout, point);
     }
 };
 

@@ -10,12 +10,12 @@ namespace {
 class QuizResults : public QuizTest {
 protected:
     // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`.
-    void playToTheEnd(QuizProgress& run, double secondsPerPoint)
+    void playToTheEnd(QuizProgress& quiz, double secondsPerPoint)
     {
-        while (!quizComplete(run)) {
-            run.clock.seconds += secondsPerPoint;
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+        while (!quizComplete(quiz)) {
+            quiz.clock.seconds += secondsPerPoint;
+            clickPoint(quiz, quiz.targetIndex);
+            nextFrame(quiz);
         }
     }
 

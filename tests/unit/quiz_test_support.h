@@ -127,37 +127,37 @@ protected:
     }
 
     // A map-window event handled as the frame loop does.
-    WindowRequests onMap(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
+    WindowRequests onMap(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMapWindowEvent({run, entryField, frame, choices}, mapLayout(), map.scale, event, input);
+        return handleMapWindowEvent({quiz, entryField, frame, choices}, mapLayout(), map.scale, event, input);
     }
 
     // A menu-window event handled as the frame loop does.
-    WindowRequests onMenu(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
+    WindowRequests onMenu(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMenuWindowEvent({run, entryField, frame, menuRun, choices}, menuLayout(), map, menuScale, event,
+        return handleMenuWindowEvent({quiz, entryField, frame, menuRun, choices}, menuLayout(), map, menuScale, event,
                                      input);
     }
 
-    void clickPoint(QuizProgress& run, int point) { onMap(run, press(), mouseAt(run.pointXs[point], run.pointYs[point])); }
+    void clickPoint(QuizProgress& quiz, int point) { onMap(quiz, press(), mouseAt(quiz.pointXs[point], quiz.pointYs[point])); }
 
-    void clickMapAt(QuizProgress& run, float x, float y) { onMap(run, press(), mouseAt(x, y)); }
+    void clickMapAt(QuizProgress& quiz, float x, float y) { onMap(quiz, press(), mouseAt(x, y)); }
 
     // A point other than the target, for wrong clicks.
-    static int otherThanTarget(const QuizProgress& run) { return (run.targetIndex + 1) % run.pointCount; }
+    static int otherThanTarget(const QuizProgress& quiz) { return (quiz.targetIndex + 1) % quiz.pointCount; }
 
     // The end of a frame (cool-down tick, end check, flags cleared) and the top of the next (target draw).
-    void nextFrame(QuizProgress& run)
+    void nextFrame(QuizProgress& quiz)
     {
-        tickClickCooldown(run);
-        checkQuizEnd(run);
+        tickClickCooldown(quiz);
+        checkQuizEnd(quiz);
         frame.menuToggledThisFrame = false;
-        pickNextTarget(run);
+        pickNextTarget(quiz);
     }
 
-    void waitOutCooldown(QuizProgress& run)
+    void waitOutCooldown(QuizProgress& quiz)
     {
-        while (run.clickCooldown > 0)
-            nextFrame(run);
+        while (quiz.clickCooldown > 0)
+            nextFrame(quiz);
     }
 };

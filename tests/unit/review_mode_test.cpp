@@ -31,21 +31,21 @@ protected:
         return run;
     }
 
-    void pressMenu(QuizProgress& run, const sf::FloatRect& button)
+    void pressMenu(QuizProgress& quiz, const sf::FloatRect& button)
     {
-        pressControlsButtons(run, choices.mode, entryField, menuRun.menuButtonHit, menuLayout(),
+        pressControlsButtons(quiz, choices.mode, entryField, menuRun.menuButtonHit, menuLayout(),
                              {button.left + button.width / 2, button.top + button.height / 2});
     }
 
     // The points asked in turn when each is found at the first try.
-    std::vector<std::string> askedInTurn(QuizProgress& run)
+    std::vector<std::string> askedInTurn(QuizProgress& quiz)
     {
         std::vector<std::string> asked;
-        for (int guard = 0; guard < 20 && !quizComplete(run) && hasTarget(run); ++guard) {
-            onMap(run, mouseMove());
-            asked.push_back(run.pointNames[run.targetIndex]);
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+        for (int guard = 0; guard < 20 && !quizComplete(quiz) && hasTarget(quiz); ++guard) {
+            onMap(quiz, mouseMove());
+            asked.push_back(quiz.pointNames[quiz.targetIndex]);
+            clickPoint(quiz, quiz.targetIndex);
+            nextFrame(quiz);
         }
         return asked;
     }
