@@ -11,18 +11,18 @@ constexpr int missesBeforeHint = 4;
 
 bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    return pointWithinReach({quiz.pointXs[point], quiz.pointYs[point]}, WindowPosition{mouse}, scale);
+    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, scale);
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.
 void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    for (int point = 0; point < quiz.pointCount; ++point) {
+    for (int point = 0; point < pointCount(quiz); ++point) {
         if (!pointClicked(quiz, point, mouse, scale))
             continue;
         quiz.missCount += 1;
         if (quiz.missCount == missesBeforeHint)
-            quiz.pointStatus[quiz.targetIndex] = pointMarked;
+            quiz.points[quiz.targetIndex].status = PointStatus::Marked;
     }
 }
 
@@ -39,7 +39,7 @@ void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame
 {
     refreshModeLabel(quiz, mode);
     if (hasTarget(quiz) && !quizComplete(quiz))
-        quiz.promptText = quiz.promptPrefix + quiz.pointNames[quiz.targetIndex];
+        quiz.promptText = quiz.promptPrefix + quiz.points[quiz.targetIndex].name;
     else if (quiz.reviewing && !hasTarget(quiz))
         quiz.promptText = nothingToReviewPrompt;
     if (event.type == sf::Event::MouseButtonPressed)

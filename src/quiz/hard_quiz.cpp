@@ -11,8 +11,8 @@ constexpr int missesBeforeHint = 2;
 
 void markTarget(QuizProgress& quiz)
 {
-    if (hasTarget(quiz) && quiz.pointStatus[quiz.targetIndex] == pointOpen)
-        quiz.pointStatus[quiz.targetIndex] = pointMarked;
+    if (hasTarget(quiz) && quiz.points[quiz.targetIndex].status == PointStatus::Open)
+        quiz.points[quiz.targetIndex].status = PointStatus::Marked;
 }
 
 void typeKey(QuizProgress& quiz, const sf::Event::KeyEvent& key, const InputSnapshot& input)
@@ -27,7 +27,7 @@ void checkTypedAnswer(QuizProgress& quiz)
 {
     if (!targetAsked(quiz))
         return;
-    if (quiz.typedAnswer == quiz.pointNames[quiz.targetIndex]) {
+    if (quiz.typedAnswer == quiz.points[quiz.targetIndex].name) {
         quiz.typedAnswer.clear();
         acceptCorrectAnswer(quiz);
     } else {
@@ -35,7 +35,7 @@ void checkTypedAnswer(QuizProgress& quiz)
         quiz.crossFrames = crossFramesAfterMiss;
     }
     if (quiz.missCount == missesBeforeHint)
-        quiz.hintText = quiz.pointNames[quiz.targetIndex];
+        quiz.hintText = quiz.points[quiz.targetIndex].name;
 }
 
 void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const sf::Event& event,

@@ -11,10 +11,10 @@ namespace {
 // The new point is shown before the old one is reset, so pressing the shown point again turns it red.
 void showPoint(QuizProgress& quiz, int point)
 {
-    quiz.promptText = quiz.pointNames[point];
-    quiz.pointStatus[point] = pointFound;
+    quiz.promptText = quiz.points[point].name;
+    quiz.points[point].status = PointStatus::Found;
     if (quiz.shownPoint != noPoint)
-        quiz.pointStatus[quiz.shownPoint] = pointOpen;
+        quiz.points[quiz.shownPoint].status = PointStatus::Open;
     quiz.shownPoint = point;
 }
 
@@ -31,8 +31,8 @@ int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, sf::Vector
 {
     int best = std::numeric_limits<int>::max();
     int chosen = noPoint;
-    for (int point = 0; point < quiz.pointCount; ++point) {
-        const sf::Vector2i position(quiz.pointXs[point], quiz.pointYs[point]);
+    for (int point = 0; point < pointCount(quiz); ++point) {
+        const sf::Vector2i position = quiz.points[point].position;
         if (!pointWithinReach(position, WindowPosition{mouse}, scale))
             continue;
         const int distance = static_cast<int>(distanceInWindow(position, WindowPosition{mouse}, scale));

@@ -8,35 +8,29 @@
 
 namespace {
 
-void applyModeChanges(QuizProgress& quiz, Mode mode)
+void applyModeChanges(QuizProgress& quiz, const ModeRules& rules)
 {
-    switch (mode) {
-    case Mode::EasyQuiz:
-        quiz.promptPrefix = easyPromptPrefix;
-        quiz.scoreText = scoreLine(0.0, quiz.pointCount, 0);
-        break;
-    case Mode::Learning:
-        quiz.promptText.clear();
-        break;
-    case Mode::HardQuiz:
-        quiz.promptPrefix = hardPromptPrefix;
-        quiz.promptText = quiz.promptPrefix;
-        quiz.shownPoint = noPoint;
-        quiz.scoreText = scoreLine(0.0, quiz.pointCount, 0);
-        break;
-    case Mode::Review:
-        quiz.promptPrefix = easyPromptPrefix;
+    if (rules.promptPrefix)
+        quiz.promptPrefix = rules.promptPrefix;
+    if (rules.scored)
         quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);
-        break;
-    }
+    if (rules.prepareTexts)
+        rules.prepareTexts(quiz);
+}
+
+bool asksDuePoints(Mode mode)
+{
+    const ModeRules* rules = modeRules(mode);
+    return rules && rules->asksDuePoints;
 }
 
 }  // namespace
 
 void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started)
 {
-    setReviewing(quiz, started == Mode::Review);
-    applyModeChanges(quiz, started);
+    setReviewing(quiz, asksDuePoints(started));
+    if (const ModeRules* rules = modeRules(started))
+        applyModeChanges(quiz, *rules);
     resetQuizProgress(quiz);
     mode = started;
     quiz.modeTitle = modeLabel(started);
@@ -47,7 +41,7 @@ void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode star
 
 void startSavedMode(QuizProgress& quiz, Mode mode)
 {
-    if (mode != Mode::Review)
+    if (!asksDuePoints(mode))
         return;
     setReviewing(quiz, true);
     quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);

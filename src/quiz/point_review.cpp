@@ -4,14 +4,14 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
 {
     if (!hasTarget(quiz))
         return;
-    PointRecord& record = quiz.pointMemory[quiz.pointNames[quiz.targetIndex]];
+    PointRecord& record = quiz.pointMemory[quiz.points[quiz.targetIndex].name];
     record = afterAnswer(record, firstTry, dayNumber(quiz.clock.wallTime));
     quiz.memoryChanged = true;
 }
 
 void loadPointMemory(QuizProgress& quiz, const std::string& path)
 {
-    quiz.pointMemory = recordsOfPoints(readMemoryFile(path)[quiz.mapName], quiz.pointNames);
+    quiz.pointMemory = recordsOfPoints(readMemoryFile(path)[quiz.mapName], pointNames(quiz));
 }
 
 void setReviewing(QuizProgress& quiz, bool reviewing)
@@ -19,7 +19,7 @@ void setReviewing(QuizProgress& quiz, bool reviewing)
     quiz.reviewing = reviewing;
     quiz.reviewQueue.clear();
     if (reviewing)
-        quiz.reviewQueue = reviewOrder(quiz.pointNames, quiz.pointMemory, dayNumber(quiz.clock.wallTime));
+        quiz.reviewQueue = reviewOrder(pointNames(quiz), quiz.pointMemory, dayNumber(quiz.clock.wallTime));
 }
 
 void saveChangedPointMemory(QuizProgress& quiz, const std::string& path)

@@ -3,30 +3,55 @@
 #include "quiz/quiz_texts.h"
 #include "quiz/target_draw.h"
 
+#include <algorithm>
 #include <utility>
 
 QuizProgress makeQuizProgress(MapPoints points)
 {
     QuizProgress quiz;
-    quiz.pointNames = std::move(points.names);
-    quiz.pointXs = std::move(points.xs);
-    quiz.pointYs = std::move(points.ys);
-    quiz.pointCount = static_cast<int>(quiz.pointNames.size());
-    quiz.pointStatus.assign(quiz.pointNames.size(), pointOpen);
-    quiz.targetIndex = randomPointIndex(quiz.pointCount);
-    quiz.scoreText = scoreLine(quiz.score, quiz.pointCount, quiz.foundCount);
+    for (std::size_t k = 0; k < points.names.size(); ++k)
+        quiz.points.push_back({std::move(points.names[k]), {points.xs[k], points.ys[k]}});
+    quiz.targetIndex = randomPointIndex(pointCount(quiz));
+    quiz.scoreText = scoreLine(quiz.score, pointCount(quiz), quiz.foundCount);
     quiz.modeTitle = modeLabel(Mode::EasyQuiz);
     return quiz;
 }
 
+int pointCount(const QuizProgress& quiz)
+{
+    return static_cast<int>(quiz.points.size());
+}
+
+std::vector<std::string> pointNames(const QuizProgress& quiz)
+{
+    std::vector<std::string> names;
+    for (const QuizPoint& point : quiz.points)
+        names.push_back(point.name);
+    return names;
+}
+
+std::vector<PointStatus> pointStatuses(const QuizProgress& quiz)
+{
+    std::vector<PointStatus> statuses;
+    for (const QuizPoint& point : quiz.points)
+        statuses.push_back(point.status);
+    return statuses;
+}
+
+bool anyPointMarked(const QuizProgress& quiz)
+{
+    return std::any_of(quiz.points.begin(), quiz.points.end(),
+                       [](const QuizPoint& point) { return point.status == PointStatus::Marked; });
+}
+
 int quizSize(const QuizProgress& quiz)
 {
-    return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : quiz.pointCount;
+    return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : pointCount(quiz);
 }
 
 bool hasTarget(const QuizProgress& quiz)
 {
-    return quiz.targetIndex >= 0 && quiz.targetIndex < quiz.pointCount;
+    return quiz.targetIndex >= 0 && quiz.targetIndex < pointCount(quiz);
 }
 
 bool quizComplete(const QuizProgress& quiz)
@@ -36,5 +61,5 @@ bool quizComplete(const QuizProgress& quiz)
 
 bool targetAsked(const QuizProgress& quiz)
 {
-    return hasTarget(quiz) && !quizComplete(quiz) && quiz.pointStatus[quiz.targetIndex] != pointFound;
+    return hasTarget(quiz) && !quizComplete(quiz) && quiz.points[quiz.targetIndex].status != PointStatus::Found;
 }

@@ -3,14 +3,12 @@
 #include "quiz/point_review.h"
 #include "quiz/quiz_texts.h"
 
-#include <algorithm>
-
 void acceptCorrectAnswer(QuizProgress& quiz)
 {
     if (!targetAsked(quiz))
         return;
     rememberTargetOutcome(quiz, quiz.missCount == 0);
-    quiz.pointStatus[quiz.targetIndex] = pointFound;
+    quiz.points[quiz.targetIndex].status = PointStatus::Found;
     quiz.foundCount += 1;
     quiz.score += 1.0 / (quiz.missCount + 1);
     quiz.scoreText = scoreLine(quiz.score, quizSize(quiz), quiz.foundCount);
@@ -35,5 +33,6 @@ void resetQuizProgress(QuizProgress& quiz)
     quiz.startSeconds = quiz.clock.seconds;
     quiz.resultTaken = false;
     quiz.endNote.clear();
-    std::fill(quiz.pointStatus.begin(), quiz.pointStatus.end(), pointOpen);
+    for (QuizPoint& point : quiz.points)
+        point.status = PointStatus::Open;
 }

@@ -9,15 +9,15 @@ namespace {
 
 bool anyPointNotFound(const QuizProgress& quiz)
 {
-    return std::any_of(quiz.pointStatus.begin(), quiz.pointStatus.end(),
-                       [](int status) { return status != pointFound; });
+    return std::any_of(quiz.points.begin(), quiz.points.end(),
+                       [](const QuizPoint& point) { return point.status != PointStatus::Found; });
 }
 
 int firstPointNotFound(const QuizProgress& quiz)
 {
-    const auto it = std::find_if(quiz.pointStatus.begin(), quiz.pointStatus.end(),
-                                 [](int status) { return status != pointFound; });
-    return static_cast<int>(it - quiz.pointStatus.begin());
+    const auto it = std::find_if(quiz.points.begin(), quiz.points.end(),
+                                 [](const QuizPoint& point) { return point.status != PointStatus::Found; });
+    return static_cast<int>(it - quiz.points.begin());
 }
 
 void clearMissesAndHint(QuizProgress& quiz)
@@ -32,9 +32,9 @@ void replaceFoundTarget(QuizProgress& quiz)
 {
     if (!anyPointNotFound(quiz))
         return;
-    const long maxDraws = 64L * quiz.pointCount + 64;
-    for (long draws = 0; quiz.pointStatus[quiz.targetIndex] == pointFound; ++draws) {
-        quiz.targetIndex = draws < maxDraws ? std::rand() % quiz.pointCount : firstPointNotFound(quiz);
+    const long maxDraws = 64L * pointCount(quiz) + 64;
+    for (long draws = 0; quiz.points[quiz.targetIndex].status == PointStatus::Found; ++draws) {
+        quiz.targetIndex = draws < maxDraws ? std::rand() % pointCount(quiz) : firstPointNotFound(quiz);
         clearMissesAndHint(quiz);
     }
 }
@@ -48,7 +48,7 @@ int nextQueuedPoint(const QuizProgress& quiz)
     const std::size_t start = target == queue.end() ? 0 : static_cast<std::size_t>(target - queue.begin()) + 1;
     for (std::size_t step = 0; step < queue.size(); ++step) {
         const int point = queue[(start + step) % queue.size()];
-        if (point != quiz.targetIndex && quiz.pointStatus[point] != pointFound)
+        if (point != quiz.targetIndex && quiz.points[point].status != PointStatus::Found)
             return point;
     }
     return noPoint;
@@ -56,7 +56,7 @@ int nextQueuedPoint(const QuizProgress& quiz)
 
 void replaceFoundReviewTarget(QuizProgress& quiz)
 {
-    if (quiz.pointStatus[quiz.targetIndex] != pointFound)
+    if (quiz.points[quiz.targetIndex].status != PointStatus::Found)
         return;
     const int next = nextQueuedPoint(quiz);
     if (next != noPoint)
@@ -71,8 +71,8 @@ void askAnotherPoint(QuizProgress& quiz)
         const int next = nextQueuedPoint(quiz);
         if (next != noPoint)
             quiz.targetIndex = next;
-    } else if (quiz.pointCount > 1) {
-        int other = std::rand() % (quiz.pointCount - 1);
+    } else if (pointCount(quiz) > 1) {
+        int other = std::rand() % (pointCount(quiz) - 1);
         if (other >= quiz.targetIndex)
             ++other;
         quiz.targetIndex = other;
@@ -91,7 +91,7 @@ void askNewTarget(QuizProgress& quiz)
     if (quiz.reviewing)
         quiz.targetIndex = quiz.reviewQueue.empty() ? noPoint : quiz.reviewQueue.front();
     else
-        quiz.targetIndex = randomPointIndex(quiz.pointCount);
+        quiz.targetIndex = randomPointIndex(pointCount(quiz));
     clearMissesAndHint(quiz);
 }
 
@@ -115,7 +115,7 @@ void skipTarget(QuizProgress& quiz)
         return;
     if (targetAsked(quiz) && quiz.missCount > 0)
         rememberTargetOutcome(quiz, false);
-    quiz.pointStatus[quiz.targetIndex] = pointOpen;
+    quiz.points[quiz.targetIndex].status = PointStatus::Open;
     askAnotherPoint(quiz);
     clearMissesAndHint(quiz);
 }

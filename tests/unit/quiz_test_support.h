@@ -8,6 +8,7 @@
 #include "quiz/map_layout.h"
 #include "quiz/map_window_events.h"
 #include "quiz/quiz_state.h"
+#include "quiz/quiz_tick.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
 #include "shared/input_snapshot.h"
@@ -42,6 +43,7 @@ protected:
     MenuRun menuRun;
     MapWindowGeometry map;
     sf::Vector2f menuScale{1.f, 1.f};
+    std::vector<QuizResult> results;  // the results file's lines as the frame loop knows them
 
     static QuizProgress quizOn(const std::vector<TestPoint>& points)
     {
@@ -139,20 +141,24 @@ protected:
                                      input);
     }
 
-    void clickPoint(QuizProgress& quiz, int point) { onMap(quiz, press(), mouseAt(quiz.pointXs[point], quiz.pointYs[point])); }
+    void clickPoint(QuizProgress& quiz, int point) { onMap(quiz, press(), mouseAt(quiz.points[point].position.x, quiz.points[point].position.y)); }
 
     void clickMapAt(QuizProgress& quiz, float x, float y) { onMap(quiz, press(), mouseAt(x, y)); }
 
-    // A point other than the target, for wrong clicks.
-    static int otherThanTarget(const QuizProgress& quiz) { return (quiz.targetIndex + 1) % quiz.pointCount; }
+    // The end message of a quiz that took no time, when its result is the best so far.
+    static std::string endText(const std::string& percentage)
+    {
+        return "Brawo! \nTwoj wynik: " + percentage + "%\nCzas: 0:00   Najlepszy wynik: " + percentage + "%";
+    }
 
-    // The end of a frame (cool-down tick, end check, flags cleared) and the top of the next (target draw).
+    // A point other than the target, for wrong clicks.
+    static int otherThanTarget(const QuizProgress& quiz) { return (quiz.targetIndex + 1) % pointCount(quiz); }
+
+    // The rest of a tick after its events and the top of the next, as the frame loop plays them.
     void nextFrame(QuizProgress& quiz)
     {
-        tickClickCooldown(quiz);
-        checkQuizEnd(quiz);
-        frame.menuToggledThisFrame = false;
-        pickNextTarget(quiz);
+        updateQuizAfterEvents(quiz, choices.mode, frame, results);
+        startQuizTick(quiz);
     }
 
     void waitOutCooldown(QuizProgress& quiz)
