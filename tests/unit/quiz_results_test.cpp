@@ -9,12 +9,18 @@ namespace {
 
 class QuizResults : public QuizTest {
 protected:
-    // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`.
+    // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`: a click
+    // on it, or in the hard quiz its name typed.
     void playToTheEnd(QuizProgress& quiz, double secondsPerPoint)
     {
         while (!quizComplete(quiz)) {
             quiz.clock.seconds += secondsPerPoint;
-            clickPoint(quiz, quiz.targetIndex);
+            if (choices.mode == Mode::HardQuiz) {
+                quiz.typedAnswer = quiz.points[quiz.targetIndex].name;
+                onMap(quiz, key(sf::Keyboard::Return));
+            } else {
+                clickPoint(quiz, quiz.targetIndex);
+            }
             nextFrame(quiz);
         }
     }
