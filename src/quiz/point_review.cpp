@@ -1,31 +1,31 @@
 #include "quiz/point_review.h"
 
-void rememberTargetOutcome(QuizProgress& run, bool firstTry)
+void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
 {
-    if (!hasTarget(run))
+    if (!hasTarget(quiz))
         return;
-    PointRecord& record = run.pointMemory[run.pointNames[run.targetIndex]];
-    record = afterAnswer(record, firstTry, dayNumber(run.clock.wallTime));
-    run.memoryChanged = true;
+    PointRecord& record = quiz.pointMemory[quiz.points[quiz.targetIndex].name];
+    record = afterAnswer(record, firstTry, dayNumber(quiz.clock.wallTime));
+    quiz.memoryChanged = true;
 }
 
-void loadPointMemory(QuizProgress& run, const std::string& path)
+void loadPointMemory(QuizProgress& quiz, const std::string& path)
 {
-    run.pointMemory = recordsOfPoints(readMemoryFile(path)[run.mapName], run.pointNames);
+    quiz.pointMemory = recordsOfPoints(readMemoryFile(path)[quiz.mapName], pointNames(quiz));
 }
 
-void setReviewing(QuizProgress& run, bool reviewing)
+void setReviewing(QuizProgress& quiz, bool reviewing)
 {
-    run.reviewing = reviewing;
-    run.reviewQueue.clear();
+    quiz.reviewing = reviewing;
+    quiz.reviewQueue.clear();
     if (reviewing)
-        run.reviewQueue = reviewOrder(run.pointNames, run.pointMemory, dayNumber(run.clock.wallTime));
+        quiz.reviewQueue = reviewOrder(pointNames(quiz), quiz.pointMemory, dayNumber(quiz.clock.wallTime));
 }
 
-void saveChangedPointMemory(QuizProgress& run, const std::string& path)
+void saveChangedPointMemory(QuizProgress& quiz, const std::string& path)
 {
-    if (!run.memoryChanged)
+    if (!quiz.memoryChanged)
         return;
-    run.memoryChanged = false;
-    replaceMapRecords(run.mapName, run.pointMemory, path);
+    quiz.memoryChanged = false;
+    replaceMapRecords(quiz.mapName, quiz.pointMemory, path);
 }
