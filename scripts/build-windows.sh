@@ -18,14 +18,7 @@ source_packages=(freetype libsfml googletest)
 tool_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
                dpkg-dev xz-utils cmake make zip unzip python3 xvfb xauth xdotool x11-utils imagemagick)
 jobs=2
-
-# timed <label> <command...>: runs the command and reports how long it took.
-timed() {
-    local label="$1" start=$SECONDS status=0
-    "${@:2}" || status=$?
-    echo "== $label: $((SECONDS - start)) s" >&2
-    return "$status"
-}
+source "$root/scripts/test-build.sh"
 
 install_tools() {
     local missing=()

@@ -1,4 +1,13 @@
-# Shared by the test scripts (sourced): building a test tree and running tests under a virtual X server.
+# Shared by the build and test scripts (sourced): timing a step, building a test tree and running tests
+# under a virtual X server.
+
+# timed <label> <command...>: runs the command and reports how long it took.
+timed() {
+    local label="$1" start=$SECONDS status=0
+    "${@:2}" || status=$?
+    echo "== $label: $((SECONDS - start)) s" >&2
+    return "$status"
+}
 
 # build_tests <folder> [cmake options...]
 build_tests() {

@@ -2,6 +2,7 @@
 #include "app/quiz_screen.h"
 #include "app/screen_loop.h"
 #include "editor/editor_screen.h"
+#include "platform/window_system.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,10 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (const auto exitCode = handleCommandLine(arguments, MAPOWNIK_VERSION, std::cout, std::cerr))
         return *exitCode;
+    if (const auto problem = windowSystemUnreachable()) {
+        std::cerr << *problem << std::endl;
+        return 1;
+    }
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
     // The program works in the folder it is started in, which holds Files/ (run.sh and the launcher start it

@@ -16,9 +16,8 @@
 #include "quiz/map_window_look.h"
 #include "quiz/map_window_view.h"
 #include "quiz/point_review.h"
-#include "quiz/quiz_results.h"
-#include "quiz/scoring.h"
-#include "quiz/target_draw.h"
+#include "quiz/quiz_modes.h"
+#include "quiz/quiz_tick.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
 #include "shared/notice.h"
@@ -80,43 +79,82 @@ private:
         bool menu = false;
     };
 
-    // A screen result when the chooser page ended the run in the middle of the frame.
+    // One tick: input, update, record, draw, wait. A screen result when the run ends in its record phase.
     std::optional<ScreenResult> frame()
+    {
+        startTick();
+        readInput();
+        const std::optional<QuizResult> finished = update();
+        if (const std::optional<ScreenResult> result = record(finished)) {
+            m_windows.mapWindow.close();
+            return result;
+        }
+        const bool drewAWindow = draw();
+        waitAfterTick(drewAWindow);
+        return std::nullopt;
+    }
+
+    // The tick's clock, and the countdowns of what earlier ticks have drawn.
+    void startTick()
     {
         m_run.quiz.clock = {secondsSinceRunStart(), localTimeNow()};
         m_run.frame.fileDialogOpen = m_run.fileDialog.has_value();
+        startQuizTick(m_run.quiz);
+        if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
+            m_blinkClock.restart();
+        if (m_run.menu.chooserCooldown > 0)
+            m_run.menu.chooserCooldown -= 1;
+        tickNotice(m_run.menu.notice);
+    }
+
+    // The windows' news and places, their events (each handled as it comes), the chooser's pointer.
+    void readInput()
+    {
         takeWindowNews();
         if (m_placesStale)
             m_placesStale = !m_windows.refreshPlaces(m_state.map);
         m_controlsView.showScaleLabels(m_state.map.scale);
-        pickNextTarget(m_run.quiz);
         handleMenuWindowEvents();
         handleMapWindowEvents();
+        if (m_state.choices.menuPage == MenuPage::Chooser || !m_chooserGate.leftReleasedSinceRunStart)
+            readChooserPointer();
+    }
+
+    // Docking and what the quiz decides every tick; the result of a quiz just completed.
+    std::optional<QuizResult> update()
+    {
         if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit) && m_windows.dockMenu(m_state.map.size.x))
             m_placesStale = true;
-        tickClickCooldown(m_run.quiz);
-        const Drawing drawing = drawWindowsThatChanged();
-        tickCounters();
-        if (const std::optional<ScreenResult> result = takeFileDialogPick()) {
-            m_windows.mapWindow.close();
+        return updateQuizAfterEvents(m_run.quiz, m_state.choices.mode, m_run.frame, m_results);
+    }
+
+    // The files: a finished quiz's result, changed point records; then the file dialog's pick and the
+    // chooser's acts, which write their own files and may end the run.
+    std::optional<ScreenResult> record(const std::optional<QuizResult>& finished)
+    {
+        if (finished)
+            appendResult(m_state.data, *finished);
+        saveChangedPointMemory(m_run.quiz, m_state.data);
+        if (const std::optional<ScreenResult> result = takeFileDialogPick())
             return result;
-        }
-        if (m_state.choices.menuPage == MenuPage::Chooser || !m_chooserGate.leftReleasedSinceRunStart)
-            if (const std::optional<ScreenResult> result = runChooserPage(drawing.menu)) {
-                m_windows.mapWindow.close();
-                return result;
-            }
+        return actOnChooserPage();
+    }
+
+    // Whether a window was drawn.
+    bool draw()
+    {
+        const Drawing drawing = drawWindowsThatChanged();
+        if (drawing.menu && m_state.choices.menuPage == MenuPage::Chooser)
+            drawChooser();
         if (drawing.menu && m_state.choices.menuPage != MenuPage::Controls)
             m_windows.menuWindow.draw(m_screen.menu.backLink);
         if (drawing.menu)
             drawMenuNotice();
-        m_run.frame.menuToggledThisFrame = false;
         if (drawing.menu)
             m_windows.menuWindow.display();
         if (drawing.map)
             m_windows.mapWindow.display();
-        waitAfterTick(drawing.map || drawing.menu);
-        return std::nullopt;
+        return drawing.map || drawing.menu;
     }
 
     // After a tick that changed nothing, while nothing animates and no file dialog is to be polled, the
@@ -165,22 +203,6 @@ private:
         return drawing;
     }
 
-    // The counters of every tick, whether or not anything was drawn.
-    void tickCounters()
-    {
-        if (m_run.quiz.crossFrames > 0)
-            m_run.quiz.crossFrames -= 1;
-        if (m_blinkClock.getElapsedTime().asMilliseconds() > blinkPeriodMilliseconds)
-            m_blinkClock.restart();
-        if (const std::optional<QuizResult> result = recordFinishedQuiz(m_run.quiz, m_state.choices.mode, m_state.data))
-            m_results.push_back(*result);
-        saveChangedPointMemory(m_run.quiz, m_state.data);
-        checkQuizEnd(m_run.quiz);
-        if (m_run.menu.chooserCooldown > 0)
-            m_run.menu.chooserCooldown -= 1;
-        tickNotice(m_run.menu.notice);
-    }
-
     // Above the links at the bottom of both pages, across the whole width.
     void drawMenuNotice()
     {
@@ -223,26 +245,32 @@ private:
 
     // The chooser's guards watch the left button from the start of the run, whichever page is open, until
     // they have seen it up. The pointer is read while the button is held and after anything happened to
-    // the windows; otherwise it cannot have changed. On the chooser page: draws it over the menu window
-    // when the window is being drawn, and acts on the widgets the left button holds.
-    std::optional<ScreenResult> runChooserPage(bool drawMenu)
+    // the windows; otherwise it cannot have changed.
+    void readChooserPointer()
     {
         if (m_windowsStirred || m_chooserPointer.leftHeld || !m_chooserGate.leftReleasedSinceRunStart ||
             m_run.frame.fileDialogOpen)
             m_chooserPointer = chooserPointer(m_chooserGate, pointerSnapshot(m_windows.menuWindow), m_state.menu.scale,
                                               m_state.choices.menuShown, m_run.frame.fileDialogOpen);
-        const ChooserPointer& pointer = m_chooserPointer;
+    }
+
+    void drawChooser()
+    {
+        const ChooserRows& chooser = m_screen.chooser;
+        Resources& resources = m_screen.resources;
+        drawChooserPage(m_windows.menuWindow, chooser, m_run.menu.chooserScroll, resources.font(),
+                        {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
+        const std::vector<ChooserRow> shown = chooserRowsShown(chooser, m_run.menu.chooserScroll);
+        drawBestResults(m_windows.menuWindow, shown, bestResultLabels(m_results, shown, m_state.choices.mode),
+                        resources.font());
+    }
+
+    // On the chooser page: acts on the widgets the left button holds.
+    std::optional<ScreenResult> actOnChooserPage()
+    {
         if (m_state.choices.menuPage != MenuPage::Chooser)
             return std::nullopt;
         const ChooserRows& chooser = m_screen.chooser;
-        Resources& resources = m_screen.resources;
-        if (drawMenu) {
-            drawChooserPage(m_windows.menuWindow, chooser, m_run.menu.chooserScroll, resources.font(),
-                            {resources.binTexture(), resources.editTexture()}, m_state.choices.currentMap);
-            const std::vector<ChooserRow> shown = chooserRowsShown(chooser, m_run.menu.chooserScroll);
-            drawBestResults(m_windows.menuWindow, shown, bestResultLabels(m_results, shown, m_state.choices.mode),
-                            resources.font());
-        }
         ProgramState& state = m_state;
         std::optional<RunningFileDialog>& fileDialog = m_run.fileDialog;
         const ChooserHandlers handlers{
@@ -253,8 +281,8 @@ private:
                     fileDialog.emplace();
             },
             [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
-        return actOnChooserHits(chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, pointer),
-                                handlers);
+        return actOnChooserHits(
+            chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, m_chooserPointer), handlers);
     }
 
     void handleMenuWindowEvents()
@@ -312,7 +340,7 @@ private:
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
-    std::vector<QuizResult> m_results = readResultsFile(m_state.data);  // for the chooser's best results
+    std::vector<QuizResult> m_results = readResultsFile(m_state.data, resultModeNames());  // for the chooser's best results
 };
 
 }  // namespace

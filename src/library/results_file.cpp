@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_reading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -21,14 +22,6 @@ bool printable(const std::string& text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return false;
     return !text.empty();
-}
-
-std::optional<Mode> modeNamed(const std::string& name)
-{
-    for (const Mode mode : {Mode::EasyQuiz, Mode::HardQuiz})
-        if (resultModeName(mode) == name)
-            return mode;
-    return std::nullopt;
 }
 
 std::optional<double> percentageValue(const std::string& text)
@@ -54,53 +47,41 @@ std::string oldContent(const std::string& path)
 
 }  // namespace
 
-std::optional<std::string> resultModeName(Mode mode)
-{
-    switch (mode) {
-    case Mode::EasyQuiz:
-        return "Quiz latwy";
-    case Mode::HardQuiz:
-        return "Quiz trudny";
-    default:
-        return std::nullopt;
-    }
-}
-
 std::string formatResultLine(const QuizResult& result)
 {
-    return result.dateTime + '\t' + result.mapName + '\t' + resultModeName(result.mode).value_or("") + '\t' +
+    return result.dateTime + '\t' + result.mapName + '\t' + result.mode + '\t' +
            result.percentage + '\t' + std::to_string(result.seconds) + '\t' + std::to_string(result.pointCount) +
            '\n';
 }
 
-std::optional<QuizResult> parseResultLine(const std::string& line)
+std::optional<QuizResult> parseResultLine(const std::string& line, const std::vector<std::string>& modeNames)
 {
     const std::vector<std::string> fields = tabSeparatedFields(line);
     if (fields.size() != fieldCount)
         return std::nullopt;
-    const std::optional<Mode> mode = modeNamed(fields[2]);
+    const bool knownMode = std::find(modeNames.begin(), modeNames.end(), fields[2]) != modeNames.end();
     const std::optional<int> seconds = smallWholeNumber(fields[4]);
     const std::optional<int> points = smallWholeNumber(fields[5]);
-    if (!printable(fields[0]) || !isNameWord(fields[1]) || !isSafeMapName(fields[1]) || !mode ||
+    if (!printable(fields[0]) || !isNameWord(fields[1]) || !isSafeMapName(fields[1]) || !knownMode ||
         !percentageValue(fields[3]) || !seconds || !points || *points == 0)
         return std::nullopt;
-    return QuizResult{fields[0], fields[1], *mode, fields[3], *seconds, *points};
+    return QuizResult{fields[0], fields[1], fields[2], fields[3], *seconds, *points};
 }
 
-std::vector<QuizResult> parseResults(std::istream& in)
+std::vector<QuizResult> parseResults(std::istream& in, const std::vector<std::string>& modeNames)
 {
     std::vector<QuizResult> results;
     std::string line;
     while (std::getline(in, line))
-        if (std::optional<QuizResult> result = parseResultLine(line))
+        if (std::optional<QuizResult> result = parseResultLine(line, modeNames))
             results.push_back(std::move(*result));
     return results;
 }
 
-std::vector<QuizResult> readResultsFile(const DataFolder& data)
+std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vector<std::string>& modeNames)
 {
     std::ifstream in = openForReading(data.path(resultsFilePath));
-    return parseResults(in);
+    return parseResults(in, modeNames);
 }
 
 bool appendResult(const DataFolder& data, const QuizResult& result)
@@ -119,7 +100,7 @@ bool appendResult(const DataFolder& data, const QuizResult& result)
 }
 
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
-                                          Mode mode)
+                                          const std::string& mode)
 {
     std::optional<std::string> best;
     double bestValue = -1;

@@ -9,7 +9,6 @@
 // its end. A line that cannot be read (the header among them) is skipped.
 
 #include "library/library_paths.h"
-#include "library/settings.h"
 
 #include <istream>
 #include <optional>
@@ -22,23 +21,21 @@ inline const char* const resultsHeader = "data\tmapa\ttryb\twynik (%)\tczas (s)\
 struct QuizResult {
     std::string dateTime;    // "2026-12-16 09:15:35"
     std::string mapName;
-    Mode mode = Mode::EasyQuiz;  // EasyQuiz or HardQuiz
+    std::string mode;        // as the quiz names its modes that keep results: "Quiz latwy", "Quiz trudny"
     std::string percentage;  // "83.3333"
     long seconds = 0;
     int pointCount = 0;
 };
 
-// "Quiz latwy" or "Quiz trudny"; nullopt for a mode that keeps no results.
-std::optional<std::string> resultModeName(Mode mode);
-
 // One line, with its line end.
 std::string formatResultLine(const QuizResult& result);
-// One line without its line end (a trailing '\r' is allowed); nullopt unless all six fields are sound.
-std::optional<QuizResult> parseResultLine(const std::string& line);
-std::vector<QuizResult> parseResults(std::istream& in);
+// One line without its line end (a trailing '\r' is allowed); nullopt unless all six fields are sound and
+// the mode is one of `modeNames`, the names of the modes that keep results.
+std::optional<QuizResult> parseResultLine(const std::string& line, const std::vector<std::string>& modeNames);
+std::vector<QuizResult> parseResults(std::istream& in, const std::vector<std::string>& modeNames);
 
 // The file's lines; none when it is missing.
-std::vector<QuizResult> readResultsFile(const DataFolder& data);
+std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vector<std::string>& modeNames);
 
 // The file's old content with the line appended (and the header first when the file is new or empty),
 // written atomically; on failure reports it, returns false and leaves the old file as it was.
@@ -46,4 +43,4 @@ bool appendResult(const DataFolder& data, const QuizResult& result);
 
 // The highest result of a map in a mode, as it was written; nullopt when the map was never played so.
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
-                                          Mode mode);
+                                          const std::string& mode);

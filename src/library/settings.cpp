@@ -53,7 +53,7 @@ Settings parseSettings(std::istream& in)
     const std::vector<double> numbers = readNumbers(in);
     Settings settings;
     bool complete = true;
-    complete &= takeStored(numbers, 0, settings.mode);
+    complete &= takeInt(numbers, 0, settings.mode);
     complete &= takeInt(numbers, 1, settings.mapWindowSize.x);
     complete &= takeInt(numbers, 2, settings.mapWindowSize.y);
     complete &= takeInt(numbers, 3, settings.currentMap);
@@ -82,7 +82,7 @@ std::optional<Settings> readSettingsFile(const DataFolder& data)
 std::string formatSettings(const Settings& settings)
 {
     std::ostringstream out;
-    out << static_cast<int>(settings.mode) << '\n'
+    out << settings.mode << '\n'
         << settings.mapWindowSize.x << '\n'
         << settings.mapWindowSize.y << '\n'
         << settings.currentMap << '\n'

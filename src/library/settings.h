@@ -16,15 +16,11 @@ inline const char* const settingsFilePath = "Files/Settings.txt";
 // that gives the menu window no size opens it at this one.
 inline const sf::Vector2i menuDesignSize(400, 1000);
 
-// The quiz modes by the numbers the settings file stores. A file may hold any other number, which is kept
-// as it is: then no mode acts on the map window.
-enum class Mode : int { EasyQuiz = 1, Learning = 2, HardQuiz = 3, Review = 4 };
-
 // The menu window's pages by their stored numbers; any other number is kept as it is too.
 enum class MenuPage : int { Controls = 0, Chooser = 1 };
 
 struct Settings {
-    Mode mode = Mode::EasyQuiz;
+    int mode = 1;  // the quiz mode's number (1: the easy quiz); a number that names no mode is kept as it is
     sf::Vector2i mapWindowSize;  // a side of 0 or less: the map image's own side
     int currentMap = 0;
     bool menuShown = false;

@@ -1,7 +1,5 @@
 #include "menu/chooser_results.h"
 
-#include "library/settings.h"
-
 #include <SFML/Graphics/Text.hpp>
 
 namespace {
@@ -13,9 +11,10 @@ constexpr float gapBeforeIcons = 8.f;
 std::vector<std::string> bestResultLabels(const std::vector<QuizResult>& results, const std::vector<ChooserRow>& rows,
                                           Mode mode)
 {
+    const std::optional<std::string> modeName = resultModeName(mode);
     std::vector<std::string> labels;
     for (const ChooserRow& row : rows) {
-        const std::optional<std::string> best = bestPercentage(results, row.name, mode);
+        const std::optional<std::string> best = modeName ? bestPercentage(results, row.name, *modeName) : std::nullopt;
         labels.push_back(best ? *best + "%" : "");
     }
     return labels;

@@ -4,6 +4,7 @@
 
 #include "library/results_file.h"
 #include "menu/chooser_rows.h"
+#include "quiz/quiz_modes.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>

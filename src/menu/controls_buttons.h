@@ -3,7 +3,7 @@
 
 #include "menu/menu_layout.h"
 #include "quiz/quiz_state.h"
-#include "library/settings.h"
+#include "quiz/quiz_modes.h"
 
 #include <SFML/System/Vector2.hpp>
 

@@ -1,15 +1,11 @@
 #include "platform/local_time.h"
 
+#include "platform/system_calls.h"
+
 #include <ctime>
 
 CalendarTime localTimeNow()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = localCalendarTime(std::time(nullptr));
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }

@@ -9,29 +9,29 @@ namespace {
 
 constexpr int missesBeforeHint = 4;
 
-bool pointClicked(const QuizProgress& run, int point, sf::Vector2i mouse, sf::Vector2f scale)
+bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    return pointWithinReach({run.pointXs[point], run.pointYs[point]}, WindowPosition{mouse}, scale);
+    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, scale);
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.
-void countMisses(QuizProgress& run, sf::Vector2i mouse, sf::Vector2f scale)
+void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
 {
-    for (int point = 0; point < run.pointCount; ++point) {
-        if (!pointClicked(run, point, mouse, scale))
+    for (int point = 0; point < pointCount(quiz); ++point) {
+        if (!pointClicked(quiz, point, mouse, scale))
             continue;
-        run.missCount += 1;
-        if (run.missCount == missesBeforeHint)
-            run.pointStatus[run.targetIndex] = pointMarked;
+        quiz.missCount += 1;
+        if (quiz.missCount == missesBeforeHint)
+            quiz.points[quiz.targetIndex].status = PointStatus::Marked;
     }
 }
 
-void handlePress(QuizProgress& run, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    if (targetAsked(run) && pointClicked(run, run.targetIndex, mouse, scale))
-        acceptCorrectAnswer(run);
-    else if (!frame.menuToggledThisFrame && targetAsked(run))
-        countMisses(run, mouse, scale);
+    if (targetAsked(quiz) && pointClicked(quiz, quiz.targetIndex, mouse, scale))
+        acceptCorrectAnswer(quiz);
+    else if (!frame.menuToggledThisFrame && targetAsked(quiz))
+        countMisses(quiz, mouse, scale);
 }
 
 void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, sf::Vector2f scale,
@@ -39,7 +39,7 @@ void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame
 {
     refreshModeLabel(quiz, mode);
     if (hasTarget(quiz) && !quizComplete(quiz))
-        quiz.promptText = quiz.promptPrefix + quiz.pointNames[quiz.targetIndex];
+        quiz.promptText = quiz.promptPrefix + quiz.points[quiz.targetIndex].name;
     else if (quiz.reviewing && !hasTarget(quiz))
         quiz.promptText = nothingToReviewPrompt;
     if (event.type == sf::Event::MouseButtonPressed)

@@ -9,33 +9,33 @@ namespace {
 constexpr int crossFramesAfterMiss = 30;
 constexpr int missesBeforeHint = 2;
 
-void markTarget(QuizProgress& run)
+void markTarget(QuizProgress& quiz)
 {
-    if (hasTarget(run) && run.pointStatus[run.targetIndex] == pointOpen)
-        run.pointStatus[run.targetIndex] = pointMarked;
+    if (hasTarget(quiz) && quiz.points[quiz.targetIndex].status == PointStatus::Open)
+        quiz.points[quiz.targetIndex].status = PointStatus::Marked;
 }
 
-void typeKey(QuizProgress& run, const sf::Event::KeyEvent& key, const InputSnapshot& input)
+void typeKey(QuizProgress& quiz, const sf::Event::KeyEvent& key, const InputSnapshot& input)
 {
-    if (typeNameKey(key, input, run.typedAnswer) == NameKeyResult::Enter)
-        checkTypedAnswer(run);
+    if (typeNameKey(key, input, quiz.typedAnswer) == NameKeyResult::Enter)
+        checkTypedAnswer(quiz);
 }
 
 }  // namespace
 
-void checkTypedAnswer(QuizProgress& run)
+void checkTypedAnswer(QuizProgress& quiz)
 {
-    if (!targetAsked(run))
+    if (!targetAsked(quiz))
         return;
-    if (run.typedAnswer == run.pointNames[run.targetIndex]) {
-        run.typedAnswer.clear();
-        acceptCorrectAnswer(run);
+    if (quiz.typedAnswer == quiz.points[quiz.targetIndex].name) {
+        quiz.typedAnswer.clear();
+        acceptCorrectAnswer(quiz);
     } else {
-        run.missCount += 1;
-        run.crossFrames = crossFramesAfterMiss;
+        quiz.missCount += 1;
+        quiz.crossFrames = crossFramesAfterMiss;
     }
-    if (run.missCount == missesBeforeHint)
-        run.hintText = run.pointNames[run.targetIndex];
+    if (quiz.missCount == missesBeforeHint)
+        quiz.hintText = quiz.points[quiz.targetIndex].name;
 }
 
 void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const sf::Event& event,

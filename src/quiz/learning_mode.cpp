@@ -9,30 +9,30 @@
 namespace {
 
 // The new point is shown before the old one is reset, so pressing the shown point again turns it red.
-void showPoint(QuizProgress& run, int point)
+void showPoint(QuizProgress& quiz, int point)
 {
-    run.promptText = run.pointNames[point];
-    run.pointStatus[point] = pointFound;
-    if (run.shownPoint != noPoint)
-        run.pointStatus[run.shownPoint] = pointOpen;
-    run.shownPoint = point;
+    quiz.promptText = quiz.points[point].name;
+    quiz.points[point].status = PointStatus::Found;
+    if (quiz.shownPoint != noPoint)
+        quiz.points[quiz.shownPoint].status = PointStatus::Open;
+    quiz.shownPoint = point;
 }
 
-void handlePress(QuizProgress& run, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& quiz, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    const int point = nearestClickedPoint(run, mouse, scale);
+    const int point = nearestClickedPoint(quiz, mouse, scale);
     if (point != noPoint)
-        showPoint(run, point);
+        showPoint(quiz, point);
 }
 
 }  // namespace
 
-int nearestClickedPoint(const QuizProgress& run, sf::Vector2i mouse, sf::Vector2f scale)
+int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
 {
     int best = std::numeric_limits<int>::max();
     int chosen = noPoint;
-    for (int point = 0; point < run.pointCount; ++point) {
-        const sf::Vector2i position(run.pointXs[point], run.pointYs[point]);
+    for (int point = 0; point < pointCount(quiz); ++point) {
+        const sf::Vector2i position = quiz.points[point].position;
         if (!pointWithinReach(position, WindowPosition{mouse}, scale))
             continue;
         const int distance = static_cast<int>(distanceInWindow(position, WindowPosition{mouse}, scale));

@@ -41,7 +41,7 @@ void placeScoreLine(sf::Text& scoreText, const sf::Text& menuToggleText, int poi
 }  // namespace
 
 MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font)
-    : pointMarkers(makePointMarkers(quiz.pointXs, quiz.pointYs)),
+    : pointMarkers(makePointMarkers(quiz.points)),
       promptText(makeOutlinedText(font, quiz.promptText, 30, {50.f, promptTop(static_cast<float>(mapImage.getSize().y), 0.f)},
                                   sf::Color::Blue, sf::Color::White, 1.f)),
       scoreText(makeOutlinedText(font, quiz.scoreText, 30, {20.f, 20.f}, sf::Color(0, 136, 0, 255), sf::Color::White,
@@ -57,7 +57,7 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
     mapSprite.setTexture(mapTexture, true);
     menuToggleText.setPosition(static_cast<float>(mapImage.getSize().x) - menuToggleText.getGlobalBounds().width - 15.f,
                                5.f);
-    placeScoreLine(scoreText, menuToggleText, quiz.pointCount, static_cast<float>(mapImage.getSize().x));
+    placeScoreLine(scoreText, menuToggleText, pointCount(quiz), static_cast<float>(mapImage.getSize().x));
 }
 
 float promptTop(float imageHeight, float textBottom)

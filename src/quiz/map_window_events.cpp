@@ -1,32 +1,8 @@
 #include "quiz/map_window_events.h"
 
-#include "quiz/easy_quiz.h"
-#include "quiz/hard_quiz.h"
-#include "quiz/learning_mode.h"
 #include "quiz/menu_toggle.h"
+#include "quiz/quiz_modes.h"
 #include "shared/hit_test.h"
-
-namespace {
-
-void handleModeEvent(const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input)
-{
-    switch (state.choices.mode) {
-    case Mode::EasyQuiz:
-        handleEasyQuizEvent(state.quiz, state.frame, scale, event, input);
-        break;
-    case Mode::Learning:
-        handleLearningModeEvent(state.quiz, scale, event, input);
-        break;
-    case Mode::HardQuiz:
-        handleHardQuizEvent(state.quiz, state.entryField, event, input);
-        break;
-    case Mode::Review:
-        handleReviewEvent(state.quiz, state.frame, scale, event, input);
-        break;
-    }
-}
-
-}  // namespace
 
 bool endsQuizScreen(const sf::Event& event, const InputSnapshot& input)
 {
@@ -44,6 +20,7 @@ WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout
         requests.menuChange = pressMenuToggle(state.choices.menuShown, state.frame, state.quiz.clickCooldown, layout,
                                               toDesign(input.mouse, scale));
     requests.closeWindows = endsQuizScreen(event, input);
-    handleModeEvent(state, scale, event, input);
+    if (const ModeRules* rules = modeRules(state.choices.mode))
+        rules->handleEvent(state, scale, event, input);
     return requests;
 }

@@ -3,8 +3,6 @@
 #include "quiz/marker_colour.h"
 #include "shared/caret.h"
 
-#include <algorithm>
-
 bool MapLayersLook::operator==(const MapLayersLook& other) const
 {
     return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
@@ -20,7 +18,7 @@ bool MapWindowLook::operator==(const MapWindowLook& other) const
 bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blinkMilliseconds, bool mapWindowFocused)
 {
     return entryField == EntryField::Answer && caretPhase(blinkMilliseconds) && mapWindowFocused &&
-           quiz.foundCount != quiz.pointCount;
+           quiz.foundCount != pointCount(quiz);
 }
 
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
@@ -34,10 +32,8 @@ MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, boo
     layers.hint = quiz.hintText;
     layers.menuShown = menuShown;
     layers.cross = quiz.crossFrames > 0;
-    layers.statuses = quiz.pointStatus;
-    const bool anyMarked = std::find(quiz.pointStatus.begin(), quiz.pointStatus.end(), pointMarked) !=
-                           quiz.pointStatus.end();
-    layers.markedOrange = anyMarked && markedPointOrange(blinkMilliseconds);
+    layers.statuses = pointStatuses(quiz);
+    layers.markedOrange = anyPointMarked(quiz) && markedPointOrange(blinkMilliseconds);
     look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
     return look;
 }

@@ -14,7 +14,7 @@ struct MapLayersLook {
     std::string hint;
     bool menuShown = false;  // the toggle's label
     bool cross = false;
-    std::vector<int> statuses;
+    std::vector<PointStatus> statuses;
     bool markedOrange = false;  // the blink phase, while a point is marked
 
     bool operator==(const MapLayersLook& other) const;

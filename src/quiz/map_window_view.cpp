@@ -47,7 +47,7 @@ void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMillisecond
 {
     MarkerBatch& markers = m_widgets.pointMarkers;
     for (std::size_t k = 0; k < markers.size(); ++k) {
-        const sf::Color colour = markerColour(quiz.pointStatus[k], blinkMilliseconds, markers.fillColour(k));
+        const sf::Color colour = markerColour(quiz.points[k].status, blinkMilliseconds, markers.fillColour(k));
         if (colour != markers.fillColour(k))
             markers.setFillColour(k, colour);
     }

@@ -8,16 +8,15 @@ bool markedPointOrange(int blinkMilliseconds)
     return blinkMilliseconds % blinkPeriodMilliseconds < halfBlinkMilliseconds;
 }
 
-sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current)
+sf::Color markerColour(PointStatus status, int blinkMilliseconds, sf::Color current)
 {
     switch (status) {
-    case pointOpen:
+    case PointStatus::Open:
         return sf::Color::Red;
-    case pointFound:
+    case PointStatus::Found:
         return sf::Color::Green;
-    case pointMarked:
+    case PointStatus::Marked:
         return markedPointOrange(blinkMilliseconds) ? markedOrange : sf::Color::Green;
-    default:
-        return current;
     }
+    return current;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/quiz_state.h"
+
 #include <SFML/Graphics/Color.hpp>
 
 // A marked point is orange in the first half of each blink second.
@@ -7,4 +9,4 @@ bool markedPointOrange(int blinkMilliseconds);
 
 // A marker's fill colour for its point's status: red open, green found, and a marked point orange in the
 // first half of each blink second and green in the second; any other status keeps `current`.
-sf::Color markerColour(int status, int blinkMilliseconds, sf::Color current);
+sf::Color markerColour(PointStatus status, int blinkMilliseconds, sf::Color current);

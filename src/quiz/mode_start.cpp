@@ -8,35 +8,29 @@
 
 namespace {
 
-void applyModeChanges(QuizProgress& run, Mode mode)
+void applyModeChanges(QuizProgress& quiz, const ModeRules& rules)
 {
-    switch (mode) {
-    case Mode::EasyQuiz:
-        run.promptPrefix = easyPromptPrefix;
-        run.scoreText = scoreLine(0.0, run.pointCount, 0);
-        break;
-    case Mode::Learning:
-        run.promptText.clear();
-        break;
-    case Mode::HardQuiz:
-        run.promptPrefix = hardPromptPrefix;
-        run.promptText = run.promptPrefix;
-        run.shownPoint = noPoint;
-        run.scoreText = scoreLine(0.0, run.pointCount, 0);
-        break;
-    case Mode::Review:
-        run.promptPrefix = easyPromptPrefix;
-        run.scoreText = scoreLine(0.0, quizSize(run), 0);
-        break;
-    }
+    if (rules.promptPrefix)
+        quiz.promptPrefix = rules.promptPrefix;
+    if (rules.scored)
+        quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);
+    if (rules.prepareTexts)
+        rules.prepareTexts(quiz);
+}
+
+bool asksDuePoints(Mode mode)
+{
+    const ModeRules* rules = modeRules(mode);
+    return rules && rules->asksDuePoints;
 }
 
 }  // namespace
 
 void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode started)
 {
-    setReviewing(quiz, started == Mode::Review);
-    applyModeChanges(quiz, started);
+    setReviewing(quiz, asksDuePoints(started));
+    if (const ModeRules* rules = modeRules(started))
+        applyModeChanges(quiz, *rules);
     resetQuizProgress(quiz);
     mode = started;
     quiz.modeTitle = modeLabel(started);
@@ -47,7 +41,7 @@ void startMode(QuizProgress& quiz, Mode& mode, EntryField& entryField, Mode star
 
 void startSavedMode(QuizProgress& quiz, Mode mode)
 {
-    if (mode != Mode::Review)
+    if (!asksDuePoints(mode))
         return;
     setReviewing(quiz, true);
     quiz.scoreText = scoreLine(0.0, quizSize(quiz), 0);

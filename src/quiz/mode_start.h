@@ -1,7 +1,7 @@
 #pragma once
 // Starting a mode from the controls page (a mode button, or "Zrestartuj" for the current mode).
 
-#include "library/settings.h"
+#include "quiz/quiz_modes.h"
 #include "quiz/quiz_state.h"
 
 // Makes `started` the current mode with a fresh quiz; no entry takes keys. Keeps the typed answer.

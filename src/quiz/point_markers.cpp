@@ -2,11 +2,11 @@
 
 #include "shared/design.h"
 
-sf::RectangleShape makePointMarker(int x, int y)
+sf::RectangleShape makePointMarker(sf::Vector2i position)
 {
     sf::RectangleShape marker;
     marker.setFillColor(sf::Color::Green);
-    marker.setPosition(static_cast<float>(x) - 3.0f, static_cast<float>(y) - 3.0f);
+    marker.setPosition(static_cast<float>(position.x) - 3.0f, static_cast<float>(position.y) - 3.0f);
     marker.setSize({markerSide, markerSide});
     marker.setOrigin(0.0f, 0.0f);
     marker.setOutlineColor(markerOutlineColour);
@@ -14,11 +14,11 @@ sf::RectangleShape makePointMarker(int x, int y)
     return marker;
 }
 
-std::vector<sf::RectangleShape> makePointMarkers(const std::vector<int>& xs, const std::vector<int>& ys)
+std::vector<sf::RectangleShape> makePointMarkers(const std::vector<QuizPoint>& points)
 {
     std::vector<sf::RectangleShape> markers;
-    markers.reserve(xs.size());
-    for (std::size_t k = 0; k < xs.size(); ++k)
-        markers.push_back(makePointMarker(xs[k], ys[k]));
+    markers.reserve(points.size());
+    for (const QuizPoint& point : points)
+        markers.push_back(makePointMarker(point.position));
     return markers;
 }

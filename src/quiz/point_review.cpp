@@ -1,31 +1,31 @@
 #include "quiz/point_review.h"
 
-void rememberTargetOutcome(QuizProgress& run, bool firstTry)
+void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
 {
-    if (!hasTarget(run))
+    if (!hasTarget(quiz))
         return;
-    PointRecord& record = run.pointMemory[run.pointNames[run.targetIndex]];
-    record = afterAnswer(record, firstTry, dayNumber(run.clock.wallTime));
-    run.memoryChanged = true;
+    PointRecord& record = quiz.pointMemory[quiz.points[quiz.targetIndex].name];
+    record = afterAnswer(record, firstTry, dayNumber(quiz.clock.wallTime));
+    quiz.memoryChanged = true;
 }
 
-void loadPointMemory(QuizProgress& run, const DataFolder& data)
+void loadPointMemory(QuizProgress& quiz, const DataFolder& data)
 {
-    run.pointMemory = recordsOfPoints(readMemoryFile(data)[run.mapName], run.pointNames);
+    quiz.pointMemory = recordsOfPoints(readMemoryFile(data)[quiz.mapName], pointNames(quiz));
 }
 
-void setReviewing(QuizProgress& run, bool reviewing)
+void setReviewing(QuizProgress& quiz, bool reviewing)
 {
-    run.reviewing = reviewing;
-    run.reviewQueue.clear();
+    quiz.reviewing = reviewing;
+    quiz.reviewQueue.clear();
     if (reviewing)
-        run.reviewQueue = reviewOrder(run.pointNames, run.pointMemory, dayNumber(run.clock.wallTime));
+        quiz.reviewQueue = reviewOrder(pointNames(quiz), quiz.pointMemory, dayNumber(quiz.clock.wallTime));
 }
 
-void saveChangedPointMemory(QuizProgress& run, const DataFolder& data)
+void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data)
 {
-    if (!run.memoryChanged)
+    if (!quiz.memoryChanged)
         return;
-    run.memoryChanged = false;
-    replaceMapRecords(data, run.mapName, run.pointMemory);
+    quiz.memoryChanged = false;
+    replaceMapRecords(data, quiz.mapName, quiz.pointMemory);
 }

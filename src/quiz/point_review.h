@@ -7,15 +7,15 @@
 
 // The target has been found (or skipped after misses): it moves up a box at the first try, back to box 1
 // otherwise.
-void rememberTargetOutcome(QuizProgress& run, bool firstTry);
+void rememberTargetOutcome(QuizProgress& quiz, bool firstTry);
 
 // The records of the map's points from the memory file.
-void loadPointMemory(QuizProgress& run, const DataFolder& data);
+void loadPointMemory(QuizProgress& quiz, const DataFolder& data);
 
 inline const char* const nothingToReviewPrompt = "Nic do powtorki";
 
 // A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
-void setReviewing(QuizProgress& run, bool reviewing);
+void setReviewing(QuizProgress& quiz, bool reviewing);
 
 // Writes the map's records when they changed since the last save.
-void saveChangedPointMemory(QuizProgress& run, const DataFolder& data);
+void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data);

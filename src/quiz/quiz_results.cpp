@@ -6,18 +6,19 @@
 #include <cmath>
 #include <cstdio>
 
-std::optional<QuizResult> takeFinishedQuiz(QuizProgress& run, Mode mode)
+std::optional<QuizResult> takeFinishedQuiz(QuizProgress& quiz, Mode mode)
 {
-    if (!quizComplete(run) || run.resultTaken || !resultModeName(mode))
+    const std::optional<std::string> modeName = resultModeName(mode);
+    if (!quizComplete(quiz) || quiz.resultTaken || !modeName)
         return std::nullopt;
-    run.resultTaken = true;
-    const long seconds = static_cast<long>(std::floor(std::max(0.0, run.clock.seconds - run.startSeconds)));
-    return QuizResult{formatDateTime(run.clock.wallTime),
-                      run.mapName,
-                      mode,
-                      formatNumber(run.score / run.pointCount * 100),
+    quiz.resultTaken = true;
+    const long seconds = static_cast<long>(std::floor(std::max(0.0, quiz.clock.seconds - quiz.startSeconds)));
+    return QuizResult{formatDateTime(quiz.clock.wallTime),
+                      quiz.mapName,
+                      *modeName,
+                      formatNumber(quiz.score / pointCount(quiz) * 100),
                       seconds,
-                      run.pointCount};
+                      pointCount(quiz)};
 }
 
 std::string formatDuration(long seconds)
@@ -32,14 +33,12 @@ std::string endNote(long seconds, const std::string& bestPercentage)
     return "Czas: " + formatDuration(seconds) + "   Najlepszy wynik: " + bestPercentage + "%";
 }
 
-std::optional<QuizResult> recordFinishedQuiz(QuizProgress& run, Mode mode, const DataFolder& data)
+std::optional<QuizResult> finishQuiz(QuizProgress& quiz, Mode mode, std::vector<QuizResult>& results)
 {
-    const std::optional<QuizResult> result = takeFinishedQuiz(run, mode);
+    const std::optional<QuizResult> result = takeFinishedQuiz(quiz, mode);
     if (!result)
         return std::nullopt;
-    std::vector<QuizResult> results = readResultsFile(data);
-    appendResult(data, *result);
     results.push_back(*result);
-    run.endNote = endNote(result->seconds, bestPercentage(results, result->mapName, mode).value_or(result->percentage));
+    quiz.endNote = endNote(result->seconds, bestPercentage(results, result->mapName, result->mode).value_or(result->percentage));
     return result;
 }

@@ -3,38 +3,63 @@
 #include "quiz/quiz_texts.h"
 #include "quiz/target_draw.h"
 
+#include <algorithm>
 #include <utility>
 
 QuizProgress makeQuizProgress(MapPoints points)
 {
-    QuizProgress run;
-    run.pointNames = std::move(points.names);
-    run.pointXs = std::move(points.xs);
-    run.pointYs = std::move(points.ys);
-    run.pointCount = static_cast<int>(run.pointNames.size());
-    run.pointStatus.assign(run.pointNames.size(), pointOpen);
-    run.targetIndex = randomPointIndex(run.pointCount);
-    run.scoreText = scoreLine(run.score, run.pointCount, run.foundCount);
-    run.modeTitle = modeLabel(Mode::EasyQuiz);
-    return run;
+    QuizProgress quiz;
+    for (std::size_t k = 0; k < points.names.size(); ++k)
+        quiz.points.push_back({std::move(points.names[k]), {points.xs[k], points.ys[k]}});
+    quiz.targetIndex = randomPointIndex(pointCount(quiz));
+    quiz.scoreText = scoreLine(quiz.score, pointCount(quiz), quiz.foundCount);
+    quiz.modeTitle = modeLabel(Mode::EasyQuiz);
+    return quiz;
 }
 
-int quizSize(const QuizProgress& run)
+int pointCount(const QuizProgress& quiz)
 {
-    return run.reviewing ? static_cast<int>(run.reviewQueue.size()) : run.pointCount;
+    return static_cast<int>(quiz.points.size());
 }
 
-bool hasTarget(const QuizProgress& run)
+std::vector<std::string> pointNames(const QuizProgress& quiz)
 {
-    return run.targetIndex >= 0 && run.targetIndex < run.pointCount;
+    std::vector<std::string> names;
+    for (const QuizPoint& point : quiz.points)
+        names.push_back(point.name);
+    return names;
 }
 
-bool quizComplete(const QuizProgress& run)
+std::vector<PointStatus> pointStatuses(const QuizProgress& quiz)
 {
-    return quizSize(run) > 0 && run.foundCount == quizSize(run);
+    std::vector<PointStatus> statuses;
+    for (const QuizPoint& point : quiz.points)
+        statuses.push_back(point.status);
+    return statuses;
 }
 
-bool targetAsked(const QuizProgress& run)
+bool anyPointMarked(const QuizProgress& quiz)
 {
-    return hasTarget(run) && !quizComplete(run) && run.pointStatus[run.targetIndex] != pointFound;
+    return std::any_of(quiz.points.begin(), quiz.points.end(),
+                       [](const QuizPoint& point) { return point.status == PointStatus::Marked; });
+}
+
+int quizSize(const QuizProgress& quiz)
+{
+    return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : pointCount(quiz);
+}
+
+bool hasTarget(const QuizProgress& quiz)
+{
+    return quiz.targetIndex >= 0 && quiz.targetIndex < pointCount(quiz);
+}
+
+bool quizComplete(const QuizProgress& quiz)
+{
+    return quizSize(quiz) > 0 && quiz.foundCount == quizSize(quiz);
+}
+
+bool targetAsked(const QuizProgress& quiz)
+{
+    return hasTarget(quiz) && !quizComplete(quiz) && quiz.points[quiz.targetIndex].status != PointStatus::Found;
 }

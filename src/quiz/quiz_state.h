@@ -7,13 +7,23 @@
 #include "library/point_memory.h"
 #include "library/points_file.h"
 
+#include <SFML/System/Vector2.hpp>
+
 #include <string>
 #include <vector>
 
-// Values of pointStatus.
-inline constexpr int pointOpen = 0;
-inline constexpr int pointFound = 1;   // in the learning mode: the point whose name is shown
-inline constexpr int pointMarked = 2;  // the hard quiz's point to name, or the easy quiz's hint
+enum class PointStatus {
+    Open,
+    Found,   // in the learning mode: the point whose name is shown
+    Marked,  // the hard quiz's point to name, or the easy quiz's hint
+};
+
+// A point of the current map: its name and where it is in map-image pixels.
+struct QuizPoint {
+    std::string name;
+    sf::Vector2i position;
+    PointStatus status = PointStatus::Open;
+};
 
 inline constexpr int noPoint = -1;
 
@@ -37,11 +47,7 @@ struct QuizClock {
 
 struct QuizProgress {
     std::string mapName;
-    std::vector<std::string> pointNames;
-    std::vector<int> pointXs;
-    std::vector<int> pointYs;
-    int pointCount = 0;
-    std::vector<int> pointStatus;
+    std::vector<QuizPoint> points;  // in the points file's order
 
     int targetIndex = noPoint;  // noPoint only on a map without points
     int foundCount = 0;
@@ -74,11 +80,16 @@ struct QuizProgress {
 // easy quiz's mode label.
 QuizProgress makeQuizProgress(MapPoints points);
 
-// The number of points the quiz asks for: every point, or in a review the points due.
-int quizSize(const QuizProgress& run);
+int pointCount(const QuizProgress& quiz);
+std::vector<std::string> pointNames(const QuizProgress& quiz);
+std::vector<PointStatus> pointStatuses(const QuizProgress& quiz);
+bool anyPointMarked(const QuizProgress& quiz);
 
-bool hasTarget(const QuizProgress& run);
-bool quizComplete(const QuizProgress& run);
+// The number of points the quiz asks for: every point, or in a review the points due.
+int quizSize(const QuizProgress& quiz);
+
+bool hasTarget(const QuizProgress& quiz);
+bool quizComplete(const QuizProgress& quiz);
 // A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
 // answer or a miss count, so no point is ever counted twice.
-bool targetAsked(const QuizProgress& run);
+bool targetAsked(const QuizProgress& quiz);

@@ -22,16 +22,8 @@ std::string endMessage(double score, int pointCount)
 
 std::string modeLabel(Mode mode)
 {
-    switch (mode) {
-    case Mode::Learning:
-        return "Aktualny tryb: Tryb nauki";
-    case Mode::HardQuiz:
-        return "Aktualny tryb: Quiz trudny";
-    case Mode::Review:
-        return "Aktualny tryb: Powtorka";
-    default:
-        return "Aktualny tryb: Quiz latwy";
-    }
+    const ModeRules* rules = modeRules(mode);
+    return std::string("Aktualny tryb: ") + (rules ? rules : modeRules(Mode::EasyQuiz))->label;
 }
 
 const char* menuToggleLabel(bool menuShown)

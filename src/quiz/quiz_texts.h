@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the quiz screen that carry numbers or depend on the mode.
 
-#include "library/settings.h"
+#include "quiz/quiz_modes.h"
 
 #include <string>
 

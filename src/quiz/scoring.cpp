@@ -3,37 +3,36 @@
 #include "quiz/point_review.h"
 #include "quiz/quiz_texts.h"
 
-#include <algorithm>
-
-void acceptCorrectAnswer(QuizProgress& run)
+void acceptCorrectAnswer(QuizProgress& quiz)
 {
-    if (!targetAsked(run))
+    if (!targetAsked(quiz))
         return;
-    rememberTargetOutcome(run, run.missCount == 0);
-    run.pointStatus[run.targetIndex] = pointFound;
-    run.foundCount += 1;
-    run.score += 1.0 / (run.missCount + 1);
-    run.scoreText = scoreLine(run.score, quizSize(run), run.foundCount);
+    rememberTargetOutcome(quiz, quiz.missCount == 0);
+    quiz.points[quiz.targetIndex].status = PointStatus::Found;
+    quiz.foundCount += 1;
+    quiz.score += 1.0 / (quiz.missCount + 1);
+    quiz.scoreText = scoreLine(quiz.score, quizSize(quiz), quiz.foundCount);
 }
 
-void checkQuizEnd(QuizProgress& run)
+void checkQuizEnd(QuizProgress& quiz)
 {
-    if (quizComplete(run))
-        run.promptText = endMessage(run.score, quizSize(run)) + (run.endNote.empty() ? "" : "\n" + run.endNote);
+    if (quizComplete(quiz))
+        quiz.promptText = endMessage(quiz.score, quizSize(quiz)) + (quiz.endNote.empty() ? "" : "\n" + quiz.endNote);
 }
 
-void tickClickCooldown(QuizProgress& run)
+void tickClickCooldown(QuizProgress& quiz)
 {
-    if (run.clickCooldown > 0)
-        run.clickCooldown -= 1;
+    if (quiz.clickCooldown > 0)
+        quiz.clickCooldown -= 1;
 }
 
-void resetQuizProgress(QuizProgress& run)
+void resetQuizProgress(QuizProgress& quiz)
 {
-    run.foundCount = 0;
-    run.score = 0.0;
-    run.startSeconds = run.clock.seconds;
-    run.resultTaken = false;
-    run.endNote.clear();
-    std::fill(run.pointStatus.begin(), run.pointStatus.end(), pointOpen);
+    quiz.foundCount = 0;
+    quiz.score = 0.0;
+    quiz.startSeconds = quiz.clock.seconds;
+    quiz.resultTaken = false;
+    quiz.endNote.clear();
+    for (QuizPoint& point : quiz.points)
+        point.status = PointStatus::Open;
 }

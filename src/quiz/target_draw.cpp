@@ -7,75 +7,75 @@
 
 namespace {
 
-bool anyPointNotFound(const QuizProgress& run)
+bool anyPointNotFound(const QuizProgress& quiz)
 {
-    return std::any_of(run.pointStatus.begin(), run.pointStatus.end(),
-                       [](int status) { return status != pointFound; });
+    return std::any_of(quiz.points.begin(), quiz.points.end(),
+                       [](const QuizPoint& point) { return point.status != PointStatus::Found; });
 }
 
-int firstPointNotFound(const QuizProgress& run)
+int firstPointNotFound(const QuizProgress& quiz)
 {
-    const auto it = std::find_if(run.pointStatus.begin(), run.pointStatus.end(),
-                                 [](int status) { return status != pointFound; });
-    return static_cast<int>(it - run.pointStatus.begin());
+    const auto it = std::find_if(quiz.points.begin(), quiz.points.end(),
+                                 [](const QuizPoint& point) { return point.status != PointStatus::Found; });
+    return static_cast<int>(it - quiz.points.begin());
 }
 
-void clearMissesAndHint(QuizProgress& run)
+void clearMissesAndHint(QuizProgress& quiz)
 {
-    run.missCount = 0;
-    run.hintText.clear();
+    quiz.missCount = 0;
+    quiz.hintText.clear();
 }
 
 // Random draws until a point that is not found comes up. The draw is capped so that it ends even if the
 // generator kept avoiding the last open points; the cap is far beyond what any map needs.
-void replaceFoundTarget(QuizProgress& run)
+void replaceFoundTarget(QuizProgress& quiz)
 {
-    if (!anyPointNotFound(run))
+    if (!anyPointNotFound(quiz))
         return;
-    const long maxDraws = 64L * run.pointCount + 64;
-    for (long draws = 0; run.pointStatus[run.targetIndex] == pointFound; ++draws) {
-        run.targetIndex = draws < maxDraws ? std::rand() % run.pointCount : firstPointNotFound(run);
-        clearMissesAndHint(run);
+    const long maxDraws = 64L * pointCount(quiz) + 64;
+    for (long draws = 0; quiz.points[quiz.targetIndex].status == PointStatus::Found; ++draws) {
+        quiz.targetIndex = draws < maxDraws ? std::rand() % pointCount(quiz) : firstPointNotFound(quiz);
+        clearMissesAndHint(quiz);
     }
 }
 
 // A review asks its queue in order: the next point after the target, coming round to the start, that is
 // neither found nor the target itself; noPoint when there is none.
-int nextQueuedPoint(const QuizProgress& run)
+int nextQueuedPoint(const QuizProgress& quiz)
 {
-    const std::vector<int>& queue = run.reviewQueue;
-    const auto target = std::find(queue.begin(), queue.end(), run.targetIndex);
+    const std::vector<int>& queue = quiz.reviewQueue;
+    const auto target = std::find(queue.begin(), queue.end(), quiz.targetIndex);
     const std::size_t start = target == queue.end() ? 0 : static_cast<std::size_t>(target - queue.begin()) + 1;
     for (std::size_t step = 0; step < queue.size(); ++step) {
         const int point = queue[(start + step) % queue.size()];
-        if (point != run.targetIndex && run.pointStatus[point] != pointFound)
+        if (point != quiz.targetIndex && quiz.points[point].status != PointStatus::Found)
             return point;
     }
     return noPoint;
 }
 
-void replaceFoundReviewTarget(QuizProgress& run)
+void replaceFoundReviewTarget(QuizProgress& quiz)
 {
-    if (run.pointStatus[run.targetIndex] != pointFound)
+    if (quiz.points[quiz.targetIndex].status != PointStatus::Found)
         return;
-    const int next = nextQueuedPoint(run);
+    const int next = nextQueuedPoint(quiz);
     if (next != noPoint)
-        run.targetIndex = next;
-    clearMissesAndHint(run);
+        quiz.targetIndex = next;
+    clearMissesAndHint(quiz);
 }
 
 // "Pomin" takes another point: the next one of a review, or any other at random.
-void askAnotherPoint(QuizProgress& run)
+void askAnotherPoint(QuizProgress& quiz)
 {
-    if (run.reviewing) {
-        const int next = nextQueuedPoint(run);
+    if (quiz.reviewing) {
+        const int next = nextQueuedPoint(quiz);
         if (next != noPoint)
-            run.targetIndex = next;
-    } else if (run.pointCount > 1) {
-        int other = std::rand() % (run.pointCount - 1);
-        if (other >= run.targetIndex)
+            quiz.targetIndex = next;
+    } else if (pointCount(quiz) > 1) {
+        int other = std::rand() % (pointCount(quiz) - 1);
+        if (other >= quiz.targetIndex)
             ++other;
-        run.targetIndex = other;
+        quiz.targetIndex = other;
     }
 }
 
@@ -86,36 +86,36 @@ int randomPointIndex(int pointCount)
     return pointCount > 0 ? std::rand() % pointCount : noPoint;
 }
 
-void askNewTarget(QuizProgress& run)
+void askNewTarget(QuizProgress& quiz)
 {
-    if (run.reviewing)
-        run.targetIndex = run.reviewQueue.empty() ? noPoint : run.reviewQueue.front();
+    if (quiz.reviewing)
+        quiz.targetIndex = quiz.reviewQueue.empty() ? noPoint : quiz.reviewQueue.front();
     else
-        run.targetIndex = randomPointIndex(run.pointCount);
-    clearMissesAndHint(run);
+        quiz.targetIndex = randomPointIndex(pointCount(quiz));
+    clearMissesAndHint(quiz);
 }
 
-void pickNextTarget(QuizProgress& run)
+void pickNextTarget(QuizProgress& quiz)
 {
-    if (!hasTarget(run))
+    if (!hasTarget(quiz))
         return;
-    if (run.foundCount != quizSize(run)) {
-        if (run.reviewing)
-            replaceFoundReviewTarget(run);
+    if (quiz.foundCount != quizSize(quiz)) {
+        if (quiz.reviewing)
+            replaceFoundReviewTarget(quiz);
         else
-            replaceFoundTarget(run);
+            replaceFoundTarget(quiz);
     }
-    if (run.foundCount == quizSize(run))
-        clearMissesAndHint(run);
+    if (quiz.foundCount == quizSize(quiz))
+        clearMissesAndHint(quiz);
 }
 
-void skipTarget(QuizProgress& run)
+void skipTarget(QuizProgress& quiz)
 {
-    if (!hasTarget(run) || quizComplete(run))
+    if (!hasTarget(quiz) || quizComplete(quiz))
         return;
-    if (targetAsked(run) && run.missCount > 0)
-        rememberTargetOutcome(run, false);
-    run.pointStatus[run.targetIndex] = pointOpen;
-    askAnotherPoint(run);
-    clearMissesAndHint(run);
+    if (targetAsked(quiz) && quiz.missCount > 0)
+        rememberTargetOutcome(quiz, false);
+    quiz.points[quiz.targetIndex].status = PointStatus::Open;
+    askAnotherPoint(quiz);
+    clearMissesAndHint(quiz);
 }

@@ -9,12 +9,12 @@ int randomPointIndex(int pointCount);
 
 // A fresh target with no misses and no hint, as every start and restart makes it: a random point, or the
 // first point of a review (noPoint when nothing is due).
-void askNewTarget(QuizProgress& run);
+void askNewTarget(QuizProgress& quiz);
 
 // Top of every frame: replaces a found target while the quiz is open, and clears the misses and the hint
 // once it is complete. Stops when no point is left that is not found.
-void pickNextTarget(QuizProgress& run);
+void pickNextTarget(QuizProgress& quiz);
 
 // "Pomin": the target loses its mark and another point is asked for (in a review the next one due). With
 // one point the same point stays asked; once the quiz is complete nothing is reopened.
-void skipTarget(QuizProgress& run);
+void skipTarget(QuizProgress& quiz);

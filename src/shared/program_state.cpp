@@ -3,7 +3,7 @@
 Settings settingsOf(const ProgramState& state)
 {
     Settings settings;
-    settings.mode = state.choices.mode;
+    settings.mode = static_cast<int>(state.choices.mode);
     settings.mapWindowSize = state.map.size;
     settings.currentMap = state.choices.currentMap;
     settings.menuShown = state.choices.menuShown;
@@ -14,7 +14,7 @@ Settings settingsOf(const ProgramState& state)
 
 void takeModeAndWindowSizes(const Settings& settings, ProgramState& state)
 {
-    state.choices.mode = settings.mode;
+    state.choices.mode = static_cast<Mode>(settings.mode);
     state.map.size = settings.mapWindowSize;
     state.menu.size = settings.menuWindowSize;
 }

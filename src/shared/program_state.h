@@ -29,6 +29,9 @@ struct MenuWindowGeometry {
     sf::Vector2f scale;  // window size / design size
 };
 
+// The quiz modes (quiz/quiz_modes.h), which the settings file stores by their numbers.
+enum class Mode : int;
+
 // The choices the settings file carries to the next run besides the window sizes.
 struct SavedChoices {
     Mode mode = Mode{0};

@@ -1,9 +1,8 @@
 """Steps shared by the editor scenarios: pressing the chooser page's controls and working in the editor
 window, whose coordinates are map-image pixels stretched to the window."""
 
-import time
 
-from harness import WAIT_SECONDS, find_windows, wait_until, xdotool
+from harness import WAIT_SECONDS, find_windows, pause, wait_until, xdotool
 from layout import MENU_DESIGN_SIZE, edit_icon, to_window
 
 RETRY_QUESTION = "Zapisywanie plikow nie powiodlo sie, czy chcesz sprobowac ponownie (T/N)\n"
@@ -36,9 +35,9 @@ def choose_in_dialog(dialog, path):
     """Types the path into the dialog's location field, as a user would."""
     dialog.focus()
     xdotool("key", "ctrl+l")
-    time.sleep(0.3)
+    pause(0.3)
     xdotool("type", "--delay", 20, path)
-    time.sleep(0.3)
+    pause(0.3)
     xdotool("key", "Return")
 
 

@@ -4,6 +4,7 @@ under the test command's X server and drives it with xdotool like a user would."
 import atexit
 import hashlib
 import os
+import select
 import shutil
 import signal
 import struct
@@ -21,9 +22,30 @@ SOURCE_DIR = os.environ.get("MAPOWNIK_SOURCE_DIR", os.path.join(os.path.dirname(
 SEND_WM_DELETE = os.environ.get("MAPOWNIK_SEND_WM_DELETE", "")
 RAND_SEQUENCE = os.environ.get("MAPOWNIK_RAND_SEQUENCE", "")
 COVER_WINDOW = os.environ.get("MAPOWNIK_COVER_WINDOW", "")
+CATCH_COLOUR = os.environ.get("MAPOWNIK_CATCH_COLOUR", "")
 BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 
 WAIT_SECONDS = 20.0
+
+
+def timeout_scale():
+    """How many times longer than on a quiet machine anything may take: MAPOWNIK_TEST_TIMEOUT_SCALE (1 when
+    unset), raised to the load average per core when the machine is busier than that."""
+    configured = float(os.environ.get("MAPOWNIK_TEST_TIMEOUT_SCALE", "1"))
+    return max(configured, os.getloadavg()[0] / (os.cpu_count() or 1))
+
+
+def limit(seconds):
+    """The limit of a wait that takes at most `seconds` on a quiet machine. Every wait of the scenarios
+    takes its limit from here."""
+    return seconds * timeout_scale()
+
+
+def pause(seconds):
+    """Lets the program's frames go by for what takes `seconds` on a quiet machine. For input the program
+    reads once a frame (where the pointer is, a held button) and must see before the next action; never
+    a wait for a result."""
+    time.sleep(limit(seconds))
 
 
 # ---------------------------------------------------------------- fixture files
@@ -107,7 +129,7 @@ class DataDir:
 def prepare_library(bundled_files, data_root):
     """Runs the tool that makes a data directory ready from the bundled library, as run.sh does before
     every start; returns its exit code and console output."""
-    done = subprocess.run([PREPARE_LIBRARY, bundled_files, data_root], capture_output=True, text=True, timeout=60)
+    done = subprocess.run([PREPARE_LIBRARY, bundled_files, data_root], capture_output=True, text=True, timeout=limit(60))
     return done.returncode, done.stdout + done.stderr
 
 
@@ -126,7 +148,7 @@ def file_tree(folder, skip=()):
 
 def rand_values(count):
     """The C library's first `count` rand() values after srand(0), as every quiz-screen run draws them."""
-    output = subprocess.run([RAND_SEQUENCE, str(count)], capture_output=True, text=True, check=True, timeout=15)
+    output = subprocess.run([RAND_SEQUENCE, str(count)], capture_output=True, text=True, check=True, timeout=limit(15))
     return [int(v) for v in output.stdout.split()]
 
 
@@ -148,14 +170,14 @@ def easy_quiz_order(point_count, rand_count=1000, rand_sequence=rand_values):
 # ---------------------------------------------------------------- X helpers
 
 def xdotool(*args, check=True):
-    result = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True, timeout=15)
+    result = subprocess.run(["xdotool"] + [str(a) for a in args], capture_output=True, text=True, timeout=limit(15))
     if check and result.returncode != 0:
         raise RuntimeError("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr))
     return result.stdout
 
 
 def wait_until(condition, timeout=WAIT_SECONDS, interval=0.05, what="condition"):
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + limit(timeout)
     while True:
         value = condition()
         if value:
@@ -184,7 +206,7 @@ class Screenshot:
 
     def save(self, path):
         subprocess.run(["convert", "-size", "%dx%d" % (self.width, self.height), "-depth", "8", "rgb:-", path],
-                       input=self.rgb, check=True, timeout=30)
+                       input=self.rgb, check=True, timeout=limit(30))
 
 
 class Window:
@@ -203,14 +225,14 @@ class Window:
         return self.geometry()[2:]
 
     def is_viewable(self):
-        result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=15)
+        result = subprocess.run(["xwininfo", "-id", str(self.wid)], capture_output=True, text=True, timeout=limit(15))
         return "IsViewable" in result.stdout
 
     def icon_start(self, count=2):
         """The first `count` numbers of the icon the window gave the window manager (width, height, then
         the pixels as 0xAARRGGBB, row by row), or None without one."""
         result = subprocess.run(["xprop", "-id", str(self.wid), "32c", "_NET_WM_ICON"], capture_output=True,
-                                text=True, timeout=15)
+                                text=True, timeout=limit(15))
         _, _, values = result.stdout.partition("=")
         numbers = [v.strip() for v in values.split(",")[:count]]
         return tuple(int(v) for v in numbers) if len(numbers) == count and all(v.isdigit() for v in numbers) else None
@@ -228,12 +250,12 @@ class Window:
     def click(self, x, y, button=1):
         """A press and release at (x, y) in the window's own pixels."""
         self.move_mouse(x, y)
-        time.sleep(0.05)
+        pause(0.05)
         xdotool("click", button)
 
     def press(self, x, y, button=1):
         self.move_mouse(x, y)
-        time.sleep(0.05)
+        pause(0.05)
         xdotool("mousedown", button)
 
     def release(self, button=1):
@@ -243,7 +265,7 @@ class Window:
         """A click held down for a moment, as a user's is: long enough for widgets that look at the held
         button once per frame to see it."""
         self.press(x, y, button)
-        time.sleep(seconds)
+        pause(seconds)
         self.release(button)
 
     def key(self, *keys):
@@ -251,7 +273,7 @@ class Window:
         self.focus()
         for k in keys:
             xdotool("key", "--delay", 30, k)
-            time.sleep(0.03)
+            pause(0.03)
 
     def key_with(self, modifiers, *keys):
         """Types keys while the modifier keys (xdotool names such as Shift_L or Control_L, one name or a
@@ -263,7 +285,7 @@ class Window:
         try:
             for k in keys:
                 xdotool("key", "--delay", 30, k)
-                time.sleep(0.03)
+                pause(0.03)
         finally:
             for modifier in reversed(modifiers):
                 xdotool("keyup", modifier)
@@ -276,12 +298,19 @@ class Window:
     def wait_for_size(self, size, what):
         wait_until(lambda: self.size() == tuple(size), what=what)
 
-    def wait_for_colour(self, point, colour, what):
-        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it."""
-        def shot_with_colour():
-            shot = self.screenshot()
-            return shot if near_colour(shot.pixel(*point), colour) else None
-        return wait_until(shot_with_colour, what=what)
+    def wait_for_colour(self, point, colour, what, timeout=WAIT_SECONDS):
+        """Waits until the window's pixel at `point` has that colour; returns the screenshot that shows it.
+        A helper reads the pixel about every millisecond, so a colour shown for a few frames only is seen
+        even where a screenshot takes longer than those frames."""
+        milliseconds = int(limit(timeout) * 1000)
+        arguments = [self.wid, *point, *colour, 3, milliseconds]
+        caught = subprocess.run([CATCH_COLOUR, *map(str, arguments)], capture_output=True,
+                                timeout=milliseconds / 1000 + limit(30))
+        if caught.returncode != 0:
+            raise AssertionError("timed out waiting for %s (%s)" % (what, caught.stderr.decode() or caught.returncode))
+        size, _, rgb = caught.stdout.partition(b"\n")
+        width, height = map(int, size.split())
+        return Screenshot(width, height, rgb)
 
     def act_and_wait_for_change(self, box, action, what):
         """Does action() and waits until the window's pixels inside box (left, top, right, bottom) differ
@@ -297,31 +326,31 @@ class Window:
     def hold_key(self, key, seconds=0.3):
         self.focus()
         xdotool("keydown", key)
-        time.sleep(seconds)
+        pause(seconds)
         xdotool("keyup", key)
 
     def close_button(self):
         """What a window manager sends when the user presses the window's close button."""
-        subprocess.run([SEND_WM_DELETE, str(self.wid)], check=True, capture_output=True, timeout=15)
+        subprocess.run([SEND_WM_DELETE, str(self.wid)], check=True, capture_output=True, timeout=limit(15))
 
     def screenshot(self):
         _, _, width, height = self.geometry()
         rgb = subprocess.run(["import", "-window", str(self.wid), "-depth", "8", "rgb:-"],
-                             capture_output=True, check=True, timeout=30).stdout
+                             capture_output=True, check=True, timeout=limit(30)).stdout
         return Screenshot(width, height, rgb)
 
 
 def screen_region(x, y, width, height):
     """A screenshot of part of the screen, whatever windows lie there."""
     rgb = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
-                          "-depth", "8", "rgb:-"], capture_output=True, check=True, timeout=30).stdout
+                          "-depth", "8", "rgb:-"], capture_output=True, check=True, timeout=limit(30)).stdout
     return Screenshot(width, height, rgb)
 
 
 def window_pid(wid):
     """The process id a window names (_NET_WM_PID), or None. SFML names it only under a window manager;
     Wine names it always."""
-    result = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_PID"], capture_output=True, text=True, timeout=15)
+    result = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_PID"], capture_output=True, text=True, timeout=limit(15))
     _, _, value = result.stdout.partition("=")
     return int(value) if value.strip().isdigit() else None
 
@@ -333,15 +362,49 @@ def find_windows(title, pid=None):
     return [w for w in windows if pid is None or window_pid(w.wid) in (None, pid)]
 
 
+def wait_for_display():
+    """Waits until the X server of DISPLAY answers: one that is still starting refuses every client, and a
+    program started then could not open its windows."""
+    display = os.environ.get("DISPLAY", "")
+    wait_until(lambda: subprocess.run(["xdpyinfo"], capture_output=True, timeout=limit(15)).returncode == 0,
+               what="the X server %r to answer" % display)
+
+
+def start_own_display():
+    """Starts an X server for this process alone and points DISPLAY at it, so that scenarios can run side
+    by side. The server writes its display number once it takes connections."""
+    reading, writing = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", "2560x1600x24", "-nolisten",
+                               "tcp", "-noreset"], pass_fds=(writing,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(writing)
+
+    def stop_server():  # SIGTERM: the server removes its lock file and socket
+        server.terminate()
+        server.wait(limit(15))
+    atexit.register(stop_server)
+    with os.fdopen(reading) as announcement:
+        if not select.select([announcement], [], [], limit(30))[0]:
+            raise RuntimeError("Xvfb gave no display number")
+        number = announcement.readline().strip()
+    if not number:
+        raise RuntimeError("Xvfb ended without a display (exit code %s)" % server.wait(limit(15)))
+    os.environ["DISPLAY"] = ":" + number
+
+
 _display_keeper = None
 
 
 def keep_display_open():
     """Holds one connection to the X server for the rest of the test run. An X server resets itself when
     its last client leaves, and a program started during that reset cannot open the display; between two
-    scenarios the program under test is often the last client."""
+    scenarios the program under test is often the last client. With MAPOWNIK_OWN_DISPLAY set, the X server
+    is one of this process's own, started first."""
     global _display_keeper
+    if _display_keeper is None and os.environ.get("MAPOWNIK_OWN_DISPLAY"):
+        start_own_display()
     if _display_keeper is None or _display_keeper.poll() is not None:
+        wait_for_display()
         _display_keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
         atexit.register(_display_keeper.kill)
@@ -387,7 +450,7 @@ class Program:
                        if other_than is None or w.wid != other_than.wid]
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
-        time.sleep(0.3)  # let the first frames be drawn
+        pause(0.3)  # let the first frames be drawn
         # Every window is shown once when it is made; the menu window is then hidden until the end of the
         # set-up shows it again.
         wait_until(window.is_viewable, timeout, what="window %s shown for good" % title)
@@ -411,7 +474,7 @@ class Program:
 
     def wait_exit(self, timeout=WAIT_SECONDS):
         try:
-            return self.process.wait(timeout)
+            return self.process.wait(limit(timeout))
         except subprocess.TimeoutExpired:
             raise AssertionError("the program did not end; output: %r; errors: %r" % (self.output(), self.errors()))
 
@@ -428,7 +491,7 @@ class Program:
     def kill(self):
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
-            self.process.wait(10)
+            self.process.wait(limit(10))
 
 
 class EndToEndTest(unittest.TestCase):

@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import SOURCE_DIR, WAIT_SECONDS, file_tree, find_windows, keep_display_open, wait_until
+from harness import SOURCE_DIR, WAIT_SECONDS, file_tree, find_windows, keep_display_open, limit, wait_until
 
 PACKAGE_FILE = os.environ.get("MAPOWNIK_DEB", "")
 DESKTOP_ENTRY = "/usr/share/applications/io.github.mapownik.mapownik.desktop"
@@ -24,7 +24,7 @@ RED = (255, 0, 0)
 
 def apt_get(*arguments):
     subprocess.run(SUDO + ["env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "-o", "DPkg::Lock::Timeout=900",
-                           "-y", "-qq", *arguments], check=True, capture_output=True, timeout=1200)
+                           "-y", "-qq", *arguments], check=True, capture_output=True, timeout=limit(1200))
 
 
 def remove_package_if_installed():
@@ -129,10 +129,16 @@ class InstalledPackage(unittest.TestCase):
 
     def test_launcher_prints_the_version_and_prepares_nothing(self):
         result = subprocess.run([LAUNCHER, "--version"], env=self.environment, capture_output=True, text=True,
-                                timeout=20)
+                                timeout=limit(20))
         self.assertEqual((result.returncode, result.stdout, result.stderr),
                          (0, "mapownik %s\n" % source_version(), ""))
         self.assertEqual(os.listdir(self.home), [])
+
+    def test_launcher_without_a_display_passes_the_programs_message_on(self):
+        environment = {name: value for name, value in self.environment.items() if name != "DISPLAY"}
+        result = subprocess.run([LAUNCHER], env=environment, capture_output=True, text=True, timeout=limit(60))
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "Mapownik needs a graphical desktop: cannot open the X display (DISPLAY is not set)\n"))
 
 
 if __name__ == "__main__":

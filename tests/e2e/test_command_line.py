@@ -4,7 +4,7 @@ import os
 import subprocess
 import unittest
 
-from harness import BINARY, SOURCE_DIR, EndToEndTest
+from harness import BINARY, EndToEndTest, SOURCE_DIR, limit
 
 
 def project_version():
@@ -15,7 +15,7 @@ def project_version():
 class CommandLine(EndToEndTest):
     def run_program(self, *arguments):
         # The data directory has no catalogue: a program that started anyway would say so on its console.
-        return subprocess.run([BINARY, *arguments], cwd=self.data.root, capture_output=True, text=True, timeout=20)
+        return subprocess.run([BINARY, *arguments], cwd=self.data.root, capture_output=True, text=True, timeout=limit(20))
 
     def test_version_is_printed_without_opening_a_window(self):
         result = self.run_program("--version")

@@ -3,11 +3,10 @@ editor opens on it, and the saved map joins the library and becomes the current 
 the dialog is open both windows go on drawing and take no input, as under a modal dialog."""
 
 import os
-import time
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
-from harness import EndToEndTest, find_windows, near_colour, settings_text, wait_until, write_png, xdotool
+from harness import EndToEndTest, find_windows, near_colour, pause, settings_text, wait_until, write_png, xdotool
 from layout import ADD_MAP_LABEL, GREEN, MENU_DESIGN_SIZE, map_label, save_button, to_window
 
 PLAIN_COLOUR = (200, 220, 240)
@@ -124,9 +123,9 @@ class WhileTheDialogIsOpen(EndToEndTest):
         xdotool("key", "Escape")
         wait_until(lambda: not find_windows("Wybierz mapke"), what="the dialog cancelled")
         menu.focus()
-        time.sleep(0.5)
+        pause(0.5)
         menu.release()
-        time.sleep(0.3)
+        pause(0.3)
         self.assert_quiz_screen_as_it_was(program, map_window)
         self.assert_redrawn_at_new_size(map_window, (600, 400), (570, 200), PLAIN_COLOUR,
                                         "the map window drawn after the dialog")

@@ -11,7 +11,7 @@ import random
 import time
 import unittest
 
-from harness import WAIT_SECONDS, EndToEndTest, find_windows, settings_text, wait_until, xdotool
+from harness import EndToEndTest, WAIT_SECONDS, find_windows, pause, settings_text, wait_until, xdotool
 from layout import MENU_DESIGN_SIZE, edit_icon, map_label, save_button, to_window
 
 KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
@@ -40,7 +40,7 @@ def window_of(program, title, other_than=None, timeout=WAIT_SECONDS):
         return windows[0] if windows else None
     window = wait_until(found, timeout, interval=0.02, what="window " + title)
     wait_until(lambda: focused(window), interval=0.02, what="focus on window " + title)
-    time.sleep(FRAMES_PAUSE)
+    pause(FRAMES_PAUSE)
     return window
 
 

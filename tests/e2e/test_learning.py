@@ -2,10 +2,9 @@
 the end message's second line; the memory of the points, the review mode "Powtorka" that asks a missed
 point first, and a deleted map's records."""
 
-import time
 import unittest
 
-from harness import EndToEndTest, easy_quiz_order, settings_text, wait_until
+from harness import EndToEndTest, easy_quiz_order, pause, settings_text, wait_until
 from layout import GREEN, MENU_BUTTONS, RED
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
@@ -106,7 +105,7 @@ class Review(EndToEndTest):
         self.start_in_mode(1)
         wait_until(lambda: near(self.marker(missed), RED), what="the map drawn")
         self.click_point((missed + 1) % len(POINTS))
-        time.sleep(0.3)  # the miss is counted before the asked point is found
+        pause(0.3)  # the miss is counted before the asked point is found
         find_in_turn(self.map, order)
         wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
         self.end_run()
@@ -134,7 +133,7 @@ class Review(EndToEndTest):
         self.start_in_mode(4)
         for point in range(len(POINTS)):
             self.click_point(point)
-        time.sleep(0.3)
+        pause(0.3)
         for point in range(len(POINTS)):
             self.assert_colour(self.marker(point), RED, where="at " + POINTS[point][0])
         self.end_run()

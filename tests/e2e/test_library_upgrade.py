@@ -10,7 +10,7 @@ import subprocess
 import unittest
 
 from editor_flow import MENU_DESIGN_SIZE, to_window
-from harness import PREPARE_LIBRARY, EndToEndTest, file_tree, prepare_library, settings_text, wait_until
+from harness import EndToEndTest, PREPARE_LIBRARY, file_tree, limit, prepare_library, settings_text, wait_until
 
 IMAGE_SIZE = (300, 200)
 MAP_SAMPLE = (150, 100)  # a pixel of the map image clear of texts and markers
@@ -103,7 +103,7 @@ class LibraryUpgrade(EndToEndTest):
         self.assertEqual(prepare_library(self.bundled.files, fresh)[0], 0)
         self.assertEqual(file_tree(os.path.join(fresh, "Files")), file_tree(self.bundled.files))
 
-        usage = subprocess.run([PREPARE_LIBRARY, self.bundled.files], capture_output=True, text=True, timeout=60)
+        usage = subprocess.run([PREPARE_LIBRARY, self.bundled.files], capture_output=True, text=True, timeout=limit(60))
         self.assertEqual((usage.returncode, usage.stderr),
                          (2, "usage: mapownik-prepare-library BUNDLED_FILES_DIR DATA_DIR\n"))
 

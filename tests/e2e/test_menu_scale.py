@@ -1,10 +1,9 @@
 """The scale rows of the menu window's controls page: the plus buttons, typed percentages and resets
 resize the map window, the labels follow, and the size is saved."""
 
-import time
 import unittest
 
-from harness import EndToEndTest, settings_text, wait_until
+from harness import EndToEndTest, pause, settings_text, wait_until
 from layout import SCALE_LABEL_COLOUR, scale_control, scale_label_band
 
 # The menu window opens at its design size, so design coordinates are its pixels.
@@ -89,7 +88,7 @@ class ScaleRows(EndToEndTest):
         program, map_window, menu = self.start_with_menu(1, 1, screen_x=300, screen_y=200)
         menu.click(*WIDTH_BOX)
         menu.key(*"01000009999")
-        time.sleep(0.3)
+        pause(0.3)
         shot = menu.screenshot()
         ink = [(x, y) for y in WIDTH_ENTRY_ROWS for x in RIGHT_OF_PERCENT_SIGN if shot.pixel(x, y) != (255, 255, 255)]
         self.assertEqual(ink, [], "no digit right of the percent sign")

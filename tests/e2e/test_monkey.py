@@ -17,7 +17,7 @@ import tempfile
 import time
 import unittest
 
-from harness import BUNDLED_FILES, EndToEndTest, Window, wait_until, xdotool
+from harness import BUNDLED_FILES, EndToEndTest, Window, limit, pause, wait_until, xdotool
 from layout import (ADD_MAP_LABEL, BIN_LEFT, CHOOSER_COOLDOWN_SECONDS, ICON_SIZE, MENU_BUTTONS, MENU_DESIGN_SIZE,
                     PAGE_LINK, SCALE_CONTROLS_X, SCALE_ROWS, bin_button, chooser_page_shown, edit_icon, map_label,
                     menu_toggle, save_button, scale_control, scaled)
@@ -25,6 +25,7 @@ from layout import (ADD_MAP_LABEL, BIN_LEFT, CHOOSER_COOLDOWN_SECONDS, ICON_SIZE
 SECONDS = float(os.environ.get("MAPOWNIK_MONKEY_SECONDS", "60"))
 SEED = int(os.environ.get("MAPOWNIK_MONKEY_SEED", "1216"))
 
+# The first three are seconds on a quiet machine; limit() stretches them on a busy one.
 EDITOR_AFTER = 1.5      # seconds a new "Mapownik" window must go without any "Menu" window to be the editor
 SETTLING = 3.0          # seconds a new quiz run may take to finish its set-up
 LOST_AFTER = 45.0       # seconds without a window to act on before the program counts as hung
@@ -122,7 +123,7 @@ class Monkey:
         if menu_exists:
             self.kinds[main] = "quiz"
             self.image_sizes[main] = self.current_map_size()
-        elif now - self.first_seen[main] > EDITOR_AFTER:
+        elif now - self.first_seen[main] > limit(EDITOR_AFTER):
             self.kinds[main] = "editor"
             self.image_sizes[main] = png_size(self.data.path(self.data.read("Files/newdir.txt").strip()))
         else:
@@ -242,7 +243,7 @@ class Monkey:
         height = self.rng.randrange(SMALLEST_WINDOW[1], self.screen_size[1] * 2 // 3)
         self.xdotool("windowsize", "--sync", wid, width, height)
         self.figures["window drags"] += 1
-        time.sleep(0.2)  # the program takes the new size on its next frame; presses before it would miss
+        pause(0.2)  # the program takes the new size on its next frame; presses before it would miss
 
     def drag_or_resize(self, screen):
         if self.rng.random() < 0.5:
@@ -329,7 +330,7 @@ class Monkey:
         page, design_point = destinations[step % len(destinations)]
         if page is not None and page != self.menu_page(screen.menu):
             self.focus_and_press(screen.menu, PAGE_LINK)
-            time.sleep(CHOOSER_COOLDOWN_SECONDS + 0.2)  # the page opens on the next frame, then "Dodaj mapke" waits
+            pause(CHOOSER_COOLDOWN_SECONDS + 0.2)  # the page opens on the next frame, then "Dodaj mapke" waits
         self.focus_and_press(screen.menu, design_point)
         self.figures["directed steps"] += 1
 
@@ -348,12 +349,12 @@ class Monkey:
     def editor_step(self, screen):
         self.editor_since = self.editor_since or time.monotonic()
         open_for = time.monotonic() - self.editor_since
-        if open_for > EDITOR_AT_MOST + LOST_AFTER:
+        if open_for > EDITOR_AT_MOST + limit(LOST_AFTER):
             self.test.fail("the editor window did not close: the program does not answer\n%s"
                            % self.diagnosis(screen))
         if open_for > EDITOR_AT_MOST:
             self.end_editor(screen)
-            time.sleep(0.5)
+            pause(0.5)
             return
         choices = [(self.map_click, 30), (self.editor_keys, 30), (self.move_main, 5), (self.editor_save, 2),
                    (self.editor_close, 2), (self.editor_size_shortcut, 1)]
@@ -403,7 +404,7 @@ class Monkey:
         the end of its console output and a picture of the screen."""
         pid = self.program.process.pid
         picture = os.path.join(tempfile.gettempdir(), "mapownik-monkey-%d.png" % SEED)
-        subprocess.run(["import", "-window", "root", picture], capture_output=True, timeout=30)
+        subprocess.run(["import", "-window", "root", picture], capture_output=True, timeout=limit(30))
         cpu_before = cpu_seconds(pid)
         time.sleep(1)
         lines = ["screen %s, map window at %s, image size taken as %s" % (screen, geometry(screen.main),
@@ -414,14 +415,14 @@ class Monkey:
                  "screen picture: " + picture]
         if shutil.which("gdb"):
             threads = subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply all bt 30"],
-                                     capture_output=True, text=True, timeout=60).stdout
+                                     capture_output=True, text=True, timeout=limit(60)).stdout
             lines.append("threads:\n" + threads[-8000:])
         return "\n".join(lines)
 
     def settled(self, screen):
         """A new quiz run shows its menu window at the end of its set-up; a press on the toggle before
         that would be handled after it."""
-        return time.monotonic() - self.first_seen[screen.main] > SETTLING
+        return time.monotonic() - self.first_seen[screen.main] > limit(SETTLING)
 
     def menu_visible(self):
         return bool(search(self.program.process.pid, "Menu", visible_only=True))
@@ -436,9 +437,10 @@ class Monkey:
             screen = self.look()
             now = time.monotonic()
             if screen.kind is None:
-                if now - last_screen > LOST_AFTER:
+                lost_after = limit(LOST_AFTER)
+                if now - last_screen > lost_after:
                     self.test.fail("no window to act on for %.0f s: the program hangs\n%s"
-                                   % (LOST_AFTER, self.diagnosis(screen)))
+                                   % (lost_after, self.diagnosis(screen)))
                 time.sleep(0.05)
                 continue
             last_screen = now

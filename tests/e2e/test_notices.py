@@ -8,12 +8,11 @@ and the pixels of the light band the text stands on."""
 import os
 import shutil
 import stat
-import time
 import unittest
 
 from editor_flow import click_image, hold_on_menu, open_editor_with_edit_icon
 from layout import ADD_MAP_LABEL, MENU_DESIGN_SIZE, save_button, to_window
-from harness import EndToEndTest, settings_text, wait_until, write_png, xdotool
+from harness import EndToEndTest, pause, settings_text, wait_until, write_png, xdotool
 from layout import EMPTY_CONTROLS_SPOT
 
 HOOKS = {"MAPOWNIK_TEST_HOOKS": "1"}
@@ -91,7 +90,7 @@ class Notices(EndToEndTest):
     def press_add_map(self, program):
         """A click held long enough for the chooser, which polls the button once a frame, to see it."""
         hold_on_menu(program, ADD_MAP_LABEL)
-        time.sleep(0.1)
+        pause(0.1)
         xdotool("mouseup", 1)
 
     def test_a_refused_typed_scale_is_shown_until_the_next_press(self):

@@ -1,10 +1,9 @@
 """The menu window of the quiz screen: shown and hidden from the map window and by its close button,
 switching modes with its buttons, docking beside the map window, and Escape ending the program."""
 
-import time
 import unittest
 
-from harness import EndToEndTest, settings_text, wait_until, xdotool
+from harness import EndToEndTest, pause, settings_text, wait_until, xdotool
 from layout import EMPTY_CONTROLS_SPOT, GREEN, MENU_BUTTONS, MENU_DESIGN_SIZE, MODE_TITLE_AREA, RED, menu_toggle
 
 MAP_WIDTH, MAP_HEIGHT = 500, 360
@@ -116,7 +115,7 @@ class MenuWindow(EndToEndTest):
         menu.move_mouse(200, 500)
         # The map window's loss of focus and the pointer leaving it are map-window events: they must be
         # handled before Escape goes down.
-        time.sleep(0.5)
+        pause(0.5)
         xdotool("keydown", "Escape")  # the key press goes to the menu window, which ignores it
         try:
             menu.move_mouse(200, 600)

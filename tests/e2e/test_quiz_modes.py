@@ -2,10 +2,9 @@
 seen through the colours of the point markers and the wrong-answer cross. The points are asked in the
 order the C library's rand() gives after srand(0), which the scenarios compute the same way."""
 
-import time
 import unittest
 
-from harness import EndToEndTest, easy_quiz_order, near_colour, settings_text, wait_until
+from harness import EndToEndTest, easy_quiz_order, near_colour, pause, settings_text, wait_until
 from layout import GREEN, ORANGE, RED, cross_centre, hint_box
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
@@ -131,10 +130,10 @@ class Modes(EndToEndTest):
                 self.map.move_mouse(320, 100)
                 make_progress()
                 self.wait_for_marker(first, GREEN, "%s found or shown" % POINTS[first][0])
-                time.sleep(0.5)  # past every cool-down
+                pause(0.5)  # past every cool-down
                 self.map.click(200, 200)
                 self.map.click(130, 190)
-                time.sleep(0.5)
+                pause(0.5)
                 self.assert_colour(self.marker(first), GREEN, where="at %s after the presses" % POINTS[first][0])
                 self.assertEqual(self.end_and_saved_mode(), tryb)
 

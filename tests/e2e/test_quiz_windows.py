@@ -3,7 +3,7 @@
 import subprocess
 import unittest
 
-from harness import EndToEndTest, png_bytes, settings_text, write_png
+from harness import EndToEndTest, limit, png_bytes, settings_text, write_png
 
 BLUE_ICON_PIXEL = 0xFF0080FF  # (0, 128, 255), opaque, as the icon property holds it
 
@@ -31,7 +31,7 @@ class WindowIcons(EndToEndTest):
         plain = self.data.path("Files/plain.png")
         write_png(plain, 16, 20, (0, 128, 255))
         subprocess.run(["convert", plain, "-interlace", "PNG", self.data.path("Files/glob.png")], check=True,
-                       timeout=30)
+                       timeout=limit(30))
         varied = png_bytes(64, 64, lambda x, y: (x * 4, y * 4, (x * y) % 256))
         self.data.write("Files/sett.png", varied[:len(varied) // 2])
         self.assertEqual(self.icons(3), ((16, 20, BLUE_ICON_PIXEL), None))

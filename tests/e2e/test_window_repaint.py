@@ -5,7 +5,7 @@ moves beside it. Nothing on these screens animates, so only the X server's word 
 import subprocess
 import unittest
 
-from harness import COVER_WINDOW, EndToEndTest, near_colour, settings_text, wait_until, xdotool
+from harness import COVER_WINDOW, EndToEndTest, limit, near_colour, settings_text, wait_until, xdotool
 from layout import EMPTY_CONTROLS_SPOT, menu_toggle
 
 MAP_COLOUR = (200, 220, 240)
@@ -26,7 +26,7 @@ class CoverWindow:
         self.process.stdin.write("\n")
         self.process.stdin.flush()
         assert self.process.stdout.readline().strip() == "uncovered"
-        self.process.wait(timeout=15)
+        self.process.wait(timeout=limit(15))
 
 
 class WindowRepaint(EndToEndTest):

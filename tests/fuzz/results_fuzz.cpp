@@ -9,10 +9,13 @@
 #include <sstream>
 #include <string>
 
+// The modes that keep results, as the quiz names them.
+const std::vector<std::string> modeNames{"Quiz latwy", "Quiz trudny"};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const std::vector<QuizResult> results = parseResults(in);
+    const std::vector<QuizResult> results = parseResults(in, modeNames);
     std::string written;
     for (const QuizResult& result : results) {
         const std::string line = formatResultLine(result);
@@ -20,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written += line;
     }
     std::istringstream again(resultsHeader + written);
-    const std::vector<QuizResult> reread = parseResults(again);
+    const std::vector<QuizResult> reread = parseResults(again, modeNames);
     require(reread.size() == results.size(), "every written line reads back, the header does not");
     for (std::size_t i = 0; i < results.size(); ++i)
         require(formatResultLine(reread[i]) == formatResultLine(results[i]), "a line reads back unchanged");

@@ -23,9 +23,9 @@ ChooserRows rowsOf(const std::vector<std::string>& names)
 
 TEST(ChooserResults, EachRowShowsTheBestOfItsMapInTheCurrentMode)
 {
-    const std::vector<QuizResult> results{{"d", "Polska", Mode::EasyQuiz, "83.3333", 1, 3},
-                                          {"d", "Polska", Mode::EasyQuiz, "91.6667", 1, 3},
-                                          {"d", "Europa", Mode::HardQuiz, "50", 1, 3}};
+    const std::vector<QuizResult> results{{"d", "Polska", "Quiz latwy", "83.3333", 1, 3},
+                                          {"d", "Polska", "Quiz latwy", "91.6667", 1, 3},
+                                          {"d", "Europa", "Quiz trudny", "50", 1, 3}};
     const ChooserRows page = rowsOf({"Polska", "Swiat", "Europa"});
     EXPECT_EQ(bestResultLabels(results, page.rows, Mode::EasyQuiz), (std::vector<std::string>{"91.6667%", "", ""}));
     EXPECT_EQ(bestResultLabels(results, page.rows, Mode::HardQuiz), (std::vector<std::string>{"", "", "50%"}));

@@ -7,13 +7,13 @@ namespace {
 class EasyQuiz : public QuizTest {
 protected:
     // Finds every point in the order asked, after `missesPerPoint[i]` wrong clicks on the i-th asked point.
-    void playToTheEnd(QuizProgress& run, const std::vector<int>& missesPerPoint)
+    void playToTheEnd(QuizProgress& quiz, const std::vector<int>& missesPerPoint)
     {
         for (int misses : missesPerPoint) {
             for (int m = 0; m < misses; ++m)
-                clickPoint(run, otherThanTarget(run));
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+                clickPoint(quiz, otherThanTarget(quiz));
+            clickPoint(quiz, quiz.targetIndex);
+            nextFrame(quiz);
         }
     }
 };
@@ -23,22 +23,23 @@ TEST_F(EasyQuiz, ScoresLessForPointsFoundAfterMisses)
     struct Case {
         std::vector<int> misses;
         const char* scoreText;
-        const char* endText;
+        std::string endText;
     };
     const Case cases[] = {
-        {{0, 0, 0}, "Punkty: 3/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 100%"},
-        {{1, 0, 0}, "Punkty: 2.5/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 83.3333%"},
-        {{2, 0, 0}, "Punkty: 2.33333/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 77.7778%"},
-        {{1, 1, 2}, "Punkty: 1.33333/3\nPozostalo: 0", "Brawo! \nTwoj wynik: 44.4444%"},
+        {{0, 0, 0}, "Punkty: 3/3\nPozostalo: 0", endText("100")},
+        {{1, 0, 0}, "Punkty: 2.5/3\nPozostalo: 0", endText("83.3333")},
+        {{2, 0, 0}, "Punkty: 2.33333/3\nPozostalo: 0", endText("77.7778")},
+        {{1, 1, 2}, "Punkty: 1.33333/3\nPozostalo: 0", endText("44.4444")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scoreText);
         std::srand(0);
+        results.clear();
         QuizProgress run = threePointQuiz();
         playToTheEnd(run, c.misses);
         EXPECT_EQ(run.scoreText, c.scoreText);
         EXPECT_EQ(run.promptText, c.endText);
-        EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound, pointFound}));
+        EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Found, PointStatus::Found, PointStatus::Found}));
     }
 }
 
@@ -55,10 +56,10 @@ TEST_F(EasyQuiz, PromptNamesTheTargetOnEveryEventAndTheEndMessageReplacesIt)
 {
     QuizProgress run = threePointQuiz();
     onMap(run, mouseMove());
-    EXPECT_EQ(run.promptText, "Nacisnij " + run.pointNames[run.targetIndex]);
+    EXPECT_EQ(run.promptText, "Nacisnij " + run.points[run.targetIndex].name);
     playToTheEnd(run, {0, 0, 0});
     onMap(run, mouseMove());
-    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_EQ(run.promptText, endText("100"));
 }
 
 TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
@@ -68,11 +69,11 @@ TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
     for (int miss = 1; miss <= 5; ++miss) {
         clickPoint(run, otherThanTarget(run));
         EXPECT_EQ(run.missCount, miss);
-        EXPECT_EQ(run.pointStatus[target], miss >= 4 ? pointMarked : pointOpen) << "after miss " << miss;
+        EXPECT_EQ(run.points[target].status, miss >= 4 ? PointStatus::Marked : PointStatus::Open) << "after miss " << miss;
     }
     clickPoint(run, target);
     EXPECT_EQ(run.score, 1.0 / 6);
-    EXPECT_EQ(run.pointStatus[target], pointFound);
+    EXPECT_EQ(run.points[target].status, PointStatus::Found);
 }
 
 TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
@@ -122,7 +123,7 @@ TEST_F(EasyQuiz, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
         clickMapAt(run, 200, 210);  // empty land under the button
         EXPECT_EQ(run.missCount, missesBefore + 1) << "Beta is a wrong point, the empty land counts nothing";
         EXPECT_EQ(run.foundCount, 1);
-        EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointFound}));
+        EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Open, PointStatus::Open, PointStatus::Found}));
         EXPECT_EQ(run.scoreText, "Punkty: 1/3\nPozostalo: 2");
     }
 }
@@ -147,7 +148,7 @@ TEST_F(EasyQuiz, TargetFoundTwiceInOneFrameCountsOnce)
     EXPECT_EQ(run.foundCount, 1);
     EXPECT_EQ(run.score, 1.0);
     EXPECT_EQ(run.missCount, 0);
-    EXPECT_EQ(run.pointStatus[target], pointFound);
+    EXPECT_EQ(run.points[target].status, PointStatus::Found);
 }
 
 TEST_F(EasyQuiz, PressesAfterTheEndCountNothing)
@@ -160,8 +161,8 @@ TEST_F(EasyQuiz, PressesAfterTheEndCountNothing)
     nextFrame(run);
     EXPECT_EQ(run.foundCount, 3);
     EXPECT_EQ(run.score, 3.0);
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound, pointFound}));
-    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Found, PointStatus::Found, PointStatus::Found}));
+    EXPECT_EQ(run.promptText, endText("100"));
 }
 
 TEST_F(EasyQuiz, MapWithoutPointsAsksNothingAndNeverEnds)
@@ -184,7 +185,7 @@ TEST_F(EasyQuiz, OnePointMapEndsAfterItsOnlyPoint)
     EXPECT_EQ(run.targetIndex, 0);
     clickPoint(run, 0);
     nextFrame(run);
-    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_EQ(run.promptText, endText("100"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(EditorStartFiles, ReadsThePathTheNameAndTheSettings)
     ASSERT_TRUE(start);
     EXPECT_EQ(start->imagePath, "/home/u/moje mapy/Europa.png");
     EXPECT_EQ(start->mapName, "Europa");
-    EXPECT_EQ(start->settings.mode, Mode::HardQuiz);
+    EXPECT_EQ(start->settings.mode, 3) << "the hard quiz";
     EXPECT_EQ(start->settings.mapWindowSize.x, 900);
     EXPECT_EQ(output, "");
 }

@@ -82,7 +82,7 @@ TEST_F(InputWhileTheFileDialogIsOpen, NoEventOfEitherWindowActs)
         {"Escape in the map window", Window::Map, MenuPage::Chooser, key(sf::Keyboard::Escape), {}},
         {"Escape held as the pointer moves over the map", Window::Map, MenuPage::Chooser, mouseMove(), escapeHeld()},
         {"a press on the point asked for", Window::Map, MenuPage::Chooser, press(),
-         mouseAt(quiz.pointXs[target], quiz.pointYs[target])},
+         mouseAt(quiz.points[target].position.x, quiz.points[target].position.y)},
         {"the menu window's close button", Window::Menu, MenuPage::Chooser, closed(), {}},
         {"Powrot", Window::Menu, MenuPage::Chooser, press(), inside(menuLayout().backLink)},
         {"a scrolling key", Window::Menu, MenuPage::Chooser, key(sf::Keyboard::End), {}},

@@ -139,7 +139,7 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
 
 TEST_F(FullDisk, ResultsAndPointMemoryKeepTheirOldFilesAndReport)
 {
-    const QuizResult result{"2026-12-16 09:15:35", "Polska", Mode::EasyQuiz, "100", 61, 2};
+    const QuizResult result{"2026-12-16 09:15:35", "Polska", "Quiz latwy", "100", 61, 2};
     write(resultsFilePath, std::string(resultsHeader) + formatResultLine(result));
     write(memoryFilePath, formatMemory({{"Polska", {{"Warszawa", {3, 2, 3, 20000}}}}}));
     fillTheDisk();

@@ -16,7 +16,7 @@ protected:
     }
 
     // Types `text` (letters, "-" and "_") as key presses, holding Shift for capitals.
-    void type(QuizProgress& run, const std::string& text)
+    void type(QuizProgress& quiz, const std::string& text)
     {
         for (char c : text) {
             InputSnapshot input;
@@ -29,16 +29,16 @@ protected:
             } else if (c == '-') {
                 code = Key::Dash;
             }
-            onMap(run, key(code), input);
+            onMap(quiz, key(code), input);
         }
     }
 
-    void enter(QuizProgress& run) { onMap(run, key(Key::Return)); }
+    void enter(QuizProgress& quiz) { onMap(quiz, key(Key::Return)); }
 
-    void answer(QuizProgress& run, const std::string& text)
+    void answer(QuizProgress& quiz, const std::string& text)
     {
-        type(run, text);
-        enter(run);
+        type(quiz, text);
+        enter(quiz);
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(HardQuiz, FirstEventMarksTheTargetAndShowsTheInstruction)
 {
     QuizProgress run = threePointQuiz();
     onMap(run, mouseMove());
-    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked);
     EXPECT_EQ(entryField, EntryField::Answer);
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
     EXPECT_EQ(run.modeTitle, "Aktualny tryb: Quiz trudny");
@@ -56,22 +56,22 @@ TEST_F(HardQuiz, RightNameWithShiftForTheCapitalFindsThePointAndTheNextIsMarked)
 {
     QuizProgress run = threePointQuiz();
     const int first = run.targetIndex;
-    type(run, run.pointNames[first]);
-    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n" + run.pointNames[first]);
+    type(run, run.points[first].name);
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n" + run.points[first].name);
     enter(run);
-    EXPECT_EQ(run.pointStatus[first], pointFound);
+    EXPECT_EQ(run.points[first].status, PointStatus::Found);
     EXPECT_EQ(run.typedAnswer, "");
     EXPECT_EQ(run.scoreText, "Punkty: 1/3\nPozostalo: 2");
     nextFrame(run);
     onMap(run, mouseMove());
     EXPECT_NE(run.targetIndex, first);
-    EXPECT_EQ(run.pointStatus[run.targetIndex], pointMarked);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked);
 }
 
 TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
 {
     QuizProgress run = threePointQuiz();
-    std::string lower = run.pointNames[run.targetIndex];
+    std::string lower = run.points[run.targetIndex].name;
     lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
     answer(run, lower);
     EXPECT_EQ(run.missCount, 1);
@@ -81,7 +81,7 @@ TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
 TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
 {
     QuizProgress run = threePointQuiz();
-    const std::string name = run.pointNames[run.targetIndex];
+    const std::string name = run.points[run.targetIndex].name;
     answer(run, "Zeta");
     EXPECT_EQ(run.crossFrames, 30);
     EXPECT_EQ(run.typedAnswer, "Zeta");
@@ -106,7 +106,7 @@ TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
 TEST_F(HardQuiz, RightAnswerAfterTwoMissesIsWorthOneThird)
 {
     QuizProgress run = threePointQuiz();
-    const std::string name = run.pointNames[run.targetIndex];
+    const std::string name = run.points[run.targetIndex].name;
     answer(run, "x");
     enter(run);
     onMap(run, key(Key::BackSpace));
@@ -130,7 +130,7 @@ TEST_F(HardQuiz, KeysGoToTheAnswerOnlyWhileItHoldsTheEntry)
 TEST_F(HardQuiz, PressesDoNothing)
 {
     QuizProgress run = threePointQuiz();
-    answer(run, run.pointNames[run.targetIndex]);
+    answer(run, run.points[run.targetIndex].name);
     type(run, "ab");
     nextFrame(run);
     onMap(run, mouseMove());
@@ -138,7 +138,7 @@ TEST_F(HardQuiz, PressesDoNothing)
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, run.targetIndex);
     clickMapAt(run, 200, 200);  // under the restart button
-    EXPECT_EQ(run.pointStatus, before.pointStatus);
+    EXPECT_EQ(pointStatuses(run), pointStatuses(before));
     EXPECT_EQ(run.foundCount, 1);
     EXPECT_EQ(run.targetIndex, before.targetIndex);
     EXPECT_EQ(run.missCount, 0);
@@ -150,7 +150,7 @@ TEST_F(HardQuiz, NameEnteredAgainAfterTheEndCountsNothing)
     QuizProgress run = threePointQuiz();
     std::string last;
     for (int point = 0; point < 3; ++point) {
-        last = run.pointNames[run.targetIndex];
+        last = run.points[run.targetIndex].name;
         answer(run, last);
         nextFrame(run);
     }
@@ -161,13 +161,13 @@ TEST_F(HardQuiz, NameEnteredAgainAfterTheEndCountsNothing)
     EXPECT_EQ(run.foundCount, 3);
     EXPECT_EQ(run.score, 3.0);
     EXPECT_EQ(run.crossFrames, 0);
-    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_EQ(run.promptText, endText("100"));
 }
 
 TEST_F(HardQuiz, TwoReturnsInOneFrameCountTheAnswerOnce)
 {
     QuizProgress run = threePointQuiz();
-    const std::string name = run.pointNames[run.targetIndex];
+    const std::string name = run.points[run.targetIndex].name;
     answer(run, name);
     answer(run, name);
     EXPECT_EQ(run.foundCount, 1);

@@ -19,10 +19,10 @@ TEST_F(LearningMode, ShowsTheClickedPointAndTurnsThePreviousOneRed)
     run.scoreText = "Punkty: 0/3\nPozostalo: 3";
     clickPoint(run, 0);
     EXPECT_EQ(run.promptText, "Alfa");
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointOpen, pointOpen}));
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Found, PointStatus::Open, PointStatus::Open}));
     clickPoint(run, 2);
     EXPECT_EQ(run.promptText, "Gamma");
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointFound}));
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Open, PointStatus::Open, PointStatus::Found}));
     EXPECT_EQ(run.shownPoint, 2);
     EXPECT_EQ(run.scoreText, "");
     EXPECT_EQ(run.modeTitle, "Aktualny tryb: Tryb nauki");
@@ -34,7 +34,7 @@ TEST_F(LearningMode, PressingTheShownPointTurnsItRedAndKeepsItsName)
     clickPoint(run, 1);
     clickPoint(run, 1);
     EXPECT_EQ(run.promptText, "Beta");
-    EXPECT_EQ(run.pointStatus[1], pointOpen);
+    EXPECT_EQ(run.points[1].status, PointStatus::Open);
 }
 
 TEST_F(LearningMode, PressOnEmptyMapChangesNothing)
@@ -77,10 +77,10 @@ TEST_F(LearningMode, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
     waitOutCooldown(run);
     clickPoint(run, 0);
     clickMapAt(run, 200, 210);  // empty land under the button
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointOpen}));
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Found, PointStatus::Open}));
     EXPECT_EQ(run.promptText, "Alfa");
     clickPoint(run, 1);
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointFound}));
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Open, PointStatus::Found}));
     EXPECT_EQ(run.promptText, "Beta");
 }
 
@@ -88,7 +88,7 @@ TEST_F(LearningMode, OnePointMapKeepsTheTargetDrawFinite)
 {
     QuizProgress run = quizOn({{"Solo", 400, 300}});
     clickPoint(run, 0);
-    EXPECT_EQ(run.pointStatus[0], pointFound);
+    EXPECT_EQ(run.points[0].status, PointStatus::Found);
     nextFrame(run);
     EXPECT_EQ(run.targetIndex, 0);
     EXPECT_EQ(run.foundCount, 0);

@@ -11,8 +11,8 @@
 namespace {
 
 // Points close enough for markers and outlines to overlap, one at the image's corner.
-const std::vector<int> xs{0, 20, 24, 26, 60, 61};
-const std::vector<int> ys{0, 20, 22, 30, 40, 44};
+const std::vector<QuizPoint> points{{"a", {0, 0}},   {"b", {20, 20}}, {"c", {24, 22}},
+                                     {"d", {26, 30}}, {"e", {60, 40}}, {"f", {61, 44}}};
 const sf::Color fills[] = {sf::Color::Red, sf::Color::Green, markedOrange, sf::Color::Red, sf::Color::Green,
                            markedOrange};
 
@@ -32,8 +32,8 @@ class ShapesOneByOne : public sf::Drawable {
 public:
     ShapesOneByOne()
     {
-        for (std::size_t k = 0; k < xs.size(); ++k) {
-            m_shapes.push_back(makePointMarker(xs[k], ys[k]));
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            m_shapes.push_back(makePointMarker(points[k].position));
             m_shapes.back().setFillColor(fills[k]);
         }
     }
@@ -49,9 +49,9 @@ private:
 
 TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
 {
-    MarkerBatch batch(makePointMarkers(xs, ys));
-    ASSERT_EQ(batch.size(), xs.size());
-    for (std::size_t k = 0; k < xs.size(); ++k)
+    MarkerBatch batch(makePointMarkers(points));
+    ASSERT_EQ(batch.size(), points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
         batch.setFillColour(k, fills[k]);
     const ShapesOneByOne shapes;
     for (sf::Vector2u size : {sf::Vector2u(80, 60), sf::Vector2u(40, 30), sf::Vector2u(133, 97)}) {
@@ -67,7 +67,7 @@ TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
 
 TEST(MarkerBatch, MarkerCoversItsPointWithTheFillAndTwoPixelsOfOutline)
 {
-    MarkerBatch batch(makePointMarkers({40}, {30}));
+    MarkerBatch batch(makePointMarkers({{"a", {40, 30}}}));
     batch.setFillColour(0, sf::Color::Red);
     const sf::Image image = render(batch, {80, 60});
     const sf::Color outline(78, 86, 166);  // (0, 0, 119) at alpha 155 over the background

@@ -10,17 +10,17 @@ TEST(MarkerColour, FollowsThePointsStatus)
 {
     const sf::Color current(1, 2, 3, 4);
     struct Case {
-        int status;
+        PointStatus status;
         int blink;
         sf::Color colour;
     };
-    const Case cases[] = {{pointOpen, 0, sf::Color::Red},      {pointFound, 700, sf::Color::Green},
-                          {pointMarked, 0, markedOrange},      {pointMarked, 499, markedOrange},
-                          {pointMarked, 500, sf::Color::Green}, {pointMarked, 999, sf::Color::Green},
-                          {pointMarked, 1000, markedOrange},   {pointMarked, 1600, sf::Color::Green},
-                          {7, 0, current},                     {-1, 800, current}};
+    const Case cases[] = {{PointStatus::Open, 0, sf::Color::Red},      {PointStatus::Found, 700, sf::Color::Green},
+                          {PointStatus::Marked, 0, markedOrange},      {PointStatus::Marked, 499, markedOrange},
+                          {PointStatus::Marked, 500, sf::Color::Green}, {PointStatus::Marked, 999, sf::Color::Green},
+                          {PointStatus::Marked, 1000, markedOrange},   {PointStatus::Marked, 1600, sf::Color::Green},
+                          {PointStatus{7}, 0, current},         {PointStatus{-1}, 800, current}};
     for (const Case& c : cases)
-        EXPECT_EQ(markerColour(c.status, c.blink, current), c.colour) << c.status << " at " << c.blink << " ms";
+        EXPECT_EQ(markerColour(c.status, c.blink, current), c.colour) << static_cast<int>(c.status) << " at " << c.blink << " ms";
 }
 
 }  // namespace

@@ -8,14 +8,14 @@ namespace {
 
 class MenuPress : public QuizTest {
 protected:
-    void pressAt(QuizProgress& run, const sf::FloatRect& button)
+    void pressAt(QuizProgress& quiz, const sf::FloatRect& button)
     {
-        press(run, menuLayout(), {button.left + button.width / 2, button.top + button.height / 2});
+        press(quiz, menuLayout(), {button.left + button.width / 2, button.top + button.height / 2});
     }
 
-    void press(QuizProgress& run, const MenuLayout& layout, sf::Vector2f point)
+    void press(QuizProgress& quiz, const MenuLayout& layout, sf::Vector2f point)
     {
-        pressControlsButtons(run, choices.mode, entryField, menuRun.menuButtonHit, layout, point);
+        pressControlsButtons(quiz, choices.mode, entryField, menuRun.menuButtonHit, layout, point);
     }
 };
 
@@ -140,7 +140,9 @@ TEST_F(MenuPress, StartsSetTheirPromptsAndKeepWhatTheyDoNotTouch)
         entryField = EntryField::HeightScale;
         run.hintText = "hint";
         run.missCount = 3;
-        run.pointStatus = {pointFound, pointMarked, pointFound};
+        for (QuizPoint& point : run.points)
+            point.status = PointStatus::Found;
+        run.points[1].status = PointStatus::Marked;
         startMode(run, choices.mode, entryField, c.mode);
         EXPECT_EQ(run.promptPrefix, c.prefix);
         EXPECT_EQ(run.promptText, c.prompt ? c.prompt : "unchanged");
@@ -150,7 +152,7 @@ TEST_F(MenuPress, StartsSetTheirPromptsAndKeepWhatTheyDoNotTouch)
         EXPECT_EQ(entryField, EntryField::None);
         EXPECT_EQ(run.hintText, "");
         EXPECT_EQ(run.missCount, 0);
-        EXPECT_EQ(run.pointStatus, std::vector<int>({pointOpen, pointOpen, pointOpen}));
+        EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Open, PointStatus::Open, PointStatus::Open}));
     }
 }
 

@@ -61,10 +61,10 @@ TEST(Notice, PressesAndKeysAfterTheGraceEndItOtherEventsDoNot)
 
 class MenuNotice : public QuizTest {
 protected:
-    void typeInMenu(QuizProgress& run, std::initializer_list<sf::Keyboard::Key> keys)
+    void typeInMenu(QuizProgress& quiz, std::initializer_list<sf::Keyboard::Key> keys)
     {
         for (const sf::Keyboard::Key code : keys)
-            onMenu(run, key(code));
+            onMenu(quiz, key(code));
     }
 };
 

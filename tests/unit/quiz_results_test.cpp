@@ -9,13 +9,19 @@ namespace {
 
 class QuizResults : public QuizTest {
 protected:
-    // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`.
-    void playToTheEnd(QuizProgress& run, double secondsPerPoint)
+    // Finds every point at the first try, one frame apart, the clock going on by `secondsPerPoint`: a click
+    // on it, or in the hard quiz its name typed.
+    void playToTheEnd(QuizProgress& quiz, double secondsPerPoint)
     {
-        while (!quizComplete(run)) {
-            run.clock.seconds += secondsPerPoint;
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+        while (!quizComplete(quiz)) {
+            quiz.clock.seconds += secondsPerPoint;
+            if (choices.mode == Mode::HardQuiz) {
+                quiz.typedAnswer = quiz.points[quiz.targetIndex].name;
+                onMap(quiz, key(sf::Keyboard::Return));
+            } else {
+                clickPoint(quiz, quiz.targetIndex);
+            }
+            nextFrame(quiz);
         }
     }
 
@@ -33,15 +39,16 @@ TEST_F(QuizResults, AFinishedQuizIsTakenOnceWithItsTimeAndResult)
 {
     QuizProgress run = started(10.0);
     playToTheEnd(run, 20.5);
-    const std::optional<QuizResult> result = takeFinishedQuiz(run, Mode::EasyQuiz);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(formatResultLine(*result), "2026-12-16 09:15:35\tPolska\tQuiz latwy\t100\t61\t3\n");
+    ASSERT_EQ(results.size(), 1u) << "taken by the tick that saw the completion";
+    EXPECT_EQ(formatResultLine(results.back()), "2026-12-16 09:15:35\tPolska\tQuiz latwy\t100\t61\t3\n");
     EXPECT_FALSE(takeFinishedQuiz(run, Mode::EasyQuiz)) << "the same completion again";
 
     resetQuizProgress(run);
     EXPECT_FALSE(takeFinishedQuiz(run, Mode::EasyQuiz)) << "an open quiz";
+    choices.mode = Mode::HardQuiz;
     playToTheEnd(run, 1.0);
-    ASSERT_TRUE(takeFinishedQuiz(run, Mode::HardQuiz));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results.back().mode, "Quiz trudny");
 }
 
 TEST_F(QuizResults, OnlyTheEasyAndTheHardQuizKeepResults)
@@ -63,7 +70,7 @@ TEST(EndNote, TimeInMinutesAndSecondsAndTheBest)
 
 class QuizResultsOnDisk : public TempLibrary {};
 
-TEST_F(QuizResultsOnDisk, RecordingAppendsTheLineAndTheEndMessageGetsItsSecondLine)
+TEST_F(QuizResultsOnDisk, FinishingTakesOneLineAndTheEndMessageGetsItsSecondLine)
 {
     writeFile(resultsFilePath, std::string(resultsHeader) +
                                    "2026-12-01 08:00:00\tPolska\tQuiz latwy\t91.6667\t200\t3\n"
@@ -71,15 +78,20 @@ TEST_F(QuizResultsOnDisk, RecordingAppendsTheLineAndTheEndMessageGetsItsSecondLi
     QuizProgress run = makeQuizProgress({{"A", "B"}, {10, 20}, {10, 20}});
     run.mapName = "Polska";
     run.clock.seconds = 83.9;
-    run.pointStatus = {pointFound, pointFound};
+    for (QuizPoint& point : run.points)
+        point.status = PointStatus::Found;
     run.foundCount = 2;
     run.score = 1.5;
 
-    recordFinishedQuiz(run, Mode::EasyQuiz, data);
-    recordFinishedQuiz(run, Mode::EasyQuiz, data);
+    std::vector<QuizResult> known = readResultsFile(data, resultModeNames());
+    const std::optional<QuizResult> finished = finishQuiz(run, Mode::EasyQuiz, known);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(finishQuiz(run, Mode::EasyQuiz, known)) << "one result per completion";
+    ASSERT_EQ(known.size(), 3u);
+    ASSERT_TRUE(appendResult(data, *finished));
     checkQuizEnd(run);
     EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 75%\nCzas: 1:23   Najlepszy wynik: 91.6667%");
-    const std::vector<QuizResult> results = readResultsFile(data);
+    const std::vector<QuizResult> results = readResultsFile(data, resultModeNames());
     ASSERT_EQ(results.size(), 3u) << "one line per completion";
     EXPECT_EQ(results.back().percentage, "75");
 

@@ -8,6 +8,7 @@
 #include "quiz/map_layout.h"
 #include "quiz/map_window_events.h"
 #include "quiz/quiz_state.h"
+#include "quiz/quiz_tick.h"
 #include "quiz/scoring.h"
 #include "quiz/target_draw.h"
 #include "shared/input_snapshot.h"
@@ -42,6 +43,7 @@ protected:
     MenuRun menuRun;
     MapWindowGeometry map;
     sf::Vector2f menuScale{1.f, 1.f};
+    std::vector<QuizResult> results;  // the results file's lines as the frame loop knows them
 
     static QuizProgress quizOn(const std::vector<TestPoint>& points)
     {
@@ -127,37 +129,41 @@ protected:
     }
 
     // A map-window event handled as the frame loop does.
-    WindowRequests onMap(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
+    WindowRequests onMap(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMapWindowEvent({run, entryField, frame, choices}, mapLayout(), map.scale, event, input);
+        return handleMapWindowEvent({quiz, entryField, frame, choices}, mapLayout(), map.scale, event, input);
     }
 
     // A menu-window event handled as the frame loop does.
-    WindowRequests onMenu(QuizProgress& run, const sf::Event& event, const InputSnapshot& input = {})
+    WindowRequests onMenu(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMenuWindowEvent({run, entryField, frame, menuRun, choices}, menuLayout(), map, menuScale, event,
+        return handleMenuWindowEvent({quiz, entryField, frame, menuRun, choices}, menuLayout(), map, menuScale, event,
                                      input);
     }
 
-    void clickPoint(QuizProgress& run, int point) { onMap(run, press(), mouseAt(run.pointXs[point], run.pointYs[point])); }
+    void clickPoint(QuizProgress& quiz, int point) { onMap(quiz, press(), mouseAt(quiz.points[point].position.x, quiz.points[point].position.y)); }
 
-    void clickMapAt(QuizProgress& run, float x, float y) { onMap(run, press(), mouseAt(x, y)); }
+    void clickMapAt(QuizProgress& quiz, float x, float y) { onMap(quiz, press(), mouseAt(x, y)); }
 
-    // A point other than the target, for wrong clicks.
-    static int otherThanTarget(const QuizProgress& run) { return (run.targetIndex + 1) % run.pointCount; }
-
-    // The end of a frame (cool-down tick, end check, flags cleared) and the top of the next (target draw).
-    void nextFrame(QuizProgress& run)
+    // The end message of a quiz that took no time, when its result is the best so far.
+    static std::string endText(const std::string& percentage)
     {
-        tickClickCooldown(run);
-        checkQuizEnd(run);
-        frame.menuToggledThisFrame = false;
-        pickNextTarget(run);
+        return "Brawo! \nTwoj wynik: " + percentage + "%\nCzas: 0:00   Najlepszy wynik: " + percentage + "%";
     }
 
-    void waitOutCooldown(QuizProgress& run)
+    // A point other than the target, for wrong clicks.
+    static int otherThanTarget(const QuizProgress& quiz) { return (quiz.targetIndex + 1) % pointCount(quiz); }
+
+    // The rest of a tick after its events and the top of the next, as the frame loop plays them.
+    void nextFrame(QuizProgress& quiz)
     {
-        while (run.clickCooldown > 0)
-            nextFrame(run);
+        updateQuizAfterEvents(quiz, choices.mode, frame, results);
+        startQuizTick(quiz);
+    }
+
+    void waitOutCooldown(QuizProgress& quiz)
+    {
+        while (quiz.clickCooldown > 0)
+            nextFrame(quiz);
     }
 };

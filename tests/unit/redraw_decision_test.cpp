@@ -1,6 +1,7 @@
 #include "app/redraw_decision.h"
 #include "menu/menu_window_look.h"
 #include "quiz/map_window_look.h"
+#include "quiz/quiz_modes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@ namespace {
 QuizProgress threePointRun()
 {
     QuizProgress run;
-    run.pointCount = 3;
-    run.pointStatus = {pointOpen, pointOpen, pointOpen};
+    run.points.resize(3);
     run.promptText = "Nacisnij Warszawa";
     run.scoreText = "0/0";
     return run;
@@ -73,7 +73,7 @@ TEST(MapWindowLook, ChangesWithWhatTheMapWindowShows)
         {"menu toggle", [](QuizProgress&, int&, WindowPlace&, bool& shown) { shown = true; }, true},
         {"cross", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.crossFrames = 20; }, true},
         {"cross counting down", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.crossFrames = 5; }, false},
-        {"a point found", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.pointStatus[1] = pointFound; }, true},
+        {"a point found", [](QuizProgress& r, int&, WindowPlace&, bool&) { r.points[1].status = PointStatus::Found; }, true},
         {"blink without a marked point", [](QuizProgress&, int& blink, WindowPlace&, bool&) { blink = 700; }, false},
         {"window size", [](QuizProgress&, int&, WindowPlace& p, bool&) { p.size.x = 400; }, true},
         {"window position", [](QuizProgress&, int&, WindowPlace& p, bool&) { p.position.y = 30; }, true},
@@ -95,7 +95,7 @@ TEST(MapWindowLook, ChangesWithWhatTheMapWindowShows)
 TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIsTyped)
 {
     QuizProgress run = threePointRun();
-    run.pointStatus[2] = pointMarked;
+    run.points[2].status = PointStatus::Marked;
     const EntryField none = EntryField::None, answer = EntryField::Answer;
     EXPECT_TRUE(mapWindowLook(run, none, false, 100, mapPlace).layers.markedOrange);
     EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace).layers.markedOrange);
@@ -103,7 +103,7 @@ TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIs
     EXPECT_TRUE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
     EXPECT_FALSE(mapWindowLook(run, answer, false, 499, mapPlace).answerCaret);
     EXPECT_FALSE(mapWindowLook(run, answer, false, 600, {{800, 600}, {0, 0}, false}).answerCaret);
-    run.foundCount = run.pointCount;
+    run.foundCount = pointCount(run);
     EXPECT_FALSE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
 }
 

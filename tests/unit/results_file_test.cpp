@@ -3,6 +3,7 @@
 
 #include "library/calendar.h"
 #include "library/results_file.h"
+#include "quiz/quiz_modes.h"
 #include "temp_library.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,21 @@
 
 namespace {
 
-const QuizResult polskaEasy{"2026-12-16 09:15:35", "Polska", Mode::EasyQuiz, "83.3333", 83, 3};
+const std::vector<std::string> modeNames = resultModeNames();
+const QuizResult polskaEasy{"2026-12-16 09:15:35", "Polska", "Quiz latwy", "83.3333", 83, 3};
 
 TEST(ResultLine, IsTabSeparatedAndReadsBack)
 {
     EXPECT_EQ(formatResultLine(polskaEasy), "2026-12-16 09:15:35\tPolska\tQuiz latwy\t83.3333\t83\t3\n");
-    const QuizResult hard{"2027-01-02 00:00:00", "Europa", Mode::HardQuiz, "100", 0, 1};
+    const QuizResult hard{"2027-01-02 00:00:00", "Europa", "Quiz trudny", "100", 0, 1};
     for (const QuizResult& result : {polskaEasy, hard}) {
         std::string line = formatResultLine(result);
         line.pop_back();
-        const std::optional<QuizResult> back = parseResultLine(line);
+        const std::optional<QuizResult> back = parseResultLine(line, modeNames);
         ASSERT_TRUE(back) << line;
         EXPECT_EQ(formatResultLine(*back), formatResultLine(result));
     }
-    EXPECT_TRUE(parseResultLine("2026-12-16 09:15:35\tPolska\tQuiz latwy\t83.3333\t83\t3\r"))
+    EXPECT_TRUE(parseResultLine("2026-12-16 09:15:35\tPolska\tQuiz latwy\t83.3333\t83\t3\r", modeNames))
         << "a line edited on Windows";
 }
 
@@ -54,27 +56,27 @@ TEST(ResultLine, HostileLinesAreSkipped)
         "2026-12\x01-16\tPolska\tQuiz latwy\t83\t83\t3",
     };
     for (const char* line : hostile)
-        EXPECT_FALSE(parseResultLine(line)) << line;
+        EXPECT_FALSE(parseResultLine(line, modeNames)) << line;
 }
 
 TEST(ResultsFile, ReadingKeepsTheSoundLinesAmongBadOnes)
 {
     std::istringstream in(std::string(resultsHeader) + "garbage\n" + formatResultLine(polskaEasy) +
                           std::string("\0\xff\t\t\n", 5) + formatResultLine(polskaEasy));
-    EXPECT_EQ(parseResults(in).size(), 2u);
+    EXPECT_EQ(parseResults(in, modeNames).size(), 2u);
 }
 
 TEST(ResultsFile, BestIsTheHighestOfTheMapInTheMode)
 {
     const std::vector<QuizResult> results{
-        {"d", "Polska", Mode::EasyQuiz, "83.3333", 1, 3}, {"d", "Polska", Mode::EasyQuiz, "100", 1, 3},
-        {"d", "Polska", Mode::EasyQuiz, "9.5", 1, 3},     {"d", "Polska", Mode::HardQuiz, "50", 1, 3},
-        {"d", "Europa", Mode::EasyQuiz, "66.6667", 1, 3}};
-    EXPECT_EQ(bestPercentage(results, "Polska", Mode::EasyQuiz), "100") << "compared as numbers, not as text";
-    EXPECT_EQ(bestPercentage(results, "Polska", Mode::HardQuiz), "50");
-    EXPECT_EQ(bestPercentage(results, "Europa", Mode::EasyQuiz), "66.6667");
-    EXPECT_EQ(bestPercentage(results, "Europa", Mode::HardQuiz), std::nullopt);
-    EXPECT_EQ(bestPercentage(results, "Swiat", Mode::EasyQuiz), std::nullopt);
+        {"d", "Polska", "Quiz latwy", "83.3333", 1, 3}, {"d", "Polska", "Quiz latwy", "100", 1, 3},
+        {"d", "Polska", "Quiz latwy", "9.5", 1, 3},     {"d", "Polska", "Quiz trudny", "50", 1, 3},
+        {"d", "Europa", "Quiz latwy", "66.6667", 1, 3}};
+    EXPECT_EQ(bestPercentage(results, "Polska", "Quiz latwy"), "100") << "compared as numbers, not as text";
+    EXPECT_EQ(bestPercentage(results, "Polska", "Quiz trudny"), "50");
+    EXPECT_EQ(bestPercentage(results, "Europa", "Quiz latwy"), "66.6667");
+    EXPECT_EQ(bestPercentage(results, "Europa", "Quiz trudny"), std::nullopt);
+    EXPECT_EQ(bestPercentage(results, "Swiat", "Quiz latwy"), std::nullopt);
 }
 
 class ResultsFileOnDisk : public TempLibrary {};
@@ -87,7 +89,7 @@ TEST_F(ResultsFileOnDisk, AppendingStartsANewFileWithTheHeaderAndKeepsOldLines)
     writeFile(resultsFilePath, "a line a person typed without an end");
     ASSERT_TRUE(appendResult(data, polskaEasy));
     EXPECT_EQ(readFile(resultsFilePath), "a line a person typed without an end\n" + formatResultLine(polskaEasy));
-    EXPECT_EQ(readResultsFile(data).size(), 1u);
+    EXPECT_EQ(readResultsFile(data, modeNames).size(), 1u);
 }
 
 TEST_F(ResultsFileOnDisk, AFailedAppendReportsAndLeavesNothing)
@@ -97,7 +99,7 @@ TEST_F(ResultsFileOnDisk, AFailedAppendReportsAndLeavesNothing)
     EXPECT_FALSE(appendResult(withoutFiles, polskaEasy));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\n");
     EXPECT_FALSE(std::filesystem::exists(root / "Missing"));
-    EXPECT_TRUE(readResultsFile(withoutFiles).empty());
+    EXPECT_TRUE(readResultsFile(withoutFiles, modeNames).empty());
 }
 
 TEST(Calendar, DayNumbersAndDates)

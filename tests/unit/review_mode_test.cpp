@@ -31,21 +31,21 @@ protected:
         return run;
     }
 
-    void pressMenu(QuizProgress& run, const sf::FloatRect& button)
+    void pressMenu(QuizProgress& quiz, const sf::FloatRect& button)
     {
-        pressControlsButtons(run, choices.mode, entryField, menuRun.menuButtonHit, menuLayout(),
+        pressControlsButtons(quiz, choices.mode, entryField, menuRun.menuButtonHit, menuLayout(),
                              {button.left + button.width / 2, button.top + button.height / 2});
     }
 
     // The points asked in turn when each is found at the first try.
-    std::vector<std::string> askedInTurn(QuizProgress& run)
+    std::vector<std::string> askedInTurn(QuizProgress& quiz)
     {
         std::vector<std::string> asked;
-        for (int guard = 0; guard < 20 && !quizComplete(run) && hasTarget(run); ++guard) {
-            onMap(run, mouseMove());
-            asked.push_back(run.pointNames[run.targetIndex]);
-            clickPoint(run, run.targetIndex);
-            nextFrame(run);
+        for (int guard = 0; guard < 20 && !quizComplete(quiz) && hasTarget(quiz); ++guard) {
+            onMap(quiz, mouseMove());
+            asked.push_back(quiz.points[quiz.targetIndex].name);
+            clickPoint(quiz, quiz.targetIndex);
+            nextFrame(quiz);
         }
         return asked;
     }
@@ -54,7 +54,7 @@ protected:
 TEST_F(Review, TheEasyQuizFeedsTheMemory)
 {
     QuizProgress run = reviewedQuiz();
-    const std::string missed = run.pointNames[run.targetIndex];
+    const std::string missed = run.points[run.targetIndex].name;
     const PointRecord before = run.pointMemory[missed];
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, run.targetIndex);
@@ -62,7 +62,7 @@ TEST_F(Review, TheEasyQuizFeedsTheMemory)
     EXPECT_TRUE(run.memoryChanged);
 
     nextFrame(run);
-    const std::string found = run.pointNames[run.targetIndex];
+    const std::string found = run.points[run.targetIndex].name;
     const PointRecord foundBefore = run.pointMemory[found];
     clickPoint(run, run.targetIndex);
     EXPECT_EQ(run.pointMemory[found],
@@ -73,7 +73,7 @@ TEST_F(Review, TheHardQuizFeedsTheMemory)
 {
     choices.mode = Mode::HardQuiz;
     QuizProgress run = reviewedQuiz();
-    const std::string target = run.pointNames[run.targetIndex];
+    const std::string target = run.points[run.targetIndex].name;
     run.typedAnswer = "Nowhere";
     checkTypedAnswer(run);
     EXPECT_FALSE(run.memoryChanged) << "the point is still asked";
@@ -86,11 +86,11 @@ TEST_F(Review, TheHardQuizFeedsTheMemory)
 TEST_F(Review, APointSkippedAfterAMissGoesBackToTheFirstBoxAndOneSkippedCleanIsNotAsked)
 {
     QuizProgress run = reviewedQuiz();
-    const std::string clean = run.pointNames[run.targetIndex];
+    const std::string clean = run.points[run.targetIndex].name;
     skipTarget(run);
     EXPECT_FALSE(run.memoryChanged) << clean << " was skipped without a try";
 
-    const std::string missed = run.pointNames[run.targetIndex];
+    const std::string missed = run.points[run.targetIndex].name;
     clickPoint(run, otherThanTarget(run));
     skipTarget(run);
     EXPECT_EQ(run.pointMemory[missed].box, lowestBox);
@@ -101,7 +101,7 @@ TEST_F(Review, TheLearningModeFeedsNothing)
 {
     choices.mode = Mode::Learning;
     QuizProgress run = reviewedQuiz();
-    for (int point = 0; point < run.pointCount; ++point)
+    for (int point = 0; point < pointCount(run); ++point)
         clickPoint(run, point);
     EXPECT_FALSE(run.memoryChanged);
 }
@@ -116,7 +116,7 @@ TEST_F(Review, AsksTheDuePointsWeakestBoxFirstThenInFileOrder)
     EXPECT_EQ(askedInTurn(run), (std::vector<std::string>{"A", "C", "E", "B"}));
     EXPECT_EQ(run.modeTitle, "Aktualny tryb: Powtorka");
     EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
-    EXPECT_EQ(run.pointStatus, (std::vector<int>{pointFound, pointFound, pointFound, pointOpen, pointFound}));
+    EXPECT_EQ(pointStatuses(run), (std::vector<PointStatus>{PointStatus::Found, PointStatus::Found, PointStatus::Found, PointStatus::Open, PointStatus::Found}));
 }
 
 TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
@@ -127,9 +127,9 @@ TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
     startSavedMode(run, choices.mode);
     onMap(run, mouseMove());
     EXPECT_EQ(run.promptText, "Nic do powtorki");
-    for (int point = 0; point < run.pointCount; ++point)
+    for (int point = 0; point < pointCount(run); ++point)
         clickPoint(run, point);
-    EXPECT_EQ(run.pointStatus, std::vector<int>(5, pointOpen)) << "nothing to click";
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>(5, PointStatus::Open)) << "nothing to click";
     EXPECT_FALSE(run.memoryChanged);
 
     // A miss in the easy quiz sends its point back to the first box.
@@ -138,13 +138,13 @@ TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
     const int missed = run.targetIndex;
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, missed);
-    EXPECT_EQ(run.pointMemory[run.pointNames[missed]].box, lowestBox);
+    EXPECT_EQ(run.pointMemory[run.points[missed].name].box, lowestBox);
 
     pressMenu(run, menuLayout().reviewButton);
     waitOutCooldown(run);
     onMap(run, mouseMove());
     EXPECT_EQ(run.targetIndex, missed);
-    EXPECT_EQ(run.promptText, "Nacisnij " + run.pointNames[missed]);
+    EXPECT_EQ(run.promptText, "Nacisnij " + run.points[missed].name);
     clickPoint(run, missed);
     nextFrame(run);
     EXPECT_TRUE(quizComplete(run));
@@ -162,7 +162,7 @@ TEST_F(Review, SkipTakesTheNextDuePointAndComesRound)
     startSavedMode(run, choices.mode);
     std::vector<std::string> asked;
     for (int skips = 0; skips < 5; ++skips) {
-        asked.push_back(run.pointNames[run.targetIndex]);
+        asked.push_back(run.points[run.targetIndex].name);
         skipTarget(run);
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"A", "C", "E", "B", "A"}));

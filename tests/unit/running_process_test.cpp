@@ -1,5 +1,5 @@
 #include "child_process.h"
-#include "platform/process_output.h"
+#include "platform/posix/process_output.h"
 #include "temp_library.h"
 
 #include <optional>

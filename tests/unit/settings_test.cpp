@@ -71,7 +71,7 @@ TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues)
     const std::optional<Settings> s = readSettingsFile(data);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->complete);
-    EXPECT_EQ(s->mode, Mode::Learning);
+    EXPECT_EQ(s->mode, 2) << "the learning mode";
     EXPECT_EQ(s->mapWindowSize, sf::Vector2i(531, 595));
     EXPECT_EQ(s->currentMap, 4);
     EXPECT_TRUE(s->menuShown);

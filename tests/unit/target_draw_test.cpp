@@ -32,7 +32,7 @@ TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
         run.missCount = 3;
         run.hintText = "hint";
         pickNextTarget(run);
-        EXPECT_NE(run.pointStatus[run.targetIndex], pointFound);
+        EXPECT_NE(run.points[run.targetIndex].status, PointStatus::Found);
         EXPECT_EQ(run.missCount, 0);
         EXPECT_EQ(run.hintText, "");
     }
@@ -54,10 +54,11 @@ TEST_F(TargetDraw, CompleteQuizClearsMissesAndHintEveryFrame)
 TEST_F(TargetDraw, StopsWhenNoPointIsLeftThatIsNotFound)
 {
     QuizProgress run = quizOn(pointsInARow(4));
-    std::fill(run.pointStatus.begin(), run.pointStatus.end(), pointFound);
+    for (QuizPoint& point : run.points)
+        point.status = PointStatus::Found;
     run.foundCount = 0;  // as in the learning mode, where choices.menuShown points are not counted
     pickNextTarget(run);
-    EXPECT_EQ(run.pointStatus[run.targetIndex], pointFound);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Found);
 }
 
 TEST_F(TargetDraw, SkipNeverAsksTheSamePointAndReachesEveryOther)
@@ -80,11 +81,11 @@ TEST_F(TargetDraw, SkipUnmarksTheTargetAndClearsTheHint)
 {
     QuizProgress run = quizOn(pointsInARow(3));
     const int skipped = run.targetIndex;
-    run.pointStatus[skipped] = pointMarked;
+    run.points[skipped].status = PointStatus::Marked;
     run.missCount = 4;
     run.hintText = "hint";
     skipTarget(run);
-    EXPECT_EQ(run.pointStatus[skipped], pointOpen);
+    EXPECT_EQ(run.points[skipped].status, PointStatus::Open);
     EXPECT_EQ(run.missCount, 0);
     EXPECT_EQ(run.hintText, "");
 }
@@ -92,11 +93,11 @@ TEST_F(TargetDraw, SkipUnmarksTheTargetAndClearsTheHint)
 TEST_F(TargetDraw, SkipOnAOnePointMapKeepsItsOnlyPoint)
 {
     QuizProgress run = quizOn(pointsInARow(1));
-    run.pointStatus[0] = pointMarked;
+    run.points[0].status = PointStatus::Marked;
     run.hintText = "hint";
     skipTarget(run);
     EXPECT_EQ(run.targetIndex, 0);
-    EXPECT_EQ(run.pointStatus[0], pointOpen);
+    EXPECT_EQ(run.points[0].status, PointStatus::Open);
     EXPECT_EQ(run.hintText, "");
 }
 
@@ -111,8 +112,8 @@ TEST_F(TargetDraw, SkipAfterTheEndReopensNothing)
     skipTarget(run);
     nextFrame(run);
     EXPECT_EQ(run.targetIndex, target);
-    EXPECT_EQ(run.pointStatus, std::vector<int>({pointFound, pointFound}));
-    EXPECT_EQ(run.promptText, "Brawo! \nTwoj wynik: 100%");
+    EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>({PointStatus::Found, PointStatus::Found}));
+    EXPECT_EQ(run.promptText, endText("100"));
 }
 
 TEST_F(TargetDraw, SkipOnAMapWithoutPointsDoesNothing)

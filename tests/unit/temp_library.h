@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 class TempLibrary : public ::testing::Test {
 protected:
     TempLibrary() : root(uniqueFolder()), data(root), state{data} {}
@@ -55,9 +57,10 @@ protected:
 private:
     std::filesystem::path uniqueFolder()
     {
+        // Named by the process too: the tests run side by side, each case in a process of its own.
         return std::filesystem::temp_directory_path() /
-               ("mapownik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(counter_++) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+               ("mapownik-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     }
 
     static inline int counter_ = 0;

@@ -95,7 +95,7 @@ TEST(TextLayout, ScoreLineAndMenuToggleStayApartAndInside)
             sf::Image image;
             image.create(static_cast<unsigned>(width), 600, sf::Color::White);
             QuizProgress quiz;
-            quiz.pointCount = points;
+            quiz.points.resize(static_cast<std::size_t>(points));
             MapWindowWidgets map(image, quiz, programFont());
             map.scoreText.setString(scoreLine(1.0 / 3.0, points, 0));
             map.menuToggleText.setString(menuToggleLabel(true));

@@ -7,11 +7,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 cache="$here/.cache"
 qgis_version=3.22.16+dfsg-1
 gpkg="$cache/qgis/usr/share/qgis/resources/data/world_map.gpkg"
+gshhg_version=2.3.7-6
+gshhg="$cache/gshhg/usr/share/gmt-gshhg"
 
 install_tools() {
-    if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null; then
+    if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null || ! command -v gmt >/dev/null; then
         apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y gdal-bin librsvg2-bin
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends gdal-bin librsvg2-bin gmt
     fi
 }
 
@@ -20,6 +22,20 @@ fetch_natural_earth() {
     mkdir -p "$cache"
     (cd "$cache" && apt-get download "qgis-common=$qgis_version")
     dpkg-deb -x "$cache/qgis-common_${qgis_version}_all.deb" "$cache/qgis"
+}
+
+# GSHHG's lakes (level 2) and the islands in them (level 3) of at least 100 km², at its
+# intermediate resolution, from the pinned data package rather than the one GMT may have installed.
+fetch_lakes() {
+    out="$cache/lakes.txt"
+    [ -f "$out" ] && return
+    if [ ! -d "$gshhg" ]; then
+        mkdir -p "$cache"
+        (cd "$cache" && apt-get download "gmt-gshhg-low=$gshhg_version")
+        dpkg-deb -x "$cache/gmt-gshhg-low_${gshhg_version}_all.deb" "$cache/gshhg"
+    fi
+    gmt coast -R-180/180/-90/90 -Di -A100/2/3 -M -W --DIR_GSHHG="$gshhg" --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
 }
 
 export_layer() {
@@ -34,5 +50,6 @@ install_tools
 fetch_natural_earth
 export_layer countries countries -select iso_a2,NAME
 export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
+fetch_lakes
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"

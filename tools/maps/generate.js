@@ -4,24 +4,30 @@ import { join } from 'node:path';
 import maps from './maps.js';
 import { loadAdmin1, loadCountries } from './geodata.js';
 import { fittedProjection } from './projection.js';
-import { pictureSvg, regionSvg } from './svg.js';
+import { borderLines, lakeSvg, pictureSvg, regionSvg } from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
 import { ruleViolations } from './rules.js';
+import { mainTerritory } from './territory.js';
+import { insetProblems, lakeProblems, verifyMap } from './verify.js';
+import { loadLakes } from './lakes.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
 const admin1 = loadAdmin1(cacheDir);
 const layers = { countries: loadCountries(cacheDir, admin1), admin1 };
+const water = loadLakes(cacheDir);
+const countryBorders = borderLines(layers.countries);
 
-function report(map, points) {
-  const count = (placement) => points.filter((p) => p.placement === placement);
-  const nudged = count('nudged').map((p) => `${p.name} ${p.shift.toFixed(1)} px`).join(', ');
-  console.log(`${map.name}: ${points.length} points, ${count('on').length} on their region (${map.regions.label}), `
-    + `${count('nudged').length} nudged inland${nudged ? ` (${nudged})` : ''}, ${count('off').length} off`);
-  const problems = [
-    ...count('off').map((p) => `${p.name}: not on its region`),
-    ...ruleViolations(map, points),
-  ];
+const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
+
+// One line per map: its points, those nudged onto their land, those passed over and why,
+// those the catalogue leaves out; then every problem found.
+function report(map, placed, problems) {
+  const { points, dropped } = placed;
+  const nudged = points.filter((p) => p.placement === 'nudged').map((p) => `${p.name} ${p.shift.toFixed(1)} px`);
+  console.log(`${map.name}: ${points.length} points on ${map.regions.label}, ${nudged.length} nudged inland${listed(nudged)}, `
+    + `${dropped.length} passed over${listed(dropped.map((d) => `${d.name}: ${d.reason}`))}, `
+    + `${map.points.leftOut.length} left out by the catalogue${listed(map.points.leftOut)}`);
   problems.forEach((problem) => console.log(`  ${problem}`));
   return problems.length === 0;
 }
@@ -29,12 +35,21 @@ function report(map, points) {
 function build(map) {
   const projection = fittedProjection(map);
   const regions = map.regions.select(layers);
-  const regionImage = rasterise(regionSvg(map, projection, regions), map.width, map.height);
-  const points = placePoints(map, projection, regions, regionImage);
-  const picture = rasterise(pictureSvg(map, projection, layers.countries, regions), map.width, map.height);
+  // A region's own point goes on its main territory; a city may lie on any part of its country.
+  const placedOn = map.points.kind === 'regions' ? regions.map((r) => mainTerritory(r, !map.regions.divisions)) : regions;
+  const regionImage = rasterise(regionSvg(map, projection, placedOn, water), map.width, map.height);
+  const placed = placePoints(map, projection, regions, regionImage);
+  const picture = rasterise(pictureSvg(map, projection, layers.countries, regions, water, countryBorders), map.width, map.height);
   writeFileSync(join(filesDir, 'Maps', `${map.name}.png`), encodeRgb(picture));
-  writeFileSync(join(filesDir, 'Names', `${map.name}.txt`), points.map((p) => `${p.name} ${p.x} ${p.y}\n`).join(''));
-  return { ok: report(map, points), points: points.length };
+  writeFileSync(join(filesDir, 'Names', `${map.name}.txt`), placed.points.map((p) => `${p.name} ${p.x} ${p.y}\n`).join(''));
+  const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
+  const problems = [
+    ...verifyMap(map, projection, regions, placed, filesDir),
+    ...lakeProblems(water.lakes, lakeImage, picture),
+    ...insetProblems(map, projection, regions, regionImage),
+    ...ruleViolations(map, placed.points),
+  ];
+  return { ok: report(map, placed, problems), points: placed.points.length };
 }
 
 const only = process.env.MAPS_ONLY ? process.env.MAPS_ONLY.split(',') : null;

@@ -13,15 +13,29 @@ function rewindPolygon(rings) {
   }
 }
 
-function rewind(geometry) {
+export function rewind(geometry) {
   if (geometry.type === 'Polygon') rewindPolygon(geometry.coordinates);
   if (geometry.type === 'MultiPolygon') geometry.coordinates.forEach(rewindPolygon);
+}
+
+// The GeoPackage cuts the land at 179.9 deg east and west; moved out to the 180th meridian, the
+// two halves of Chukotka or Fiji meet again instead of leaving a strait of sea between them.
+const CUT_MERIDIAN = 179.9;
+
+function closeTheCut(geometry) {
+  const polygons = geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates;
+  polygons.forEach((rings) => rings.forEach((ring) => ring.forEach((point) => {
+    if (Math.abs(point[0]) >= CUT_MERIDIAN - 1e-6) point[0] = Math.sign(point[0]) * 180;
+  })));
 }
 
 export function loadLayer(cacheDir, name) {
   const collection = JSON.parse(readFileSync(join(cacheDir, `${name}.geojson`), 'utf8'));
   const features = collection.features.filter((feature) => feature.geometry);
-  features.forEach((feature) => rewind(feature.geometry));
+  features.forEach((feature) => {
+    closeTheCut(feature.geometry);
+    rewind(feature.geometry);
+  });
   return features;
 }
 
@@ -53,13 +67,24 @@ function withoutPolygons(geometry, isLeftOut) {
   };
 }
 
+// Areas Natural Earth draws apart (Somaliland) or leaves out of the countries layer (Northern
+// Cyprus, the Baikonur lease) which a Polish school atlas draws as part of the country, by their
+// admin-1 country code.
+const PARTS_OF = { SO: 'SOL', CY: 'CYN', KZ: 'KAB' };
+
 export function loadCountries(cacheDir, admin1) {
   const held = admin1.filter(isHeldUkrainianLand);
   const isHeld = (polygon) => held.some((feature) => geoContains(feature, geoCentroid(polygon)));
-  return loadLayer(cacheDir, 'countries').map((country) => {
-    const code = country.properties.iso_a2;
-    if (code === 'RU') return { ...country, geometry: withoutPolygons(country.geometry, isHeld) };
-    if (code === 'UA') return { ...country, geometry: union([country, ...held]) };
-    return country;
-  });
+  const partsOf = (code) => admin1.filter((feature) => feature.properties.adm0_a3 === PARTS_OF[code]);
+  const joined = Object.keys(PARTS_OF).flatMap(partsOf);
+  const isJoinedElsewhere = (country) => joined.some((part) => geoContains(part, geoCentroid(country)));
+  return loadLayer(cacheDir, 'countries')
+    .filter((country) => /^[A-Z]{2}$/.test(country.properties.iso_a2) || !isJoinedElsewhere(country))
+    .map((country) => {
+      const code = country.properties.iso_a2;
+      if (code === 'RU') return { ...country, geometry: withoutPolygons(country.geometry, isHeld) };
+      if (code === 'UA') return { ...country, geometry: union([country, ...held]) };
+      if (PARTS_OF[code]) return { ...country, geometry: union([country, ...partsOf(code)]) };
+      return country;
+    });
 }

@@ -2,6 +2,7 @@
 // its points against, and where its points come from.
 import { countryName, typable } from './names.js';
 import { capitalOf } from './places/stolice.js';
+import { placeNamed } from './places/exonyms.js';
 
 export const COUNTRIES = {
   label: 'countries',
@@ -20,14 +21,25 @@ export function divisionsOf(adm0, label, key = (feature) => feature.properties.n
   };
 }
 
-// Cities from a places file: [name typed by the pupil, GeoNames id].
-export const cities = (places) => ({ kind: 'cities', places });
+// Cities of a places file, by their names in the table of names.
+export const cities = (names) => ({ kind: 'cities', places: names.map(placeNamed), leftOut: [] });
 
-// A point inside each country of the list, named in Polish.
-export const countries = (codes) => ({ kind: 'regions', places: () => codes.map((code) => [countryName(code), code]) });
+const without = (codes, leftOut) => codes.filter((code) => !leftOut.includes(code));
 
-// The capital of each country of the list.
-export const capitals = (codes) => ({ kind: 'cities', places: codes.map(capitalOf) });
+// A point inside each country of the list but those left out (with the reason in
+// places/panstwa.js), named in Polish.
+export const countries = (codes, leftOut = []) => ({
+  kind: 'regions',
+  places: () => without(codes, leftOut).map((code) => [countryName(code), code]),
+  leftOut: leftOut.filter((code) => codes.includes(code)),
+});
+
+// The capital of each country of the list but those left out.
+export const capitals = (codes, leftOut = []) => ({
+  kind: 'cities',
+  places: without(codes, leftOut).map(capitalOf),
+  leftOut: leftOut.filter((code) => codes.includes(code)),
+});
 
 // A point inside each division of the map, except those left out; the table gives the
 // Polish name where it is not the data's own name.
@@ -37,13 +49,16 @@ export const divisions = (polishNames, leftOut = []) => ({
     .map((feature) => feature.properties.name)
     .filter((name) => !leftOut.includes(name))
     .map((name) => [typable(polishNames[name] ?? name), name]),
+  leftOut,
 });
 
-// The `count` largest cities of a country at least `spacing` pixels apart; the table
-// gives the Polish name by the GeoNames name where the two differ. With `onlyNamed`,
-// only the cities the table names are taken.
-export const largestCities = (country, count, polishNames, { onlyNamed = false, spacing = 26 } = {}) => ({
-  kind: 'largestCities', country, count, spacing, names: polishNames, onlyNamed,
+// The capital, the cities of `first` (places of the table a course expects, which a more
+// populous neighbour would crowd out), then the largest other cities of a country, `count` in
+// all, at least `spacing` pixels apart, named by the table of names (or by GeoNames where the
+// table has no name). With `onlyNamed`, only the cities the table names are taken: the data's
+// names are English transcriptions.
+export const largestCities = (country, count, { onlyNamed = false, spacing = 26, first = [] } = {}) => ({
+  kind: 'largestCities', country, count, spacing, onlyNamed, first: first.map(placeNamed), leftOut: [],
 });
 
 export const focusOn = (codes) => (code) => codes.includes(code);

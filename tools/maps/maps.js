@@ -7,16 +7,15 @@ import polska from './places/polska.js';
 import europa from './places/europa.js';
 import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
+import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
-import * as cityNames from './places/miasta.js';
 import { typable } from './names.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
 
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
-const without = (codes, leftOut) => codes.filter((code) => !leftOut.includes(code));
 
 // Poland's national grid uses a transverse Mercator on 19 deg E.
 const POLAND = {
@@ -145,6 +144,8 @@ const USA = {
   frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
     [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
   isFocusCountry: focusOn(['US']),
+  // Drawn in frames on a plain sea, over the Pacific and Mexico the main map would show there.
+  insets: ['Alaska', 'Hawaii'],
 };
 
 // Albers equal-area conic for the 48 states, standard parallels 29.5 and 45.5 deg N.
@@ -152,8 +153,11 @@ const LOWER_48 = {
   width: 1600,
   height: 1000,
   projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5]],
+  // Cape Flattery, Maine, the Keys, Brownsville, San Diego, Cape Mendocino.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
   isFocusCountry: focusOn(['US']),
+  // Alaska and Hawaii are on USA_stany, in their own frames.
+  beyondTheFrame: ['Honolulu', 'Anchorage'],
 };
 
 // A Lambert conformal conic of a country: standard parallels, central meridian, the
@@ -196,7 +200,11 @@ const UKRAINE = {
 const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
 // Lambert-93's parallels and meridian, France's own conic; Corsica in view.
 const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
-const SPAIN = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
+const SPAIN = {
+  ...conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900),
+  // The Canary Islands lie 1,000 km south-west, off this frame.
+  beyondTheFrame: ['Las_Palmas', 'Santa_Cruz_de_Tenerife', 'La_Laguna'],
+};
 const GREAT_BRITAIN = {
   width: 800,
   height: 1000,
@@ -234,8 +242,9 @@ const RUSSIA = {
   height: 1000,
   // Lambert azimuthal equal-area on 100 deg E, 62 deg N: all of Russia in one piece.
   projection: () => geoAzimuthalEqualArea().rotate([-100, -62]),
+  // Kaliningrad, the Kola, Yamal, Chelyuskin, Chukotka, Kamchatka, Vladivostok, the Altai, Dagestan, Sochi.
   frame: [[19.6, 54.4], [28, 69.8], [60, 70.5], [104.3, 77.7], [180, 68.8], [-170, 66], [159, 51], [131, 42.5],
-    [87.8, 49.2], [48, 41.8], [38, 47]],
+    [87.8, 49.2], [48, 41.8], [39.7, 43.4], [37.3, 44.6], [38, 47]],
   isFocusCountry: focusOn(['RU']),
 };
 const CHINA = {
@@ -253,6 +262,76 @@ const JAPAN = {
   projection: () => geoTransverseMercator().rotate([-137, 0]),
   frame: [[129.5, 33.5], [130.2, 31], [135, 33.4], [140, 35], [141.8, 45.5], [145.8, 43.3]],
   isFocusCountry: focusOn(['JP']),
+  beyondTheFrame: ['Naha'],
+};
+
+// Lambert conformal conic, standard parallels 40 and 46 deg N, centred on 21 deg E.
+const BALKANS = {
+  width: 1300,
+  height: 1000,
+  projection: () => geoConicConformal().parallels([40, 46]).rotate([-21, 0]),
+  // Slovenia's west, Moldova's north, the Danube delta, Thrace, Crete, Albania's coast.
+  frame: [[13.4, 46.5], [27.5, 48.5], [29.8, 45.2], [28, 41.5], [26.3, 34.9], [23.5, 34.9], [19.3, 41.8]],
+  isFocusCountry: focusOn(continents.BALKANY),
+};
+
+const BALTIC_STATES = {
+  width: 900,
+  height: 1000,
+  // Lambert conformal conic, standard parallels 55 and 58.5 deg N, centred on 24 deg E.
+  projection: () => geoConicConformal().parallels([55, 58.5]).rotate([-24, 0]),
+  // Estonia's north-east and west, Latvia's east, Lithuania's south and coast.
+  frame: [[28.2, 59.5], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
+  isFocusCountry: focusOn(['EE', 'LV', 'LT']),
+};
+
+const WEST_AFRICA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([5, -14]),
+  // Cape Verde, Mauritania's north, Mali's and Niger's north, Lake Chad, the Niger delta, Cape Palmas.
+  frame: [[-25.4, 17.1], [-17, 24], [-4.8, 25], [12, 23.5], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
+  isFocusCountry: focusOn(continents.AFRYKA_ZACHODNIA),
+};
+
+const EAST_AFRICA = {
+  width: 1000,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-36, -2]),
+  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south, Lake Tanganyika, South Sudan's west.
+  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [30, -8.5], [24, 8.6]],
+  isFocusCountry: focusOn(continents.AFRYKA_WSCHODNIA),
+};
+
+const SOUTHERN_AFRICA = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-28, 22]),
+  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south.
+  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34]],
+  isFocusCountry: focusOn(continents.AFRYKA_POLUDNIOWA),
+};
+
+// The microstates of Europe with their neighbours' capitals; Vatican City, inside Rome, cannot
+// be told apart from it at any scale of a whole-country map.
+const MICROSTATES = {
+  width: 1300,
+  height: 1000,
+  projection: () => geoConicConformal().parallels([43, 48]).rotate([-9, 0]),
+  // Andorra, Luxembourg, Vienna, Ljubljana, Rome.
+  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [14.6, 45.9], [12.4, 41.8]],
+  isFocusCountry: focusOn(continents.MIKROPANSTWA),
+};
+
+// The island states of the Pacific, on a larger scale than Oceania's, so that the capitals on
+// atolls (Tarawa, Funafuti, Yaren, Majuro) have land under them.
+const PACIFIC_ISLANDS = {
+  width: 1600,
+  height: 1000,
+  projection: () => geoAzimuthalEqualArea().rotate([-172, 5]),
+  // Palau, the Marshalls' north, Samoa, Tonga, Vanuatu's south, the Solomons' west.
+  frame: [[134.1, 8.1], [171, 12], [-171.4, -13.6], [-175.2, -21.3], [169.5, -20.3], [155.5, -7]],
+  isFocusCountry: focusOn(continents.WYSPY_PACYFIKU),
 };
 
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
@@ -289,25 +368,26 @@ export default [
       // GeoNames' name of each voivodeship is "Wojewodztwo Mazowieckie" and so on.
       places: (regions) => regions.map((feature) => [
         typable(feature.properties.gn_name.replace(/^Wojewodztwo /, '')), feature.properties.name]),
+      leftOut: [],
     },
   },
   { name: 'Europa_panstwa', ...EUROPE, regions: COUNTRIES, points: countries(continents.EUROPA) },
   { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(continents.AZJA) },
-  { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA])) },
+  { name: 'Azja_stolice', ...ASIA, regions: COUNTRIES, points: capitals(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA]) },
   { name: 'Azja_Zach_panstwa', ...WESTERN_ASIA, regions: COUNTRIES, points: countries(continents.AZJA_ZACHODNIA) },
-  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(without(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL)) },
+  { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL) },
   { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
-  { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(without(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA)) },
-  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
-  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(without(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES)) },
+  { name: 'Afryka_stolice', ...AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA) },
+  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
+  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
   { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_SRODKOWA) },
   { name: 'Ameryka_Sr_stolice', ...CENTRAL_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_SRODKOWA) },
   { name: 'Ameryka_Pd_panstwa', ...SOUTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLUDNIOWA) },
   { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
-  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(without(continents.OCEANIA, continents.ATOLL_STATES)) },
-  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(without(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA])) },
-  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(without(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD)) },
-  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(without(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT])) },
+  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(continents.OCEANIA, continents.ATOLL_STATES) },
+  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA]) },
+  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD) },
+  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT]) },
   { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
   { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
   { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
@@ -319,16 +399,26 @@ export default [
   { name: 'Argentyna_prowincje', ...ARGENTINA, regions: divisionsOf('ARG', 'provinces'), points: divisions(divisionNames.PROWINCJE_ARGENTYNY) },
   { name: 'Australia_stany', ...AUSTRALIA, regions: divisionsOf('AUS', 'states'), points: divisions(divisionNames.STANY_AUSTRALII, divisionNames.AUSTRALIAN_ISLETS) },
   { name: 'Chiny_prowincje', ...CHINA, regions: divisionsOf('CHN', 'provinces'), points: divisions(divisionNames.PROWINCJE_CHIN, divisionNames.CHINESE_ISLETS) },
-  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40, cityNames.NIEMCY) },
-  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40, cityNames.FRANCJA) },
-  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40, cityNames.WLOCHY) },
-  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40, cityNames.HISZPANIA) },
-  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40, cityNames.WIELKA_BRYTANIA) },
-  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40, cityNames.CZECHY) },
-  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, cityNames.UKRAINA, { onlyNamed: true }) },
-  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, cityNames.ROSJA, { onlyNamed: true }) },
-  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, cityNames.USA) },
-  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, cityNames.CHINY, { onlyNamed: true }) },
-  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40, cityNames.JAPONIA) },
-  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40, {}) },
+  { name: 'Niemcy_miasta', ...GERMANY, regions: COUNTRIES, points: largestCities('DE', 40) },
+  { name: 'Francja_miasta', ...FRANCE, regions: COUNTRIES, points: largestCities('FR', 40) },
+  { name: 'Wlochy_miasta', ...ITALY, regions: COUNTRIES, points: largestCities('IT', 40) },
+  { name: 'Hiszpania_miasta', ...SPAIN, regions: COUNTRIES, points: largestCities('ES', 40) },
+  { name: 'W_Brytania_miasta', ...GREAT_BRITAIN, regions: COUNTRIES, points: largestCities('GB', 40) },
+  { name: 'Czechy_miasta', ...CZECHIA, regions: COUNTRIES, points: largestCities('CZ', 40) },
+  { name: 'Ukraina_miasta', ...UKRAINE, regions: COUNTRIES, points: largestCities('UA', 40, { onlyNamed: true }) },
+  { name: 'Rosja_miasta', ...RUSSIA, regions: COUNTRIES, points: largestCities('RU', 50, { onlyNamed: true }) },
+  { name: 'USA_miasta', ...LOWER_48, regions: COUNTRIES, points: largestCities('US', 50, { first: ['San Francisco'] }) },
+  { name: 'Chiny_miasta', ...CHINA, regions: COUNTRIES, points: largestCities('CN', 45, { onlyNamed: true }) },
+  { name: 'Japonia_miasta', ...JAPAN, regions: COUNTRIES, points: largestCities('JP', 40) },
+  { name: 'Brazylia_miasta', ...BRAZIL, regions: COUNTRIES, points: largestCities('BR', 40) },
+  { name: 'Balkany_panstwa', ...BALKANS, regions: COUNTRIES, points: countries(continents.BALKANY) },
+  { name: 'Balkany_stolice', ...BALKANS, regions: COUNTRIES, points: capitals(continents.BALKANY) },
+  { name: 'Kraje_baltyckie', ...BALTIC_STATES, regions: COUNTRIES, points: cities(krajeBaltyckie) },
+  { name: 'Afryka_Zach_panstwa', ...WEST_AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA_ZACHODNIA) },
+  { name: 'Afryka_Zach_stolice', ...WEST_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_ZACHODNIA) },
+  { name: 'Afryka_Wsch_stolice', ...EAST_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_WSCHODNIA) },
+  { name: 'Afryka_Pd_stolice', ...SOUTHERN_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_POLUDNIOWA) },
+  { name: 'Pacyfik_panstwa', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: countries(continents.WYSPY_PACYFIKU) },
+  { name: 'Pacyfik_stolice', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: capitals(continents.WYSPY_PACYFIKU) },
+  { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
 ];

@@ -4,6 +4,8 @@ import { checkRegion, regionIndexOf } from './regions.js';
 import { inlandPoints } from './inland.js';
 import { MIN_DISTANCE } from './rules.js';
 import { typable } from './names.js';
+import { placeById } from './places/exonyms.js';
+import { capitalPlace } from './places/stolice.js';
 
 const cityById = new Map(cities.map((city) => [city.cityId, city]));
 
@@ -13,18 +15,22 @@ export function cityOf(geonamesId, label) {
   return city;
 }
 
-function projectedCity(map, projection, regions, name, city) {
-  const [px, py] = projection(city.loc.coordinates);
-  const region = regionIndexOf(map, regions, map.regions.cityRegion(city), name);
-  return { name, x: Math.floor(px), y: Math.floor(py), region };
+// A point at a place of the table of names ({ id, name, latitude, longitude }); a place the
+// table does not name is taken from GeoNames with its coordinates.
+function projectedPlace(map, projection, regions, place) {
+  const city = cityOf(place.id, place.name);
+  const [px, py] = projection([place.longitude, place.latitude]);
+  const region = regionIndexOf(map, regions, map.regions.cityRegion(city), place.name);
+  return { name: place.name, x: Math.floor(px), y: Math.floor(py), region, place };
 }
+
+const placeOfCity = (city) => placeById(city.cityId) ?? {
+  id: city.cityId, name: typable(city.name), latitude: city.loc.coordinates[1], longitude: city.loc.coordinates[0],
+};
 
 // Points at the cities a places file names.
 function cityPoints(map, projection, regions, regionImage) {
-  return map.points.places.map(([name, geonamesId]) => {
-    const point = projectedCity(map, projection, regions, name, cityOf(geonamesId, name));
-    return checkRegion(regionImage, point);
-  });
+  return { points: map.points.places.map((place) => checkRegion(regionImage, projectedPlace(map, projection, regions, place))), dropped: [] };
 }
 
 // A little more than the rules ask, so that neighbouring markers stand clearly apart.
@@ -34,10 +40,11 @@ const REGION_POINT_SPACING = MIN_DISTANCE + 4;
 function regionPoints(map, projection, regions, regionImage) {
   const places = map.points.places(regions).map(([name, key]) => ({ name, region: regionIndexOf(map, regions, key, name) }));
   const inland = inlandPoints(regionImage, places.map((place) => place.region), REGION_POINT_SPACING);
-  return places.map(({ name, region }, i) => {
+  const points = places.map(({ name, region }, i) => {
     if (!inland[i]) return { name, x: -1, y: -1, region, placement: 'off' };
     return { name, x: inland[i].x, y: inland[i].y, region, placement: 'on', depth: inland[i].depth };
   });
+  return { points, dropped: [] };
 }
 
 const isInView = (map, point, margin) => point.x >= margin && point.y >= margin
@@ -47,28 +54,41 @@ const isInView = (map, point, margin) => point.x >= margin && point.y >= margin
 const PART_OF_A_CITY = 'PPLX';
 const isPartOfACity = (city) => city.featureCode === PART_OF_A_CITY || /\d/.test(city.name);
 
-// The largest cities of a country, from the most populous down, skipping any
-// that would crowd a city already taken.
+// Why a city is not taken, or undefined when it is.
+function reasonToDrop(map, point, taken, spacing) {
+  if (!isInView(map, point, spacing / 2)) return 'outside the frame';
+  if (point.placement === 'off') return 'off its country';
+  const crowded = taken.find((other) => Math.hypot(other.x - point.x, other.y - point.y) < spacing);
+  if (crowded) return `crowds ${crowded.name}`;
+  if (taken.some((other) => other.name === point.name)) return 'name taken';
+  return undefined;
+}
+
+// The capital and the cities a course expects, then the largest cities of a country from the
+// most populous down, skipping any that would crowd a city already taken.
 function largestCityPoints(map, projection, regions, regionImage) {
-  const { country, count, spacing, names, onlyNamed } = map.points;
+  const { country, count, spacing, onlyNamed, first } = map.points;
+  const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
+  const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
   const candidates = cities
     .filter((city) => city.country === country && !isPartOfACity(city))
-    .filter((city) => !onlyNamed || city.name in names)
-    .sort((a, b) => b.population - a.population || a.cityId - b.cityId);
+    .filter((city) => !onlyNamed || placeById(city.cityId))
+    .sort((a, b) => rank(a) - rank(b) || b.population - a.population || a.cityId - b.cityId);
   const taken = [];
+  const dropped = [];
   for (const city of candidates) {
     if (taken.length === count) break;
-    const name = typable(names[city.name] ?? city.name);
-    const point = checkRegion(regionImage, projectedCity(map, projection, regions, name, city));
-    const crowds = taken.some((other) => Math.hypot(other.x - point.x, other.y - point.y) < spacing);
-    const nameTaken = taken.some((other) => other.name === name);
-    if (point.placement !== 'off' && isInView(map, point, spacing / 2) && !crowds && !nameTaken) taken.push(point);
+    const point = checkRegion(regionImage, projectedPlace(map, projection, regions, placeOfCity(city)));
+    const reason = reasonToDrop(map, point, taken, spacing);
+    if (reason) dropped.push({ name: point.name, reason });
+    else taken.push(point);
   }
-  return taken;
+  return { points: taken, dropped };
 }
 
 const PLACERS = { cities: cityPoints, regions: regionPoints, largestCities: largestCityPoints };
 
+// { points, dropped }: the points placed, and the candidates passed over with the reason.
 export function placePoints(map, projection, regions, regionImage) {
   return PLACERS[map.points.kind](map, projection, regions, regionImage);
 }

@@ -1,17 +1,22 @@
 // Draws a map as SVG, one SVG unit per image pixel.
 import { geoPath } from 'd3-geo';
+import { topology } from 'topojson-server';
+import { mesh } from 'topojson-client';
 import { regionColour, regionIndexOf } from './regions.js';
 
-const STYLE = {
+// Borders dark and wide enough to stay visible on a map shown at half its size; the land asked
+// about in a warm colour, the land around it in a plain grey.
+export const STYLE = {
   sea: '#b4daf2',
   outside: '#ffffff',
-  focusLand: '#f3e7c4',
-  otherLand: '#dedfd2',
+  focusLand: '#f5e2ae',
+  otherLand: '#d3d3cf',
   ice: '#f6f8f8',
-  border: '#7f7f7f',
-  regionBorder: '#a08e6e',
-  focusBorder: '#4d4d4d',
+  border: '#5c5c5c',
+  regionBorder: '#8c7552',
+  focusBorder: '#333333',
 };
+const BORDER_WIDTH = 1.2;
 
 function pathElement(d, attributes) {
   const list = Object.entries(attributes).map(([key, value]) => ` ${key}="${value}"`).join('');
@@ -40,32 +45,103 @@ const lineStyle = (colour, width) => ({
   fill: 'none', stroke: colour, 'stroke-width': width, 'stroke-linejoin': 'round',
 });
 
-// The picture: sea, countries, and the map's own regions when they are not countries.
-export function pictureSvg(map, projection, countries, regions) {
+const onTheAntimeridian = ([lon]) => Math.abs(lon) > 179.9999;
+
+// The borders and coasts of the features, each drawn once, without the cuts that the data makes
+// along the 180th meridian (Chukotka, the Aleutians), which are no border.
+export function borderLines(features) {
+  const shapes = topology(Object.fromEntries(features.map((feature, i) => [i, feature])));
+  const lines = [];
+  for (const line of mesh(shapes, { type: 'GeometryCollection', geometries: Object.values(shapes.objects) }).coordinates) {
+    let run = [line[0]];
+    for (const point of line.slice(1)) {
+      if (onTheAntimeridian(point) && onTheAntimeridian(run.at(-1))) {
+        if (run.length > 1) lines.push(run);
+        run = [point];
+      } else {
+        run.push(point);
+      }
+    }
+    if (run.length > 1) lines.push(run);
+  }
+  return { type: 'MultiLineString', coordinates: lines };
+}
+
+// Lakes and the islands in them as one shape: the even-odd rule leaves the islands out.
+function waterElement(path, water, fill) {
+  const shape = { type: 'MultiPolygon', coordinates: [...water.lakes, ...water.islands].map((p) => p.coordinates) };
+  return pathElement(path(shape), { fill, 'fill-rule': 'evenodd' });
+}
+
+// The picture: sea, the land, the lakes over it, then the borders, which run on across the lakes
+// as atlases draw them; on maps of divisions the divisions' borders and the country's outline.
+export function pictureSvg(map, projection, countries, regions, water, countryBorders) {
   const path = geoPath(projection).digits(2);
   const body = background(map, path);
-  for (const country of countries) {
-    const code = country.properties.iso_a2;
-    body.push(pathElement(path(country), { ...lineStyle(STYLE.border, 0.8), fill: landColour(map, code) }));
-  }
+  for (const country of countries) body.push(pathElement(path(country), { fill: landColour(map, country.properties.iso_a2) }));
+  const divisions = map.regions.divisions ? regions : [];
+  for (const region of divisions) body.push(pathElement(path(region), { fill: STYLE.focusLand }));
+  body.push(waterElement(path, water, STYLE.sea));
+  body.push(pathElement(path(countryBorders), lineStyle(STYLE.border, BORDER_WIDTH)));
+  if (divisions.length) body.push(pathElement(path(borderLines(divisions)), lineStyle(STYLE.regionBorder, BORDER_WIDTH)));
   if (map.regions.divisions) {
-    for (const region of regions) {
-      body.push(pathElement(path(region), { ...lineStyle(STYLE.regionBorder, 1), fill: STYLE.focusLand }));
-    }
     for (const country of countries.filter((c) => map.isFocusCountry(c.properties.iso_a2))) {
-      body.push(pathElement(path(country), lineStyle(STYLE.focusBorder, 1.6)));
+      body.push(pathElement(path(country), lineStyle(STYLE.focusBorder, 1.8)));
     }
   }
+  insetBoxes(map, path, regions).forEach((inset, i) => body.push(insetElement(path, inset, water, `inset${i}`)));
   return document(map, body);
 }
 
-// A flat-colour, unsmoothed picture of the regions alone, for checking where points fall:
-// each region in the colour of its index, the parts of one region in one colour.
-export function regionSvg(map, projection, regions) {
+const INSET_PADDING = 6;
+
+// The boxes of the map's insets (Alaska and Hawaii beside the 48 states): each division of
+// `map.insets` with a little sea around it, in whole pixels.
+export function insetBoxes(map, path, regions) {
+  return (map.insets ?? []).map((name) => {
+    const feature = regions.find((region) => region.properties.name === name);
+    const [[x0, y0], [x1, y1]] = path.bounds(feature);
+    return {
+      feature,
+      x: Math.max(0, Math.floor(x0) - INSET_PADDING),
+      y: Math.max(0, Math.floor(y0) - INSET_PADDING),
+      right: Math.min(map.width, Math.ceil(x1) + INSET_PADDING),
+      bottom: Math.min(map.height, Math.ceil(y1) + INSET_PADDING),
+    };
+  });
+}
+
+// An inset on a plain sea in its own frame: the division alone, with its lakes, over whatever
+// the main map draws under the box.
+function insetElement(path, inset, water, id) {
+  const box = `x="${inset.x}" y="${inset.y}" width="${inset.right - inset.x}" height="${inset.bottom - inset.y}"`;
+  return `<clipPath id="${id}"><rect ${box}/></clipPath><g clip-path="url(#${id})">`
+    + `<rect ${box} fill="${STYLE.sea}"/>`
+    + pathElement(path(inset.feature), { fill: STYLE.focusLand })
+    + waterElement(path, water, STYLE.sea)
+    + pathElement(path(inset.feature), lineStyle(STYLE.focusBorder, 1.8))
+    + `</g><rect ${box} fill="none" stroke="${STYLE.focusBorder}" stroke-width="1.5"/>`;
+}
+
+const NOTHING = '#000000';
+
+// A flat-colour, unsmoothed picture of the regions' land alone, for checking where points fall:
+// each region in the colour of its index, the parts of one region in one colour, lakes in none.
+export function regionSvg(map, projection, regions, water) {
   const path = geoPath(projection).digits(2);
-  const body = [`<rect width="100%" height="100%" fill="#000000"/>`];
+  const body = [`<rect width="100%" height="100%" fill="${NOTHING}"/>`];
   regions.forEach((region) => {
     body.push(pathElement(path(region), { fill: regionColour(regionIndexOf(map, regions, map.regions.key(region))) }));
   });
+  body.push(waterElement(path, water, NOTHING));
+  return document(map, body, ' shape-rendering="crispEdges"');
+}
+
+// Each lake's water in the colour of its index, for checking that the picture shows it as water.
+export function lakeSvg(map, projection, water) {
+  const path = geoPath(projection).digits(2);
+  const body = [`<rect width="100%" height="100%" fill="${NOTHING}"/>`];
+  water.lakes.forEach((lake, i) => body.push(pathElement(path(lake), { fill: regionColour(i) })));
+  water.islands.forEach((island) => body.push(pathElement(path(island), { fill: NOTHING })));
   return document(map, body, ' shape-rendering="crispEdges"');
 }

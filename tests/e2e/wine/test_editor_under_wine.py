@@ -4,11 +4,10 @@ number and asks on the console whether to try again, and "N" gives up."""
 
 import os
 import shutil
-import time
 import unittest
 
 from editor_flow import RETRY_QUESTION, hold_on_menu, wait_for_dialog
-from harness import settings_text, wait_until, write_png, xdotool
+from harness import pause, settings_text, wait_until, write_png, xdotool
 from layout import ADD_MAP_LABEL, save_button, to_window
 from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
 
@@ -36,7 +35,7 @@ class AddingAMapUnderWine(WineTest):
         # the X focus moved, and not every time: the press is tried again until the dialog opens.
         for attempt in range(PRESS_ATTEMPTS):
             program.window("Menu").focus()
-            time.sleep(1)
+            pause(1)
             hold_on_menu(program, ADD_MAP_LABEL)
             try:
                 dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
@@ -47,7 +46,7 @@ class AddingAMapUnderWine(WineTest):
             finally:
                 xdotool("mouseup", 1)
         dialog.focus()
-        time.sleep(0.5)
+        pause(0.5)
         xdotool("type", "--delay", 20, windows_path(self.picked))
         xdotool("key", "Return")
         editor = program.window(other_than=map_window)

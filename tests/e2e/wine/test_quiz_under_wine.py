@@ -5,7 +5,7 @@ ends the program with the eight settings saved."""
 import subprocess
 import unittest
 
-from harness import easy_quiz_order, wait_until
+from harness import easy_quiz_order, limit, wait_until
 from layout import GREEN, menu_toggle
 from wine_program import WineTest, msvcrt_rand_values, setUpModule, tearDownModule  # noqa: F401
 
@@ -26,9 +26,9 @@ class PackedLibrary(WineTest):
         """(width, height, rgb) of the current map's image."""
         image = self.data.path("Files/Maps/%s.png" % self.map_name)
         size = subprocess.run(["identify", "-format", "%w %h", image], capture_output=True, text=True,
-                              check=True, timeout=30).stdout.split()
+                              check=True, timeout=limit(30)).stdout.split()
         rgb = subprocess.run(["convert", image, "-depth", "8", "rgb:-"], capture_output=True, check=True,
-                             timeout=30).stdout
+                             timeout=limit(30)).stdout
         return int(size[0]), int(size[1]), rgb
 
     def to_window(self, window, x, y):

@@ -6,12 +6,11 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 import zipfile
 
 import harness
-from harness import EndToEndTest, Program, wait_until
+from harness import EndToEndTest, Program, limit, pause, wait_until
 
 WINE = os.environ.get("MAPOWNIK_WINE") or "wine"
 WINESERVER = shutil.which("wineserver") or "wineserver"
@@ -38,19 +37,19 @@ def setUpModule():
     if "WINEPREFIX" not in os.environ:
         os.environ["WINEPREFIX"] = tempfile.mkdtemp(prefix="mapownik-wineprefix-")
         _folders.append(os.environ["WINEPREFIX"])
-    subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=300)
+    subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=limit(300))
     # Wine leaves activating a window to the window manager, and the test display has none: with this,
     # `xdotool windowfocus` makes a window the active one, so that it gets the keys, as on Linux.
     subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseTakeFocus", "/d", "N", "/f"],
-                   check=True, capture_output=True, timeout=120)
+                   check=True, capture_output=True, timeout=limit(120))
     # A server that stays between the programs saves each start the server's own.
-    subprocess.run([WINESERVER, "-p"], check=True, timeout=60)
+    subprocess.run([WINESERVER, "-p"], check=True, timeout=limit(60))
     harness.BINARY = os.path.join(unpacked, "mapownik.exe")
 
 
 def tearDownModule():
-    subprocess.run([WINESERVER, "-k"], capture_output=True, timeout=60)
-    subprocess.run([WINESERVER, "-w"], capture_output=True, timeout=60)
+    subprocess.run([WINESERVER, "-k"], capture_output=True, timeout=limit(60))
+    subprocess.run([WINESERVER, "-w"], capture_output=True, timeout=limit(60))
     for folder in _folders:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -104,7 +103,7 @@ class WineTest(EndToEndTest):
             return any(menu.geometry()[0] >= x + width for menu in menus)
 
         wait_until(settled, what="the map window at %s, the menu window %s" % (map_size, "docked" if menu_shown else "hidden"))
-        time.sleep(0.5)
+        pause(0.5)
         return program, window
 
     @staticmethod

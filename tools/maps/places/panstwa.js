@@ -38,6 +38,21 @@ export const AMERYKA_POLUDNIOWA = ['AR', 'BO', 'BR', 'CL', 'CO', 'EC', 'GY', 'PE
 
 export const OCEANIA = ['AU', 'FJ', 'FM', 'KI', 'MH', 'NR', 'NZ', 'PG', 'PW', 'SB', 'TO', 'TV', 'VU', 'WS'];
 
+// Regions on a larger scale, where the capitals of small or crowded states keep 20 px apart.
+export const BALKANY = ['SI', 'HR', 'BA', 'RS', 'ME', 'XK', 'AL', 'MK', 'GR', 'BG', 'RO', 'MD'];
+
+export const AFRYKA_ZACHODNIA = [
+  'MR', 'SN', 'GM', 'GW', 'GN', 'SL', 'LR', 'CI', 'ML', 'BF', 'GH', 'TG', 'BJ', 'NE', 'NG', 'CV',
+];
+
+export const AFRYKA_WSCHODNIA = ['ER', 'DJ', 'ET', 'SO', 'SS', 'UG', 'KE', 'RW', 'BI', 'TZ'];
+
+export const AFRYKA_POLUDNIOWA = ['NA', 'BW', 'ZA', 'LS', 'SZ', 'ZW', 'MZ', 'ZM', 'MW', 'MG'];
+
+export const WYSPY_PACYFIKU = ['PW', 'FM', 'MH', 'KI', 'NR', 'TV', 'SB', 'VU', 'FJ', 'TO', 'WS'];
+
+export const MIKROPANSTWA = ['AD', 'MC', 'SM', 'LI', 'LU', 'CH', 'IT', 'SI', 'AT'];
+
 // Palestine's capital is disputed: it is on no capitals map.
 export const NO_AGREED_CAPITAL = ['PS'];
 
@@ -126,14 +141,12 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'AG', // Antigua i Barbuda
   'BH', // Bahrajn
   'CY', // Cypr
-  'CZ', // Czechy
   'DM', // Dominika
   'GM', // Gambia
   'GD', // Grenada
   'HN', // Honduras
   'LU', // Luksemburg
   'PS', // Palestyna
-  'IL', // Izrael
   'LC', // Saint Lucia
   'SV', // Salwador
   'ST', // Wyspy Swietego Tomasza i Ksiazeca
@@ -148,7 +161,6 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'HR', // Chorwacja
   'ME', // Czarnogora
   'RS', // Serbia
-  'HU', // Wegry
   'BA', // Bosnia i Hercegowina
   'GW', // Gwinea Bissau
   'PA', // Panama
@@ -159,4 +171,8 @@ export const LEFT_OUT_OF_THE_WORLD = [
   'LR', // Liberia
   'SL', // Sierra Leone
   'LT', // Litwa
+  'CZ', // Czechy
+  'IL', // Izrael, 7 px from Jordania's point
+  'HU', // Wegry, which would crowd Rumunia's and Moldawia's points
+  'BE', // Belgia, which Holandia's point on its European land would crowd
 ];

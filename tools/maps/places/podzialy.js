@@ -91,7 +91,7 @@ export const OBWODY_UKRAINY = {
   Chernihiv: 'Czernihowski',
   Chernivtsi: 'Czerniowiecki',
   Crimea: 'Krym',
-  "Dnipropetrovs'k": 'Dniepropietrowski',
+  "Dnipropetrovs'k": 'Dniepropetrowski',
   "Donets'k": 'Doniecki',
   "Ivano-Frankivs'k": 'Iwanofrankiwski',
   Kharkiv: 'Charkowski',

@@ -1,10 +1,6 @@
-#ifdef _WIN32
-
 #include "platform/window_icon_file.h"
 
 IconFromFile setWindowIconFromPng(sf::WindowHandle, const char*)
 {
     return IconFromFile::UseToolkit;
 }
-
-#endif

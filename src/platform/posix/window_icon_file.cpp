@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "platform/window_icon_file.h"
 
 #include <X11/Xatom.h>
@@ -135,5 +133,3 @@ IconFromFile setWindowIconFromPng(sf::WindowHandle window, const char* path)
         XDeleteProperty(display.get(), window, property);
     return result;
 }
-
-#endif

@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "platform/window_watch.h"
 
 #include <windows.h>
@@ -93,5 +91,3 @@ WindowNews WindowWatch::takeNews(sf::WindowHandle window)
     (*found)->news = {};
     return taken;
 }
-
-#endif

@@ -1,6 +1,4 @@
-#include "platform/process_output.h"
-
-#ifndef _WIN32
+#include "platform/posix/process_output.h"
 
 #include <cerrno>
 #include <chrono>
@@ -155,5 +153,3 @@ bool isProgramOnPath(const std::string& program)
     }
     return false;
 }
-
-#endif

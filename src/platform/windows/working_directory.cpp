@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "platform/working_directory.h"
 
 #include <windows.h>
@@ -50,5 +48,3 @@ bool restoreWorkingDirectory(const std::string& directory)
     const std::wstring wide = fromUtf8(directory);
     return !wide.empty() && SetCurrentDirectoryW(wide.c_str()) != 0;
 }
-
-#endif

@@ -1,5 +1,3 @@
-#ifndef _WIN32
-
 #include "platform/window_watch.h"
 
 #include <GL/glx.h>
@@ -123,5 +121,3 @@ void WindowWatch::waitForWindowSystem(int milliseconds)
     while (::poll(connections, 2, milliseconds) < 0 && errno == EINTR) {
     }
 }
-
-#endif

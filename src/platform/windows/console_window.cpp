@@ -1,6 +1,5 @@
 #include "platform/console_window.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 void hideConsoleWindow()
@@ -12,10 +11,3 @@ void showConsoleWindow()
 {
     ShowWindow(GetConsoleWindow(), SW_SHOW);
 }
-
-#else
-
-void hideConsoleWindow() {}
-void showConsoleWindow() {}
-
-#endif

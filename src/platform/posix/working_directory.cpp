@@ -1,7 +1,5 @@
 #include "platform/working_directory.h"
 
-#ifndef _WIN32
-
 #include <filesystem>
 #include <system_error>
 
@@ -20,5 +18,3 @@ bool restoreWorkingDirectory(const std::string& directory)
     std::filesystem::current_path(directory, error);
     return !error;
 }
-
-#endif

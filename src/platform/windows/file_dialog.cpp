@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "platform/file_dialog.h"
 #include "platform/working_directory.h"
 
@@ -108,5 +106,3 @@ bool fileDialogAvailable()
 {
     return true;
 }
-
-#endif

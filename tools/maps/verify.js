@@ -1,0 +1,142 @@
+// Checks a map once its files are written: every point read back from its points file is
+// turned back into latitude and longitude through the map's projection and compared with
+// where it belongs. Returns the problems found, each naming the point.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { geoCentroid, geoContains, geoDistance, geoPath } from 'd3-geo';
+import { cityOf } from './points.js';
+import { mainTerritory } from './territory.js';
+import { pixelAt } from './raster.js';
+import { regionIndexAt } from './regions.js';
+import { STYLE, insetBoxes } from './svg.js';
+
+const EARTH_RADIUS_KM = 6371;
+// A table's coordinates may differ from GeoNames' by its rounding; more means a wrong id.
+const TABLE_TOLERANCE_KM = 2;
+// How far a city's point may lie from its coordinates beyond the pixel it falls in and its nudge.
+const CITY_TOLERANCE_KM = 3;
+
+const kmBetween = (a, b) => geoDistance(a, b) * EARTH_RADIUS_KM;
+const lonLatOf = (place) => [place.longitude, place.latitude];
+
+function readPoints(filesDir, map) {
+  const text = readFileSync(join(filesDir, 'Names', `${map.name}.txt`), 'utf8');
+  return new Map(text.split('\n').filter(Boolean).map((line) => {
+    const [name, x, y] = line.split(' ');
+    return [name, { x: Number(x), y: Number(y) }];
+  }));
+}
+
+// The size of a pixel at (x, y), in kilometres.
+function pixelKm(projection, x, y) {
+  const here = projection.invert([x + 0.5, y + 0.5]);
+  const next = projection.invert([x + 1.5, y + 0.5]);
+  return here && next ? kmBetween(here, next) : Infinity;
+}
+
+function cityProblem(projection, point, written) {
+  const { place } = point;
+  const city = cityOf(place.id, place.name);
+  const tableOff = kmBetween(lonLatOf(place), city.loc.coordinates);
+  if (tableOff > TABLE_TOLERANCE_KM) {
+    return `${point.name}: the table's coordinates are ${tableOff.toFixed(1)} km from GeoNames ${place.id} (${city.name})`;
+  }
+  const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const allowed = CITY_TOLERANCE_KM + pixelKm(projection, written.x, written.y) * ((point.shift ?? 0) + 1);
+  const off = drawnAt ? kmBetween(drawnAt, lonLatOf(place)) : Infinity;
+  if (off > allowed) return `${point.name}: ${off.toFixed(1)} km from its coordinates (at most ${allowed.toFixed(1)})`;
+  return undefined;
+}
+
+const verticesOf = (geometry) => geometry.coordinates.flat(2);
+
+// A point inside a region's main territory: the centre of its pixel turns back into a place of
+// that territory, or (an islet smaller than a pixel) one less than two pixels from its coast.
+function regionProblem(map, projection, regions, point, written) {
+  const territory = mainTerritory(regions[point.region], !map.regions.divisions);
+  const lonLat = projection.invert([written.x + 0.5, written.y + 0.5]);
+  if (lonLat && geoContains(territory, lonLat)) return undefined;
+  const coastKm = lonLat
+    ? verticesOf(territory.geometry).reduce((nearest, vertex) => Math.min(nearest, kmBetween(vertex, lonLat)), Infinity)
+    : Infinity;
+  if (coastKm < 2 * pixelKm(projection, written.x, written.y)) return undefined;
+  const what = map.regions.divisions ? 'its largest part' : 'its main territory';
+  return `${point.name}: (${written.x}, ${written.y}) is not on ${what}`;
+}
+
+// A lake this large on the map must show as water; smaller ones may blur into their shores.
+const LAKE_PIXELS = 30;
+// The share of a lake's pixels that may show the plain colour of land: a lake narrower than a
+// few pixels is mostly its shores' smoothing and the borders along it, which are neither.
+const LAND_SHARE = 0.25;
+
+const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
+const isLand = (picture, x, y) => {
+  const pixel = pixelAt(picture, x, y);
+  return LAND.some((colour) => colour.every((value, i) => value === pixel[i]));
+};
+
+// lakeImage: each lake of the data in its own flat colour (svg.js' lakeSvg).
+export function lakeProblems(lakes, lakeImage, picture) {
+  const counts = new Map();
+  for (let y = 0; y < lakeImage.height; y += 1) {
+    for (let x = 0; x < lakeImage.width; x += 1) {
+      const lake = regionIndexAt(lakeImage, x, y);
+      if (lake < 0) continue;
+      const count = counts.get(lake) ?? { pixels: 0, land: 0 };
+      count.pixels += 1;
+      count.land += Number(isLand(picture, x, y));
+      counts.set(lake, count);
+    }
+  }
+  return [...counts].filter(([, count]) => count.pixels >= LAKE_PIXELS && count.land > LAND_SHARE * count.pixels)
+    .map(([lake, count]) => {
+      const [lon, lat] = geoCentroid(lakes[lake]).map((degrees) => degrees.toFixed(2));
+      return `the lake at ${lat} N ${lon} E is drawn as land (${count.land} of its ${count.pixels} pixels)`;
+    });
+}
+
+const overlap = (a, b) => a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom;
+
+// Insets apart from each other and from the main map's land: no pixel of a box shows another
+// region in the regions' picture.
+export function insetProblems(map, projection, regions, regionImage) {
+  const boxes = insetBoxes(map, geoPath(projection), regions);
+  const problems = [];
+  boxes.forEach((box, i) => {
+    const name = box.feature.properties.name;
+    boxes.slice(i + 1).filter((other) => overlap(box, other))
+      .forEach((other) => problems.push(`the insets of ${name} and ${other.feature.properties.name} overlap`));
+    const covered = new Set();
+    for (let y = box.y; y < box.bottom; y += 1) {
+      for (let x = box.x; x < box.right; x += 1) {
+        const region = regions[regionIndexAt(regionImage, x, y)];
+        if (region && !map.insets.includes(region.properties.name)) covered.add(region.properties.name);
+      }
+    }
+    covered.forEach((other) => problems.push(`the inset of ${name} covers ${other}`));
+  });
+  return problems;
+}
+
+export function verifyMap(map, projection, regions, placed, filesDir) {
+  const written = readPoints(filesDir, map);
+  const problems = [];
+  if (written.size !== placed.points.length) problems.push(`${written.size} points written, ${placed.points.length} placed`);
+  for (const point of placed.points) {
+    const at = written.get(point.name);
+    if (!at || at.x !== point.x || at.y !== point.y) {
+      problems.push(`${point.name}: not written at (${point.x}, ${point.y})`);
+    } else if (point.placement === 'off') {
+      problems.push(`${point.name}: not on its region`);
+    } else {
+      const problem = point.place ? cityProblem(projection, point, at) : regionProblem(map, projection, regions, point, at);
+      if (problem) problems.push(problem);
+    }
+  }
+  const beyond = map.beyondTheFrame ?? [];
+  placed.dropped
+    .filter((drop) => drop.reason === 'outside the frame' && !beyond.includes(drop.name))
+    .forEach((drop) => problems.push(`${drop.name}: lies outside the frame`));
+  return problems;
+}
