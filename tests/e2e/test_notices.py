@@ -61,12 +61,8 @@ class Notices(EndToEndTest):
 
     def assert_menu_band(self, program, shown):
         menu = program.window("Menu")
-        try:
-            wait_until(lambda: self.is_colour(self.band_pixel(menu, MENU_DESIGN_SIZE, MENU_BAND_SPOT), MENU_BAND) == shown,
-                       what="the menu's notice band %s" % ("shown" if shown else "gone"))
-        except AssertionError:
-            menu.screenshot().save("/tmp/nu/menu-%s.png" % shown)
-            raise
+        wait_until(lambda: self.is_colour(self.band_pixel(menu, MENU_DESIGN_SIZE, MENU_BAND_SPOT), MENU_BAND) == shown,
+                   what="the menu's notice band %s" % ("shown" if shown else "gone"))
 
     @staticmethod
     def is_colour(actual, expected):
