@@ -3,6 +3,7 @@
 #include "library/bundled_maps_manifest.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library/map_versions.h"
 #include "platform/atomic_file.h"
 #include "platform/file_reading.h"
 
@@ -154,6 +155,9 @@ std::array<MapFile, 2> filesOf(const std::string& name, const fs::path& bundledF
             MapFile{inLibrary(bundledFiles, pointsFilePath(name)), dataDir / pointsFilePath(name)}};
 }
 
+// What each of filesOf's files is, in the same order.
+constexpr std::array<MapFileKind, 2> fileKinds = {MapFileKind::Image, MapFileKind::Points};
+
 // Copies a bundled map's image and points file into the data directory. A file already there that
 // equals the bundled one was copied by a run killed before it could list the map; any other file there
 // belongs to the user's own map of that name, which is left as it is.
@@ -212,6 +216,8 @@ struct UpgradeStart {
     bool manifestRead;  // false: there is none yet, so it is written even when no map is new
     Names bundled;    // the bundled catalogue
     Names catalogue;  // the data directory's catalogue
+    MapVersions shipped;  // every version of the bundled maps' files ever shipped
+    bool shippedRead;     // false: the list is there but could not be read
 };
 
 struct Additions {
@@ -240,6 +246,60 @@ Additions giveNewBundledMaps(const UpgradeStart& start, const fs::path& bundledF
     return additions;
 }
 
+// ---------------------------------------------------------------- corrected bundled maps
+
+enum class Refresh { Unchanged, Replaced, Failed };
+
+// Replaces the user's copy of a bundled map by the bundled one when every file of the copy is a version
+// once shipped: the user never edited it. A copy with any other file is the user's work and stays. Each
+// file is replaced whole, so a run killed between the two leaves files that are all shipped versions
+// still, and the next run completes the copy.
+Refresh refreshUneditedMap(const std::string& name, const MapVersions& shipped, const fs::path& bundledFiles,
+                           const fs::path& dataDir)
+{
+    const std::array<MapFile, 2> files = filesOf(name, bundledFiles, dataDir);
+    std::array<std::optional<std::string>, 2> bundled, given;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        bundled[i] = readWholeFile(files[i].bundled);
+        given[i] = readWholeFile(files[i].given);
+        if (!bundled[i] || !given[i])
+            return Refresh::Unchanged;
+    }
+    if (bundled == given)
+        return Refresh::Unchanged;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (given[i] != bundled[i] && !shipped.shipped(name, fileKinds[i], *given[i]))
+            return Refresh::Unchanged;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (given[i] != bundled[i] && !writeFileAtomically(files[i].given.string(), *bundled[i])) {
+            std::cout << "Cannot write " << files[i].given.string() << "; the map " << name
+                      << " is brought up to date next time (is the disk full?)\n";
+            return Refresh::Failed;
+        }
+    }
+    return Refresh::Replaced;
+}
+
+// The bundled maps the user has, never edited, brought up to their bundled version; false on a problem.
+bool refreshUneditedMaps(const UpgradeStart& start, const fs::path& bundledFiles, const fs::path& dataDir)
+{
+    Names replaced;
+    bool problems = !start.shippedRead;
+    for (const std::string& name : start.bundled) {
+        if (!isSafeMapName(name) || !contains(start.given, name) || !contains(start.catalogue, name) ||
+            contains(replaced, name))
+            continue;
+        switch (refreshUneditedMap(name, start.shipped, bundledFiles, dataDir)) {
+        case Refresh::Replaced: replaced.push_back(name); break;
+        case Refresh::Failed: problems = true; break;
+        case Refresh::Unchanged: break;
+        }
+    }
+    if (!replaced.empty())
+        std::cout << "Bundled maps brought up to their corrected version: " << joined(replaced) << "\n";
+    return !problems;
+}
+
 bool appendToCatalogue(Names catalogue, const Names& names, const fs::path& dataDir)
 {
     catalogue.insert(catalogue.end(), names.begin(), names.end());
@@ -264,8 +324,13 @@ std::optional<UpgradeStart> readUpgradeStart(const fs::path& bundledFiles, const
         std::cout << "Cannot read " << (dataDir / catalogueFilePath).string() << "; no bundled maps are added\n";
         return std::nullopt;
     }
-    return UpgradeStart{std::move(*given), manifest.state == ManifestState::Read, std::move(*bundled),
-                        std::move(*catalogue)};
+    MapVersionsReading shipped = readMapVersions(bundledFiles);
+    if (!shipped.problem.empty())
+        std::cout << "Cannot read " << inLibrary(bundledFiles, mapVersionsFilePath).string() << " ("
+                  << shipped.problem << "); no map of yours is brought up to date\n";
+    return UpgradeStart{std::move(*given),      manifest.state == ManifestState::Read,
+                        std::move(*bundled),    std::move(*catalogue),
+                        std::move(shipped.versions), shipped.problem.empty()};
 }
 
 // The map files are in place; the catalogue lists the copied maps, then the manifest records them.
@@ -295,9 +360,10 @@ Preparation addNewBundledMaps(const fs::path& bundledFiles, const fs::path& data
     const std::optional<UpgradeStart> start = readUpgradeStart(bundledFiles, dataDir);
     if (!start)
         return Preparation::ReadyWithProblems;
+    const bool refreshed = refreshUneditedMaps(*start, bundledFiles, dataDir);
     const Additions additions = giveNewBundledMaps(*start, bundledFiles, dataDir);
     const bool written = listAndRecord(*start, additions, dataDir);
-    return written && !additions.problems ? Preparation::Ready : Preparation::ReadyWithProblems;
+    return refreshed && written && !additions.problems ? Preparation::Ready : Preparation::ReadyWithProblems;
 }
 
 }  // namespace

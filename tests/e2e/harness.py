@@ -133,6 +133,22 @@ def prepare_library(bundled_files, data_root):
     return done.returncode, done.stdout + done.stderr
 
 
+def file_fingerprint(content):
+    """64-bit FNV-1a of the bytes as 16 hex digits: how the bundled library's map-versions.txt names a file."""
+    value = 0xcbf29ce484222325
+    for byte in content:
+        value = ((value ^ byte) * 0x100000001b3) & 0xffffffffffffffff
+    return "%016x" % value
+
+
+def write_shipped_versions(bundled, versions):
+    """Lists in the bundled library's map-versions.txt the given (map, image bytes, points bytes) as versions
+    once shipped."""
+    bundled.write("Files/map-versions.txt", "".join(
+        "%s image %s\n%s points %s\n" % (name, file_fingerprint(image), name, file_fingerprint(points))
+        for name, image, points in versions))
+
+
 def file_tree(folder, skip=()):
     """Every folder and file under `folder` by relative path: 'folder' or the file's SHA-256."""
     entries = {}

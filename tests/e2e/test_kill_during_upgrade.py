@@ -3,7 +3,9 @@ killed with SIGKILL at random moments again and again. After every kill the data
 no library yet or a whole one: every listed map has its files, whole; the user's own maps and the deleted
 bundled map are as the user left them; the manifest never names a map the catalogue does not list. A whole
 run after some kills ends in exactly the files an uninterrupted run gives. Two starting points take turns:
-no data directory yet (the first copy) and a directory made before the bundled library grew."""
+no data directory yet (the first copy) and a directory made before the bundled library grew and was
+corrected, whose unedited Swiat is an older version: after every kill each of its files is the older or the
+corrected one."""
 
 import os
 import random
@@ -12,7 +14,7 @@ import subprocess
 import time
 import unittest
 
-from harness import PREPARE_LIBRARY, EndToEndTest, file_tree, prepare_library
+from harness import PREPARE_LIBRARY, EndToEndTest, file_tree, prepare_library, write_shipped_versions
 
 KILLS = int(os.environ.get("MAPOWNIK_KILLS", "200"))
 SEED = int(os.environ.get("MAPOWNIK_KILL_SEED", "8"))
@@ -26,6 +28,7 @@ BUNDLED = BUNDLED_BEFORE + NEW_MAPS
 # library has taken since.
 OLD_CATALOGUE = ["Polska", "Swiat", "Europa_Srodkowa", "Moja", "Nowa05"]
 OWN_MAPS = ["Moja", "Nowa05"]
+CORRECTED = "Swiat"
 ADDED = [name for name in NEW_MAPS if name not in OWN_MAPS]
 
 
@@ -55,12 +58,17 @@ class KilledDuringUpgrade(EndToEndTest):
             self.bundled.write("Files/Maps/%s.png" % name, rng.randbytes(IMAGE_BYTES))
             self.bundled.write("Files/Names/%s.txt" % name, "%s_punkt 10 20\n" % name)
         self.bundled.write("Files/mapnames.txt", "\n".join(BUNDLED) + "\n")
+        self.older = (rng.randbytes(IMAGE_BYTES), b"Stary_punkt 5 5\n")
+        write_shipped_versions(self.bundled, [(CORRECTED,) + self.older] +
+                               [(name,) + map_files(self.bundled.root, name) for name in BUNDLED])
         self.bundled_tree = file_tree(self.bundled.files)
 
         self.old = self.fresh_data()
         for name in OLD_CATALOGUE:
             own = name in OWN_MAPS
             bundled_image, bundled_points = map_files(self.bundled.root, name)
+            if name == CORRECTED:
+                bundled_image, bundled_points = self.older
             self.old.write("Files/Maps/%s.png" % name, rng.randbytes(IMAGE_BYTES) if own else bundled_image)
             self.old.write("Files/Names/%s.txt" % name, b"Wlasny 1 1\n" if own else bundled_points)
         self.old.write("Files/mapnames.txt", "\n".join(OLD_CATALOGUE) + "\n")
@@ -72,6 +80,8 @@ class KilledDuringUpgrade(EndToEndTest):
         self.finished_trees = {"first": self.whole_run_from("first")}
         self.latest_kill = LATE_KILLS * (time.monotonic() - started)
         self.finished_trees["earlier"] = self.whole_run_from("earlier")
+        self.assertEqual(map_files(self.work, CORRECTED), map_files(self.bundled.root, CORRECTED),
+                         "an uninterrupted run corrects the unedited map")
 
     def start_from(self, start):
         shutil.rmtree(self.work, ignore_errors=True)
@@ -95,6 +105,11 @@ class KilledDuringUpgrade(EndToEndTest):
         catalogue = words(self.work, "Files/mapnames.txt")
         self.assertIn(catalogue, (OLD_CATALOGUE, OLD_CATALOGUE + ADDED), "catalogue" + where)
         for name in catalogue:
+            if name == CORRECTED:
+                for given, older, corrected in zip(map_files(self.work, name), self.older,
+                                                   map_files(self.bundled.root, name)):
+                    self.assertIn(given, (older, corrected), "a file of %s%s" % (name, where))
+                continue
             expected = self.own_maps[name] if name in OWN_MAPS else map_files(self.bundled.root, name)
             self.assertEqual(map_files(self.work, name), expected, "files of %s%s" % (name, where))
         self.assertEqual(map_files(self.work, "Europa"), (None, None), "the deleted Europa" + where)

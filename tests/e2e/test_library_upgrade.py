@@ -1,7 +1,8 @@
 """Existing users get new maps: a data directory made before the bundled library grew is prepared by the
 tool run.sh calls before every start, then the program runs in it. A bundled map the user deleted stays
 deleted, the user's own map of a bundled map's name stays the user's, and a new bundled map is added at
-the end of the catalogue, where the chooser page shows it. Also the tool's exit codes, on which the
+the end of the catalogue, where the chooser page shows it. A bundled map the user has and never edited is
+brought up to its corrected version; one the user edited is kept. Also the tool's exit codes, on which the
 launchers rely."""
 
 import os
@@ -10,7 +11,8 @@ import subprocess
 import unittest
 
 from editor_flow import MENU_DESIGN_SIZE, to_window
-from harness import EndToEndTest, PREPARE_LIBRARY, file_tree, limit, prepare_library, settings_text, wait_until
+from harness import (EndToEndTest, PREPARE_LIBRARY, file_tree, limit, prepare_library, settings_text, wait_until,
+                     write_shipped_versions)
 
 IMAGE_SIZE = (300, 200)
 MAP_SAMPLE = (150, 100)  # a pixel of the map image clear of texts and markers
@@ -19,6 +21,8 @@ BUNDLED_BEFORE = ["Polska", "Europa", "Swiat", "Europa_Srodkowa"]
 COLOURS = {"Polska": (200, 220, 240), "Europa": (220, 240, 200), "Swiat": (240, 200, 220),
            "Europa_Srodkowa": (200, 200, 240), "Rzeki": (60, 120, 220), "Gory": (120, 90, 40)}
 OWN_RZEKI = (30, 200, 30)
+# The colour Polska and Swiat had in the version shipped before the bundled maps were corrected.
+OLDER_COLOUR = (90, 90, 90)
 # Made by an earlier version: the four maps bundled then, Europa deleted by the user, and the user's own
 # map Rzeki, a name the bundled library has taken since.
 OLD_CATALOGUE = "Polska\nSwiat\nEuropa_Srodkowa\nRzeki\n"
@@ -53,16 +57,25 @@ class LibraryUpgrade(EndToEndTest):
         self.bundled.write("Files/mapnames.txt", "".join(name + "\n" for name in COLOURS))
         self.bundled.write("Files/Settings.txt", settings_text())
         self.data = self.fresh_data()
-        for name in ("Polska", "Swiat", "Europa_Srodkowa"):
-            self.data.add_map(name, IMAGE_SIZE[0], IMAGE_SIZE[1], POINTS, COLOURS[name])
+        # Polska as shipped before it was corrected, never edited; Swiat the same, but with a point the user
+        # added.
+        for name in ("Polska", "Swiat"):
+            self.data.add_map(name, IMAGE_SIZE[0], IMAGE_SIZE[1], [("Stary", 20, 20)], OLDER_COLOUR)
+        older = [(name,) + map_files(self.data, name) for name in ("Polska", "Swiat")]
+        write_shipped_versions(self.bundled, older + [(name,) + map_files(self.bundled, name) for name in COLOURS])
+        self.data.add_map("Swiat", IMAGE_SIZE[0], IMAGE_SIZE[1], [("Stary", 20, 20), ("Moj", 60, 60)], OLDER_COLOUR)
+        self.data.add_map("Europa_Srodkowa", IMAGE_SIZE[0], IMAGE_SIZE[1], POINTS, COLOURS["Europa_Srodkowa"])
         self.data.add_map("Rzeki", IMAGE_SIZE[0], IMAGE_SIZE[1], [("Wisla", 20, 30)], OWN_RZEKI)
         self.data.write("Files/mapnames.txt", OLD_CATALOGUE)
 
     def test_new_bundled_map_appears_at_the_end_of_the_chooser(self):
-        own_rzeki = map_files(self.data, "Rzeki")
+        own_rzeki, edited_swiat = map_files(self.data, "Rzeki"), map_files(self.data, "Swiat")
         code, output = prepare_library(self.bundled.files, self.data.root)
         self.assertEqual(code, 0, output)
         self.assertIn("New bundled maps added at the end of the list: Gory", output)
+        self.assertIn("Bundled maps brought up to their corrected version: Polska\n", output)
+        self.assertEqual(map_files(self.data, "Polska"), map_files(self.bundled, "Polska"), "the unedited Polska")
+        self.assertEqual(map_files(self.data, "Swiat"), edited_swiat, "the Swiat the user edited is kept")
         self.assertEqual(self.data.read("Files/mapnames.txt"), OLD_CATALOGUE + "Gory\n")
         self.assertFalse(self.data.exists("Files/Maps/Europa.png"), "the deleted bundled map stays deleted")
         self.assertEqual(map_files(self.data, "Rzeki"), own_rzeki, "the user's own Rzeki is untouched")
@@ -85,6 +98,13 @@ class LibraryUpgrade(EndToEndTest):
         self.assertEqual(self.data.settings_numbers()[3], 4, "the fifth map, Gory, is current")
         wait_until(lambda: near(new_map_window.screenshot().pixel(*MAP_SAMPLE), COLOURS["Gory"]),
                    what="the map Gory in the new map window")
+
+    def test_corrected_map_shows_on_the_next_start(self):
+        self.assertEqual(prepare_library(self.bundled.files, self.data.root)[0], 0)
+        self.data.write("Files/Settings.txt", settings_text(map_index=0))
+        program = self.start()
+        wait_until(lambda: near(program.window().screenshot().pixel(*MAP_SAMPLE), COLOURS["Polska"]),
+                   what="the corrected Polska in the map window")
 
     def test_exit_codes(self):
         """0 ready, 3 ready but no new maps this time, 1 no library to start on, 2 a wrong command line."""

@@ -53,3 +53,5 @@ export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
 fetch_lakes
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
+# Every map as shipped now, so users' unedited copies of an older version are brought up to it.
+node "$here/record-versions.js" "$here/../../Files"

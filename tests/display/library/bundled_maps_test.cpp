@@ -3,6 +3,7 @@
 #include "library/catalogue.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
+#include "library/map_versions.h"
 #include "library/points_file.h"
 #include "menu/chooser_rows.h"
 #include "menu/palette.h"
@@ -119,6 +120,19 @@ TEST_P(BundledMap, HasItsPointsFileAndImage)
 {
     EXPECT_TRUE(std::filesystem::is_regular_file(pointsFileOf(GetParam())));
     EXPECT_TRUE(std::filesystem::is_regular_file(imageOf(GetParam())));
+}
+
+// A map changed without tools/maps/record-versions.js would not replace users' unedited older copies.
+TEST_P(BundledMap, IsListedAmongTheShippedVersions)
+{
+    const MapVersionsReading list = readMapVersions(bundledFiles);
+    ASSERT_EQ(list.problem, "");
+    const auto whole = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_TRUE(list.versions.shipped(GetParam(), MapFileKind::Points, whole(pointsFileOf(GetParam()))));
+    EXPECT_TRUE(list.versions.shipped(GetParam(), MapFileKind::Image, whole(imageOf(GetParam()))));
 }
 
 TEST_P(BundledMap, EveryLineIsATypableNameAndTwoCoordinates)

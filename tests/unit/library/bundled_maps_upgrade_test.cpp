@@ -4,13 +4,17 @@
 
 #include "library/bundled_maps_manifest.h"
 #include "library/bundled_maps_upgrade.h"
+#include "library/map_versions.h"
 #include "file_snapshot.h"
 #include "temp_library.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -223,6 +227,119 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const fs::path& dataDir) { ::mkfifo((dataDir / bundledMapsManifestName).c_str(), 0644); },
                                "it is not a plain file"}),
     [](const ::testing::TestParamInfo<UnreadableManifestCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- corrected bundled maps
+
+// Known values of 64-bit FNV-1a; the map generator's list (tools/maps/record-versions.js) uses the same.
+TEST(MapVersions, FingerprintIsFnv1a64)
+{
+    EXPECT_EQ(fileFingerprint(""), "cbf29ce484222325");
+    EXPECT_EQ(fileFingerprint("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(fileFingerprint(std::string("\0\xff", 2)), fileFingerprint(std::string("\0\xff", 2)));
+    EXPECT_NE(fileFingerprint(std::string("\0\xff", 2)), fileFingerprint(std::string("\xff\0", 2)));
+}
+
+TEST(MapVersions, OnlyWellFormedLinesCount)
+{
+    std::istringstream in("A points 00000000000000aa\n"
+                          "A image 00000000000000bb\n"
+                          "A points 00000000000000cc extra\n"
+                          "../A points 00000000000000dd\n"
+                          "A points 00000000000000EE\n"
+                          "A points 0aa\n"
+                          "A sound 00000000000000ff\n"
+                          "B image 0123456789abcdef");
+    const MapVersions versions = parseMapVersions(in);
+    EXPECT_EQ(versions.points, (std::map<std::string, std::set<std::string>>{{"A", {"00000000000000aa"}}}));
+    EXPECT_EQ(versions.images, (std::map<std::string, std::set<std::string>>{{"A", {"00000000000000bb"}},
+                                                                              {"B", {"0123456789abcdef"}}}));
+}
+
+std::string oldImage(const std::string& name) { return "older bundled image of " + name; }
+std::string oldPoints(const std::string& name) { return name + "_point 11 21\n"; }
+
+// The bundled library holds A, as the tests above; the versions list names both of A's files in their
+// older and their current version.
+class CorrectedBundledMaps : public BundledMapsUpgrade {
+protected:
+    void SetUp() override
+    {
+        BundledMapsUpgrade::SetUp();
+        bundle("A");
+        writeFile(std::string(bundledFiles) + "/map-versions.txt",
+                  "A image " + fileFingerprint(oldImage("A")) + "\nA image " + fileFingerprint(bundledImage("A")) +
+                      "\nA points " + fileFingerprint(oldPoints("A")) + "\nA points " +
+                      fileFingerprint(bundledPoints("A")) + "\n");
+        writeFile("Files/mapnames.txt", "A\n");
+        writeFile(bundledMapsManifestName, "A\n");
+    }
+
+    void giveCopy(const std::string& image, const std::string& points) const
+    {
+        writeFile("Files/Maps/A.png", image);
+        writeFile("Files/Names/A.txt", points);
+    }
+};
+
+struct CorrectionCase {
+    const char* name;
+    std::string image;  // the user's copy of A
+    std::string points;
+    bool replaced;      // whether the copy becomes the bundled A
+    friend void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CorrectionCases : public CorrectedBundledMaps, public ::testing::WithParamInterface<CorrectionCase> {};
+
+TEST_P(CorrectionCases, ReplacesOnlyCopiesNeverEdited)
+{
+    const CorrectionCase& c = GetParam();
+    giveCopy(c.image, c.points);
+    FileContents expected = dataFiles();
+    if (c.replaced) {
+        expected["Files/Maps/A.png"] = bundledImage("A");
+        expected["Files/Names/A.txt"] = bundledPoints("A");
+    }
+    std::string console;
+    EXPECT_EQ(prepare(console), Preparation::Ready);
+    EXPECT_EQ(dataFiles(), expected);
+    EXPECT_EQ(console, c.replaced ? "Bundled maps brought up to their corrected version: A\n" : "");
+    EXPECT_EQ(prepare(console), Preparation::Ready);
+    EXPECT_EQ(console, "") << "a second run has nothing to do";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorrectionCases,
+    ::testing::Values(CorrectionCase{"OlderVersionIsBroughtUpToDate", oldImage("A"), oldPoints("A"), true},
+                      CorrectionCase{"HalfReplacedByAKilledRunIsCompleted", bundledImage("A"), oldPoints("A"), true},
+                      CorrectionCase{"OnlyTheImageOlder", oldImage("A"), bundledPoints("A"), true},
+                      CorrectionCase{"EditedPointsAreKept", oldImage("A"), oldPoints("A") + "Moj_punkt 5 5\n", false},
+                      CorrectionCase{"OwnImageIsKept", "the user's own image", oldPoints("A"), false},
+                      CorrectionCase{"CurrentCopyIsLeftAlone", bundledImage("A"), bundledPoints("A"), false}),
+    [](const ::testing::TestParamInfo<CorrectionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CorrectedBundledMaps, DeletedMapIsNotBroughtBack)
+{
+    writeFile("Files/mapnames.txt", "");
+    giveCopy(oldImage("A"), oldPoints("A"));  // files a deletion could not remove
+    const FileContents before = dataFiles();
+    std::string console;
+    EXPECT_EQ(prepare(console), Preparation::Ready);
+    EXPECT_EQ(dataFiles(), before);
+}
+
+TEST_F(CorrectedBundledMaps, UnreadableVersionsListReplacesNothing)
+{
+    fs::remove(root / bundledFiles / "map-versions.txt");
+    fs::create_directory(root / bundledFiles / "map-versions.txt");
+    giveCopy(oldImage("A"), oldPoints("A"));
+    const FileContents before = dataFiles();
+    std::string console;
+    EXPECT_EQ(prepare(console), Preparation::ReadyWithProblems);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(console, "Cannot read bundled/Files/map-versions.txt (it is not a plain file); no map of yours is "
+                       "brought up to date\n");
+}
 
 // ---------------------------------------------------------------- the first copy
 
