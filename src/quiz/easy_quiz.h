@@ -10,6 +10,11 @@
 void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
                          const InputSnapshot& input);
 
+// What the easy quiz and the review show of their target: the prompt naming it (or, in a review with nothing
+// due, when the next review is).
+void showClickQuizTarget(QuizProgress& quiz);
+
 // "Powtorka": the easy quiz over the points due for review; "Nic do powtorki" when none is due.
+// A wrong click names the point it hit beside it ("To jest Opole") for about a second.
 void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
                        const InputSnapshot& input);

@@ -50,6 +50,7 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
                                       sf::Color::Black, 2.5f)),
       hintText(makeText(font, quiz.hintText, 25, {495.f, static_cast<float>(mapImage.getSize().y) - 68.f},
                         sf::Color(255, 153, 34, 170))),
+      wrongClickText(makeOutlinedText(font, "", 24, {0.f, 0.f}, sf::Color(120, 0, 0), sf::Color::White, 2.f)),
       crossBar1(makeCrossBar(45.f, static_cast<float>(mapImage.getSize().y))),
       crossBar2(makeCrossBar(-45.f, static_cast<float>(mapImage.getSize().y)))
 {

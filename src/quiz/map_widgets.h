@@ -18,6 +18,7 @@ struct MapWindowWidgets {
     sf::Text scoreText;
     sf::Text menuToggleText;
     sf::Text hintText;
+    sf::Text wrongClickText;  // "To jest ..." beside a point clicked instead of the one asked
     sf::RectangleShape crossBar1;
     sf::RectangleShape crossBar2;  // with crossBar1, the red X of a wrong answer
 };

@@ -44,6 +44,15 @@ bool anyPointMarked(const QuizProgress& quiz)
                        [](const QuizPoint& point) { return point.status == PointStatus::Marked; });
 }
 
+std::vector<bool> pointsAsked(const QuizProgress& quiz)
+{
+    std::vector<bool> asked(quiz.points.size(), !quiz.reviewing);
+    if (quiz.reviewing)
+        for (int point : quiz.reviewQueue)
+            asked[static_cast<std::size_t>(point)] = true;
+    return asked;
+}
+
 int quizSize(const QuizProgress& quiz)
 {
     return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : pointCount(quiz);

@@ -6,6 +6,7 @@
 #include "library/calendar.h"
 #include "library/point_memory.h"
 #include "library/points_file.h"
+#include "shared/notice.h"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -56,6 +57,7 @@ struct QuizProgress {
     int clickCooldown = 0;      // frames during which mode starts, restarts and the menu toggle do not act
     int shownPoint = noPoint;   // learning mode
     std::string typedAnswer;    // hard quiz
+    bool answerLetterKeyJustTyped = false;  // the last event typed a plain letter (NameEntry)
     std::string promptPrefix = easyPromptPrefix;
     int crossFrames = 0;        // frames left to draw the wrong-answer cross
 
@@ -69,6 +71,9 @@ struct QuizProgress {
 
     MapRecords pointMemory;      // the records of this map's points, by name
     bool memoryChanged = false;  // pointMemory has changes not yet saved
+
+    Notice wrongClickName;          // easy quiz: "To jest ..." beside the point clicked instead
+    int wrongClickPoint = noPoint;
 
     std::string promptText;
     std::string scoreText;
@@ -84,6 +89,8 @@ int pointCount(const QuizProgress& quiz);
 std::vector<std::string> pointNames(const QuizProgress& quiz);
 std::vector<PointStatus> pointStatuses(const QuizProgress& quiz);
 bool anyPointMarked(const QuizProgress& quiz);
+// For every point whether the quiz asks it: all of them, or in a review the points due.
+std::vector<bool> pointsAsked(const QuizProgress& quiz);
 
 // The number of points the quiz asks for: every point, or in a review the points due.
 int quizSize(const QuizProgress& quiz);

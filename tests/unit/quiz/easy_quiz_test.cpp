@@ -1,6 +1,8 @@
 #include "quiz_test_support.h"
 
 #include "quiz/quiz_texts.h"
+#include "shared/notice.h"
+#include "shared/point_names.h"
 
 namespace {
 
@@ -186,6 +188,42 @@ TEST_F(EasyQuiz, OnePointMapEndsAfterItsOnlyPoint)
     clickPoint(run, 0);
     nextFrame(run);
     EXPECT_EQ(run.promptText, endText("100"));
+}
+
+TEST_F(EasyQuiz, ThePromptNamesTheNextPointInTheTickItIsDrawnWithSpacesForUnderscores)
+{
+    QuizProgress run = quizOn({{"Zielona_Gora", 400, 300}, {"Nowa_Sol", 500, 300}, {"Opole", 600, 300}});
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name)) << "before any event";
+    clickPoint(run, run.targetIndex);
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name));
+    skipTarget(run);
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name));
+    EXPECT_EQ(run.promptText.find('_'), std::string::npos);
+    playToTheEnd(run, {0, 0});
+    EXPECT_EQ(run.promptText, endText("100")) << "the end message in the tick of the last point";
+}
+
+TEST_F(EasyQuiz, AWrongClickNamesThePointClickedForASecondAndStillCountsAMiss)
+{
+    QuizProgress run = quizOn({{"Zielona_Gora", 400, 300}, {"Opole", 500, 300}, {"Lodz", 600, 300}});
+    const int wrong = otherThanTarget(run);
+    clickPoint(run, wrong);
+    EXPECT_EQ(run.missCount, 1);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "To jest " + shownName(run.points[wrong].name));
+    EXPECT_EQ(run.wrongClickPoint, wrong);
+    for (int tick = 0; tick < 59; ++tick)
+        nextFrame(run);
+    EXPECT_NE(shownNotice(run.wrongClickName), "") << "still shown after 59 ticks";
+    nextFrame(run);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "gone after a second";
+
+    clickMapAt(run, 50, 50);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a click on empty map names nothing";
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a right click names nothing";
 }
 
 }  // namespace
