@@ -15,16 +15,6 @@ constexpr float bandMargin = 6.f;
 const sf::Color bandColour(255, 240, 190, 230);
 const sf::Color noticeTextColour(120, 0, 0);
 
-void reportToTests(const std::string& text)
-{
-    if (!std::getenv("MAPOWNIK_TEST_HOOKS"))
-        return;
-    std::string oneLine = text;
-    for (std::size_t at = oneLine.find('\n'); at != std::string::npos; at = oneLine.find('\n', at))
-        oneLine.replace(at, 1, " / ");
-    std::cerr << "notice: " << oneLine << "\n";
-}
-
 sf::Text fittingText(const sf::Font& font, const std::string& string, float width)
 {
     sf::Text text(string, font, largestCharacterSize);
@@ -35,11 +25,21 @@ sf::Text fittingText(const sf::Font& font, const std::string& string, float widt
 
 }  // namespace
 
+void reportShownText(const char* kind, const std::string& text)
+{
+    if (!std::getenv("MAPOWNIK_TEST_HOOKS"))
+        return;
+    std::string oneLine = text;
+    for (std::size_t at = oneLine.find('\n'); at != std::string::npos; at = oneLine.find('\n', at))
+        oneLine.replace(at, 1, " / ");
+    std::cerr << kind << ": " << oneLine << "\n";
+}
+
 void showNotice(Notice& notice, const std::string& text)
 {
     notice.text = text;
     notice.ticksLeft = noticeTicks;
-    reportToTests(text);
+    reportShownText("notice", text);
 }
 
 void tickNotice(Notice& notice)

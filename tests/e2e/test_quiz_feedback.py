@@ -135,6 +135,7 @@ class QuizFeedback(EndToEndTest):
         label_box = (max(0, x - 120), y - 50, min(MAP_WIDTH, x + 120), y - 12)
         wait_until(lambda: ink_in(self.map.screenshot(), PROMPT_BOX), what="the map window drawn")
         self.assertFalse(ink_in(self.map.screenshot(), label_box), "nothing above the point before the click")
+        self.shown_text("prompt", "Nacisnij Lodz")
         self.map.click(x, y)
         self.program_notice("To jest Zielona Gora")
         wait_until(lambda: ink_in(self.map.screenshot(), label_box), what="the name above the point clicked")
@@ -145,7 +146,12 @@ class QuizFeedback(EndToEndTest):
         self.end_run()
 
     def program_notice(self, text):
-        wait_until(lambda: "notice: " + text + "\n" in self.program.errors(), what="%r on standard error" % text)
+        self.shown_text("notice", text)
+
+    def shown_text(self, kind, text):
+        """Waits until the program has shown `text` (MAPOWNIK_TEST_HOOKS reports it on standard error)."""
+        line = "%s: %s\n" % (kind, text)
+        wait_until(lambda: line in self.program.errors(), what="%r on standard error" % line)
 
     def test_the_review_draws_the_points_not_due_paler(self):
         self.use_map(POINTS)
@@ -158,6 +164,27 @@ class QuizFeedback(EndToEndTest):
         self.assert_colour(shot.pixel(*self.position(OPOLE)), DIMMED_RED, where="at Opole, due in four days")
         self.map.click(*self.position(LODZ))
         self.wait_found(LODZ)
+        self.end_run()
+
+    def test_with_nothing_due_the_review_says_when_the_next_point_falls_due(self):
+        self.use_map(POINTS)
+        today = time.strftime("%Y-%m-%d")
+        cases = [("", "Nic do powtorki"),
+                 ("Mapa\tLodz\t1\t1\t2\t%s\n" % today, "Nic do powtorki. Nastepna powtorka jutro"),
+                 ("Mapa\tOpole\t3\t3\t3\t%s\n" % today, "Nic do powtorki. Nastepna powtorka za 2 dni")]
+        for records, message in cases:
+            with self.subTest(message=message):
+                self.data.write("Files/Pamiec.txt", "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n" + records)
+                self.start_in_mode(4)
+                self.shown_text("prompt", message)
+                self.end_run()
+
+    def test_names_are_shown_with_spaces_in_the_learning_mode(self):
+        self.use_map(POINTS)
+        self.start_in_mode(2)
+        self.map.click(*self.position(ZIELONA_GORA))
+        self.wait_found(ZIELONA_GORA)
+        self.shown_text("prompt", "Zielona Gora")
         self.end_run()
 
 
