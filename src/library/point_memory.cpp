@@ -57,7 +57,7 @@ std::optional<int> firstDueDay(const MapRecords& records)
     for (const auto& [name, record] : records) {
         if (record.asked == 0)
             continue;
-        const int due = record.box <= lowestBox ? record.lastAskedDay : record.lastAskedDay + daysBeforeDue(record);
+        const int due = record.lastAskedDay + daysBeforeDue(record);
         if (!first || due < *first)
             first = due;
     }

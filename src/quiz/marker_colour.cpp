@@ -10,7 +10,9 @@ bool markedPointOrange(int blinkMilliseconds)
 
 sf::Color dimmedMarkerColour(sf::Color colour)
 {
-    const auto towardWhite = [](sf::Uint8 channel) { return static_cast<sf::Uint8>(channel + (255 - channel) * 2 / 3); };
+    const auto towardWhite = [](sf::Uint8 channel) {
+        return static_cast<sf::Uint8>(channel + (255 - channel) * 2 / 3);
+    };
     return {towardWhite(colour.r), towardWhite(colour.g), towardWhite(colour.b), colour.a};
 }
 

@@ -72,7 +72,7 @@ struct QuizProgress {
     MapRecords pointMemory;      // the records of this map's points, by name
     bool memoryChanged = false;  // pointMemory has changes not yet saved
 
-    Notice wrongClickName;          // easy quiz: "To jest ..." beside the point clicked instead
+    Notice wrongClickName;          // easy quiz and review: "To jest ..." beside the point clicked instead
     int wrongClickPoint = noPoint;
 
     std::string promptText;

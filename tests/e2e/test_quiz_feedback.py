@@ -159,7 +159,8 @@ class QuizFeedback(EndToEndTest):
         self.data.write("Files/Pamiec.txt", "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n"
                         "Mapa\tLodz\t2\t0\t1\t%s\nMapa\tOpole\t3\t3\t4\t%s\n" % (today, today))
         self.start_in_mode(4)
-        shot = self.map.wait_for_colour(self.position(ZIELONA_GORA), DIMMED_RED, "Zielona Gora, never asked, drawn paler")
+        shot = self.map.wait_for_colour(self.position(ZIELONA_GORA), DIMMED_RED,
+                                        "Zielona Gora, never asked, drawn paler")
         self.assert_colour(shot.pixel(*self.position(LODZ)), RED, where="at Lodz, due")
         self.assert_colour(shot.pixel(*self.position(OPOLE)), DIMMED_RED, where="at Opole, due in four days")
         self.map.click(*self.position(LODZ))
