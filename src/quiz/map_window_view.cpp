@@ -3,6 +3,7 @@
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
 #include "shared/caret.h"
+#include "shared/text_widgets.h"
 
 #include <algorithm>
 
@@ -39,10 +40,14 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
 {
     if (m_prompt.show(prompt)) {
+        constexpr float rightMargin = 10.f;
+        constexpr unsigned smallestPromptSize = 10;
         sf::Text& text = m_widgets.promptText;
+        const sf::Vector2f image(m_widgets.mapTexture.getSize());
+        text.setCharacterSize(promptCharacterSize);
+        shrinkToWidth(text, image.x - text.getPosition().x - rightMargin, smallestPromptSize);
         const sf::FloatRect bounds = text.getLocalBounds();
-        const float imageHeight = static_cast<float>(m_widgets.mapTexture.getSize().y);
-        text.setPosition(text.getPosition().x, promptTop(imageHeight, bounds.top + bounds.height));
+        text.setPosition(text.getPosition().x, promptTop(image.y, bounds.top + bounds.height));
     }
     drawWithCaret(target, m_widgets.promptText, caret);
 }

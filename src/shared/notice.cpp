@@ -1,5 +1,7 @@
 #include "shared/notice.h"
 
+#include "shared/text_widgets.h"
+
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -18,8 +20,7 @@ const sf::Color noticeTextColour(120, 0, 0);
 sf::Text fittingText(const sf::Font& font, const std::string& string, float width)
 {
     sf::Text text(string, font, largestCharacterSize);
-    while (text.getCharacterSize() > smallestCharacterSize && text.getLocalBounds().width > width)
-        text.setCharacterSize(text.getCharacterSize() - 1);
+    shrinkToWidth(text, width, smallestCharacterSize);
     return text;
 }
 
