@@ -43,9 +43,11 @@ void nameClickedPoint(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale
 
 void handlePress(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    if (targetAsked(quiz) && pointClicked(quiz, quiz.targetIndex, mouse, scale)) {
+    if (!answerCounts(quiz))
+        return;
+    if (pointClicked(quiz, quiz.targetIndex, mouse, scale)) {
         acceptCorrectAnswer(quiz);
-    } else if (!frame.menuToggledThisFrame && targetAsked(quiz)) {
+    } else if (!frame.menuToggledThisFrame) {
         countMisses(quiz, mouse, scale);
         nameClickedPoint(quiz, mouse, scale);
     }

@@ -26,7 +26,7 @@ void typeIntoAnswer(QuizProgress& quiz, const sf::Event& event, const InputSnaps
 
 void checkTypedAnswer(QuizProgress& quiz)
 {
-    if (!targetAsked(quiz))
+    if (!answerCounts(quiz))
         return;
     if (answerMatches(quiz.typedAnswer, quiz.points[quiz.targetIndex].name)) {
         quiz.typedAnswer.clear();

@@ -12,6 +12,7 @@ QuizProgress makeQuizProgress(MapPoints points)
     for (std::size_t k = 0; k < points.names.size(); ++k)
         quiz.points.push_back({std::move(points.names[k]), {points.xs[k], points.ys[k]}});
     quiz.targetIndex = randomPointIndex(pointCount(quiz));
+    quiz.targetShown = quiz.targetIndex;
     quiz.scoreText = scoreLine(quiz.score, pointCount(quiz), quiz.foundCount);
     quiz.modeTitle = modeLabel(Mode::EasyQuiz);
     return quiz;
@@ -71,4 +72,9 @@ bool quizComplete(const QuizProgress& quiz)
 bool targetAsked(const QuizProgress& quiz)
 {
     return hasTarget(quiz) && !quizComplete(quiz) && quiz.points[quiz.targetIndex].status != PointStatus::Found;
+}
+
+bool answerCounts(const QuizProgress& quiz)
+{
+    return targetAsked(quiz) && quiz.targetIndex == quiz.targetShown;
 }

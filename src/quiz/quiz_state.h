@@ -51,6 +51,7 @@ struct QuizProgress {
     std::vector<QuizPoint> points;  // in the points file's order
 
     int targetIndex = noPoint;  // noPoint only on a map without points
+    int targetShown = noPoint;  // the target as the end of the last tick left it, which its drawing showed
     int foundCount = 0;
     double score = 0.0;
     int missCount = 0;
@@ -100,3 +101,7 @@ bool quizComplete(const QuizProgress& quiz);
 // A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
 // answer or a miss count, so no point is ever counted twice.
 bool targetAsked(const QuizProgress& quiz);
+// An answer (a press or Return) counts only against the target on the screen: a target asked for that
+// the last tick showed. In the tick in which a skip or a start in the menu window changed the target, the
+// map window's answers were aimed at a point no longer asked.
+bool answerCounts(const QuizProgress& quiz);

@@ -20,6 +20,7 @@ std::optional<QuizResult> updateQuizAfterEvents(QuizProgress& quiz, Mode mode, F
     pickNextTarget(quiz);
     if (const ModeRules* rules = modeRules(mode); rules && rules->showTarget)
         rules->showTarget(quiz);
+    quiz.targetShown = quiz.targetIndex;
     frame.menuToggledThisFrame = false;
     return finished;
 }

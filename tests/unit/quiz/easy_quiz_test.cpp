@@ -81,7 +81,7 @@ TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
 TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}, {"Gamma", 700, 300}});
-    run.targetIndex = 2;
+    askFor(run, 2);
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 2);
     clickMapAt(run, 550, 500);
@@ -91,7 +91,7 @@ TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
-    run.targetIndex = 1;
+    askFor(run, 1);
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 0);
     EXPECT_EQ(run.foundCount, 1);
@@ -101,7 +101,7 @@ TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 TEST_F(EasyQuiz, PressThatToggledTheMenuCountsNoMiss)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 710, 20}});
-    run.targetIndex = 0;
+    askFor(run, 0);
     clickMapAt(run, 710, 20);  // on Beta and on "Pokaz menu"
     EXPECT_TRUE(choices.menuShown);
     EXPECT_EQ(run.missCount, 0);
@@ -113,10 +113,10 @@ TEST_F(EasyQuiz, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
     ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies under the restart button";
-    run.targetIndex = 2;
+    askFor(run, 2);
     clickPoint(run, 2);
     nextFrame(run);
-    run.targetIndex = 0;
+    askFor(run, 0);
     for (int cooldown : {5, 0}) {
         SCOPED_TRACE(cooldown);
         run.clickCooldown = cooldown;
@@ -224,6 +224,22 @@ TEST_F(EasyQuiz, AWrongClickNamesThePointClickedForASecondAndStillCountsAMiss)
     EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a click on empty map names nothing";
     clickPoint(run, run.targetIndex);
     EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a right click names nothing";
+}
+
+// What the pupil clicks was aimed at the target on the screen: in the tick in which "Pomin" in the menu
+// window changed it, a press in the map window counts neither for the new point nor against it.
+TEST_F(EasyQuiz, APressInTheTickOfASkipCountsNothing)
+{
+    QuizProgress run = threePointQuiz();
+    const int skipped = run.targetIndex;
+    skipTarget(run);
+    clickPoint(run, run.targetIndex);
+    clickPoint(run, skipped);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.missCount, 0);
+    nextFrame(run);
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(run.foundCount, 1) << "once the new point is on the screen";
 }
 
 }  // namespace

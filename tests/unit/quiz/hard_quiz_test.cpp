@@ -214,7 +214,7 @@ TEST_F(HardQuiz, ModeSwitchesKeepTheTypedText)
 TEST_F(HardQuiz, PolishLettersAnyCaseAndSpacesCountForTheNameAndTheHintShowsSpaces)
 {
     QuizProgress run = quizOn({{"Lodz", 400, 300}, {"Zielona_Gora", 500, 300}});
-    run.targetIndex = 0;
+    askFor(run, 0);
     typeText(run, U"łódź");
     EXPECT_EQ(run.typedAnswer, "lodz");
     enter(run);
@@ -260,6 +260,7 @@ TEST_F(HardQuiz, KeysTypedInTheMenuWindowReachTheAnswerUnlessAScaleEntryHasThem)
 
     onMenu(run, press(), inside(menuLayout().hardButton));
     ASSERT_EQ(choices.mode, Mode::HardQuiz);
+    nextFrame(run);
     onMenu(run, key(Key::B));
     onMenu(run, key(Key::Unknown));
     onMenu(run, text(U'ł'));
@@ -279,6 +280,19 @@ TEST_F(HardQuiz, KeysTypedInTheMenuWindowReachTheAnswerUnlessAScaleEntryHasThem)
     onMenu(run, key(Key::C));
     EXPECT_EQ(run.typedAnswer, "") << "the scale entry has the keys";
     EXPECT_EQ(entryField, EntryField::WidthScale);
+}
+
+TEST_F(HardQuiz, AReturnInTheTickOfASkipCountsNothing)
+{
+    QuizProgress run = threePointQuiz();
+    nextFrame(run);
+    skipTarget(run);
+    answer(run, run.points[run.targetIndex].name);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.missCount, 0);
+    nextFrame(run);
+    enter(run);
+    EXPECT_EQ(run.foundCount, 1) << "the text stays and counts once the new point is marked";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
         clickPoint(run, run.targetIndex);
         run.missCount = 3;
         run.hintText = "hint";
-        pickNextTarget(run);
+        nextFrame(run);  // pickNextTarget, as the tick plays it
         EXPECT_NE(run.points[run.targetIndex].status, PointStatus::Found);
         EXPECT_EQ(run.missCount, 0);
         EXPECT_EQ(run.hintText, "");
