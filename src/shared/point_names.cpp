@@ -19,17 +19,17 @@ constexpr PolishLetter polishLetters[] = {
 };
 
 // The characters as the comparison sees them: base letters, lower case, "_" as a space.
-std::basic_string<sf::Uint32> comparedForm(const std::string& text)
+std::u32string comparedForm(const std::string& text)
 {
-    std::basic_string<sf::Uint32> decoded;
+    std::u32string decoded;
     sf::Utf8::toUtf32(text.begin(), text.end(), std::back_inserter(decoded));
-    for (sf::Uint32& character : decoded) {
+    for (char32_t& character : decoded) {
         if (const char base = basePolishLetter(character))
-            character = static_cast<sf::Uint32>(base);
+            character = static_cast<char32_t>(base);
         if (character == '_')
             character = ' ';
         if (character >= 'A' && character <= 'Z')
-            character = character - 'A' + 'a';
+            character = character - U'A' + U'a';
     }
     return decoded;
 }
