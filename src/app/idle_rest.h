@@ -9,6 +9,6 @@
 // The longest rest: input wakes the loop at once, this only bounds a rest whose wake-up went astray.
 inline constexpr int longestRestMilliseconds = 250;
 
-// Whether the screen may change with no input: the cross, the click or chooser cool-down or a notice
-// counting down, a marked point blinking, a caret that can blink.
+// Whether the screen may change with no input: the cross, the click or chooser cool-down, a notice or the
+// name of a point clicked wrongly counting down, a marked point blinking, a caret that can blink.
 bool quizScreenAnimates(const QuizProgress& quiz, const MenuRun& menu, EntryField entryField);

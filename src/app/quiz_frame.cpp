@@ -85,6 +85,7 @@ private:
         startTick();
         readInput();
         const std::optional<QuizResult> finished = update();
+        reportPromptChange();
         if (const std::optional<ScreenResult> result = record(finished)) {
             m_windows.mapWindow.close();
             return result;
@@ -126,6 +127,15 @@ private:
         if (menuDocks(m_state.choices.menuShown, m_run.menu.menuButtonHit) && m_windows.dockMenu(m_state.map.size.x))
             m_placesStale = true;
         return updateQuizAfterEvents(m_run.quiz, m_state.choices.mode, m_run.frame, m_results);
+    }
+
+    // For the end-to-end tests (MAPOWNIK_TEST_HOOKS): the prompt each time the tick changed it.
+    void reportPromptChange()
+    {
+        if (m_reportedPrompt && *m_reportedPrompt == m_run.quiz.promptText)
+            return;
+        m_reportedPrompt = m_run.quiz.promptText;
+        reportShownText("prompt", m_run.quiz.promptText);
     }
 
     // The files: a finished quiz's result, changed point records; then the file dialog's pick and the
@@ -339,6 +349,7 @@ private:
     std::optional<MapLayersLook> m_cachedLayers;
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
+    std::optional<std::string> m_reportedPrompt;  // none before the first tick
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
     std::vector<QuizResult> m_results = readResultsFile(m_state.data, resultModeNames());  // for the chooser's best results
 };

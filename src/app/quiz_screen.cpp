@@ -11,10 +11,12 @@
 #include "quiz/menu_toggle.h"
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
+#include "quiz/target_draw.h"
 #include "shared/window_rescale.h"
 
 #include <SFML/Graphics.hpp>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <future>
@@ -51,12 +53,18 @@ void drawFirstMapPicture(QuizWindows& windows, MapWindowWidgets& map, const Quiz
     window.display();
 }
 
+// Nanoseconds of the clock, so that runs started in quick succession differ too.
+unsigned clockSeed()
+{
+    return static_cast<unsigned>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 }  // namespace
 
 ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
 {
     std::setlocale(LC_ALL, "");
-    std::srand(0);
+    std::srand(quizSeed(std::getenv("MAPOWNIK_SEED"), clockSeed()));
 
     std::optional<LibraryForRun> library = readLibraryForRun(state.data);
     if (!library)

@@ -5,6 +5,7 @@
 #include "shared/caret.h"
 #include "shared/hit_test.h"
 #include "shared/name_keyboard.h"
+#include "shared/point_names.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ void cancelEditing(EditorState& state)
         point.status = EditorPointStatus::Named;
 }
 
-void editSelectedPoint(EditorState& state, const sf::Event::KeyEvent& key, const InputSnapshot& input)
+void editSelectedPoint(EditorState& state, const sf::Event& event, const InputSnapshot& input)
 {
-    switch (key.code) {
+    switch (event.type == sf::Event::KeyPressed ? event.key.code : sf::Keyboard::Unknown) {
     case sf::Keyboard::Delete:
         removeSelectedPoint(state);
         endEditing(state);
@@ -90,7 +91,7 @@ void editSelectedPoint(EditorState& state, const sf::Event::KeyEvent& key, const
     default:
         break;
     }
-    if (typeNameKey(key, input, state.nameBuffer) == NameKeyResult::Enter) {
+    if (typeIntoName(event, input, {state.nameBuffer, state.letterKeyJustTyped}) == NameKeyResult::Enter) {
         confirmName(state);
         endEditing(state);
     }
@@ -101,7 +102,7 @@ EditorEventOutcome handleKeyPress(EditorState& state, const sf::Event& event, co
     EditorEventOutcome outcome;
     outcome.resetWindowSize = isDesignSizeShortcut(event, input);
     if (state.editing())
-        editSelectedPoint(state, event.key, input);
+        editSelectedPoint(state, event, input);
     return outcome;
 }
 
@@ -117,6 +118,10 @@ EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event,
         return handleMousePress(state, input);
     case sf::Event::KeyPressed:
         return handleKeyPress(state, event, input);
+    case sf::Event::TextEntered:
+        if (state.editing())
+            editSelectedPoint(state, event, input);
+        return {};
     default:
         return {};
     }
@@ -130,5 +135,6 @@ std::string editorInstruction(const EditorState& state)
 std::string editorNameLine(const EditorState& state, sf::Time caretClockTime)
 {
     const bool caretShown = state.editing() && caretPhase(caretClockTime.asMilliseconds());
-    return caretShown ? state.nameBuffer + "|" : state.nameBuffer;
+    const std::string name = shownName(state.nameBuffer);
+    return caretShown ? name + "|" : name;
 }

@@ -24,6 +24,7 @@ struct EditorState {
     sf::Vector2f scale{1.f, 1.f};    // the window's size divided by the image size
     int selectedPoint = -1;
     std::string nameBuffer;
+    bool letterKeyJustTyped = false;  // see NameEntry
     bool saveRequested = false;
 
     bool editing() const { return selectedPoint >= 0; }
@@ -39,5 +40,6 @@ EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event,
 // The instruction line: how to place a point, or to name the one selected.
 std::string editorInstruction(const EditorState& state);
 
-// The name line: the buffer, with the caret "|" in the second half of each second while editing.
+// The name line: the buffer (its "_" shown as spaces), with the caret "|" in the second half of each second
+// while editing.
 std::string editorNameLine(const EditorState& state, sf::Time caretClockTime);

@@ -34,14 +34,34 @@ PointRecord afterAnswer(PointRecord record, bool firstTry, int today)
     return record;
 }
 
+namespace {
+
+// Box 1 is due at once; box k >= 2 after 2^(k-2) days.
+int daysBeforeDue(const PointRecord& record)
+{
+    return record.box <= lowestBox ? 0 : 1 << (std::min(record.box, highestBox) - 2);
+}
+
+}  // namespace
+
 bool isDue(const PointRecord& record, int today)
 {
     if (record.asked == 0)
         return false;
-    if (record.box <= lowestBox)
-        return true;
-    const int waitDays = 1 << (std::min(record.box, highestBox) - 2);
-    return today - record.lastAskedDay >= waitDays;
+    return record.box <= lowestBox || today - record.lastAskedDay >= daysBeforeDue(record);
+}
+
+std::optional<int> firstDueDay(const MapRecords& records)
+{
+    std::optional<int> first;
+    for (const auto& [name, record] : records) {
+        if (record.asked == 0)
+            continue;
+        const int due = record.lastAskedDay + daysBeforeDue(record);
+        if (!first || due < *first)
+            first = due;
+    }
+    return first;
 }
 
 std::vector<int> reviewOrder(const std::vector<std::string>& pointNames, const MapRecords& records, int today)

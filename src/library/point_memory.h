@@ -43,6 +43,9 @@ PointRecord afterAnswer(PointRecord record, bool firstTry, int today);
 
 bool isDue(const PointRecord& record, int today);
 
+// The first day on which a point that has been asked is due; nullopt when none of `records` has been asked.
+std::optional<int> firstDueDay(const MapRecords& records);
+
 // The points to review, by index into `pointNames`: the due ones, lowest box first, ties in the order of
 // the points file. Points without a record were never asked and are not due.
 std::vector<int> reviewOrder(const std::vector<std::string>& pointNames, const MapRecords& records, int today);

@@ -3,6 +3,7 @@
 #include "menu/controls_buttons.h"
 #include "menu/scale_entry.h"
 #include "menu/scale_presses.h"
+#include "quiz/hard_quiz.h"
 #include "quiz/menu_toggle.h"
 #include "shared/design.h"
 #include "shared/hit_test.h"
@@ -74,6 +75,8 @@ WindowRequests handleMenuWindowEvent(const MenuWindowState& state, const MenuLay
     if (!state.choices.menuShown)
         return requests;
     requests.restoreMenuDesignSize = isDesignSizeShortcut(event, input);
+    if (!requests.restoreMenuDesignSize)
+        typeMenuKeyIntoAnswer(state.quiz, state.choices.mode, state.entryField, event, input);
     if (state.choices.menuPage != MenuPage::Controls)
         handleChooserPageEvent(state.choices.menuPage, state.menu.chooserScroll, layout, menuScale, event, input);
     else

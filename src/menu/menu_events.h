@@ -1,5 +1,6 @@
 #pragma once
-// One event of the menu window: its close button, the design-size shortcut, then the page: "Powrot" on the
+// One event of the menu window: its close button, the design-size shortcut, the hard quiz's answer (which
+// takes the keys typed here too while no scale entry has them), then the page: "Powrot" on the
 // chooser page; "Przejdz do wyboru mapek", the mode buttons and the scale controls on the controls page.
 // None while the file dialog is open.
 

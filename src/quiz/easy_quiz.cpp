@@ -1,13 +1,17 @@
 #include "quiz/easy_quiz.h"
 
+#include "quiz/learning_mode.h"
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
 #include "quiz/scoring.h"
 #include "shared/hit_test.h"
+#include "shared/notice.h"
+#include "shared/point_names.h"
 
 namespace {
 
 constexpr int missesBeforeHint = 4;
+constexpr int wrongClickNameTicks = 60;  // about a second
 
 bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, sf::Vector2f scale)
 {
@@ -26,28 +30,48 @@ void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
     }
 }
 
+// A wrong click names the point it hit (the nearest one) beside that point for a moment.
+void nameClickedPoint(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
+{
+    const int point = nearestClickedPoint(quiz, mouse, scale);
+    if (point == noPoint)
+        return;
+    showNotice(quiz.wrongClickName, "To jest " + shownName(quiz.points[point].name));
+    quiz.wrongClickName.ticksLeft = wrongClickNameTicks;
+    quiz.wrongClickPoint = point;
+}
+
 void handlePress(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
 {
-    if (targetAsked(quiz) && pointClicked(quiz, quiz.targetIndex, mouse, scale))
+    if (!answerCounts(quiz))
+        return;
+    if (pointClicked(quiz, quiz.targetIndex, mouse, scale)) {
         acceptCorrectAnswer(quiz);
-    else if (!frame.menuToggledThisFrame && targetAsked(quiz))
+    } else if (!frame.menuToggledThisFrame) {
         countMisses(quiz, mouse, scale);
+        nameClickedPoint(quiz, mouse, scale);
+    }
 }
 
 void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, sf::Vector2f scale,
                           const sf::Event& event, const InputSnapshot& input)
 {
     refreshModeLabel(quiz, mode);
-    if (hasTarget(quiz) && !quizComplete(quiz))
-        quiz.promptText = quiz.promptPrefix + quiz.points[quiz.targetIndex].name;
-    else if (quiz.reviewing && !hasTarget(quiz))
-        quiz.promptText = nothingToReviewPrompt;
+    showClickQuizTarget(quiz);
     if (event.type == sf::Event::MouseButtonPressed)
         handlePress(quiz, frame, scale, input.mouse);
     tickClickCooldown(quiz);
 }
 
 }  // namespace
+
+void showClickQuizTarget(QuizProgress& quiz)
+{
+    if (hasTarget(quiz) && !quizComplete(quiz))
+        quiz.promptText = quiz.promptPrefix + shownName(quiz.points[quiz.targetIndex].name);
+    else if (quiz.reviewing && !hasTarget(quiz))
+        quiz.promptText = nothingToReviewMessage(quiz);
+}
 
 void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
                          const InputSnapshot& input)

@@ -3,6 +3,7 @@
 #include "quiz/mode_start.h"
 #include "quiz/scoring.h"
 #include "shared/name_keyboard.h"
+#include "shared/point_names.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ void markTarget(QuizProgress& quiz)
         quiz.points[quiz.targetIndex].status = PointStatus::Marked;
 }
 
-void typeKey(QuizProgress& quiz, const sf::Event::KeyEvent& key, const InputSnapshot& input)
+void typeIntoAnswer(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input)
 {
-    if (typeNameKey(key, input, quiz.typedAnswer) == NameKeyResult::Enter)
+    if (typeIntoName(event, input, {quiz.typedAnswer, quiz.answerLetterKeyJustTyped}) == NameKeyResult::Enter)
         checkTypedAnswer(quiz);
 }
 
@@ -25,9 +26,9 @@ void typeKey(QuizProgress& quiz, const sf::Event::KeyEvent& key, const InputSnap
 
 void checkTypedAnswer(QuizProgress& quiz)
 {
-    if (!targetAsked(quiz))
+    if (!answerCounts(quiz))
         return;
-    if (quiz.typedAnswer == quiz.points[quiz.targetIndex].name) {
+    if (answerMatches(quiz.typedAnswer, quiz.points[quiz.targetIndex].name)) {
         quiz.typedAnswer.clear();
         acceptCorrectAnswer(quiz);
     } else {
@@ -35,7 +36,7 @@ void checkTypedAnswer(QuizProgress& quiz)
         quiz.crossFrames = crossFramesAfterMiss;
     }
     if (quiz.missCount == missesBeforeHint)
-        quiz.hintText = quiz.points[quiz.targetIndex].name;
+        quiz.hintText = shownName(quiz.points[quiz.targetIndex].name);
 }
 
 void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const sf::Event& event,
@@ -44,10 +45,27 @@ void handleHardQuizEvent(QuizProgress& quiz, EntryField& entryField, const sf::E
     refreshModeLabel(quiz, Mode::HardQuiz);
     if (entryField == EntryField::None)
         entryField = EntryField::Answer;
+    if (entryField == EntryField::Answer)
+        typeIntoAnswer(quiz, event, input);
+    showHardQuizTarget(quiz);
+}
+
+void typeMenuKeyIntoAnswer(QuizProgress& quiz, Mode mode, EntryField& entryField, const sf::Event& event,
+                           const InputSnapshot& input)
+{
+    const bool typing = event.type == sf::Event::KeyPressed || event.type == sf::Event::TextEntered;
+    const bool answerFree = entryField == EntryField::None || entryField == EntryField::Answer;
+    if (mode != Mode::HardQuiz || !typing || !answerFree)
+        return;
+    entryField = EntryField::Answer;
+    typeIntoAnswer(quiz, event, input);
+    showHardQuizTarget(quiz);
+}
+
+void showHardQuizTarget(QuizProgress& quiz)
+{
     markTarget(quiz);
     quiz.promptPrefix = hardPromptPrefix;
-    if (event.type == sf::Event::KeyPressed && entryField == EntryField::Answer)
-        typeKey(quiz, event.key, input);
     if (hasTarget(quiz) && !quizComplete(quiz))
         quiz.promptText = quiz.promptPrefix + quiz.typedAnswer;
 }

@@ -3,6 +3,7 @@
 #include "quiz/mode_start.h"
 #include "quiz/scoring.h"
 #include "shared/hit_test.h"
+#include "shared/point_names.h"
 
 #include <limits>
 
@@ -11,7 +12,7 @@ namespace {
 // The new point is shown before the old one is reset, so pressing the shown point again turns it red.
 void showPoint(QuizProgress& quiz, int point)
 {
-    quiz.promptText = quiz.points[point].name;
+    quiz.promptText = shownName(quiz.points[point].name);
     quiz.points[point].status = PointStatus::Found;
     if (quiz.shownPoint != noPoint)
         quiz.points[quiz.shownPoint].status = PointStatus::Open;

@@ -29,9 +29,7 @@ void placeScoreLine(sf::Text& scoreText, const sf::Text& menuToggleText, int poi
 {
     sf::Text widest = scoreText;
     widest.setString(widestScoreLine(pointCount));
-    while (widest.getCharacterSize() > smallestScoreSize &&
-           scoreMargin + widest.getGlobalBounds().width > imageWidth - scoreMargin)
-        widest.setCharacterSize(widest.getCharacterSize() - 1);
+    shrinkToWidth(widest, imageWidth - 2 * scoreMargin, smallestScoreSize);
     scoreText.setCharacterSize(widest.getCharacterSize());
     const sf::FloatRect toggle = boundsWithString(menuToggleText, menuToggleLabel(true));
     const bool besideToggle = scoreMargin + widest.getGlobalBounds().width + gapBetweenTexts <= toggle.left;
@@ -42,7 +40,7 @@ void placeScoreLine(sf::Text& scoreText, const sf::Text& menuToggleText, int poi
 
 MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font)
     : pointMarkers(makePointMarkers(quiz.points)),
-      promptText(makeOutlinedText(font, quiz.promptText, 30, {50.f, promptTop(static_cast<float>(mapImage.getSize().y), 0.f)},
+      promptText(makeOutlinedText(font, quiz.promptText, promptCharacterSize, {50.f, promptTop(static_cast<float>(mapImage.getSize().y), 0.f)},
                                   sf::Color::Blue, sf::Color::White, 1.f)),
       scoreText(makeOutlinedText(font, quiz.scoreText, 30, {20.f, 20.f}, sf::Color(0, 136, 0, 255), sf::Color::White,
                                  1.f)),
@@ -50,6 +48,7 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
                                       sf::Color::Black, 2.5f)),
       hintText(makeText(font, quiz.hintText, 25, {495.f, static_cast<float>(mapImage.getSize().y) - 68.f},
                         sf::Color(255, 153, 34, 170))),
+      wrongClickText(makeOutlinedText(font, "", 24, {0.f, 0.f}, sf::Color(120, 0, 0), sf::Color::White, 2.f)),
       crossBar1(makeCrossBar(45.f, static_cast<float>(mapImage.getSize().y))),
       crossBar2(makeCrossBar(-45.f, static_cast<float>(mapImage.getSize().y)))
 {

@@ -18,9 +18,12 @@ struct MapWindowWidgets {
     sf::Text scoreText;
     sf::Text menuToggleText;
     sf::Text hintText;
+    sf::Text wrongClickText;  // "To jest ..." beside a point clicked instead of the one asked
     sf::RectangleShape crossBar1;
     sf::RectangleShape crossBar2;  // with crossBar1, the red X of a wrong answer
 };
+
+inline constexpr unsigned promptCharacterSize = 30;  // smaller only for a prompt too wide for the map
 
 // Where the prompt's top stands: 90 pixels above the map's bottom edge, or higher when its text (the end
 // message with its note) would otherwise reach past the bottom; `textBottom` is measured from its top.

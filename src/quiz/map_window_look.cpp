@@ -6,7 +6,8 @@
 bool MapLayersLook::operator==(const MapLayersLook& other) const
 {
     return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
-           statuses == other.statuses && markedOrange == other.markedOrange;
+           statuses == other.statuses && asked == other.asked && wrongClickName == other.wrongClickName &&
+           wrongClickPoint == other.wrongClickPoint && markedOrange == other.markedOrange;
 }
 
 bool MapWindowLook::operator==(const MapWindowLook& other) const
@@ -33,6 +34,9 @@ MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, boo
     layers.menuShown = menuShown;
     layers.cross = quiz.crossFrames > 0;
     layers.statuses = pointStatuses(quiz);
+    layers.asked = pointsAsked(quiz);
+    layers.wrongClickName = shownNotice(quiz.wrongClickName);
+    layers.wrongClickPoint = quiz.wrongClickPoint;
     layers.markedOrange = anyPointMarked(quiz) && markedPointOrange(blinkMilliseconds);
     look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
     return look;

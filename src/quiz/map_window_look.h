@@ -15,6 +15,9 @@ struct MapLayersLook {
     bool menuShown = false;  // the toggle's label
     bool cross = false;
     std::vector<PointStatus> statuses;
+    std::vector<bool> asked;  // the points not asked are dimmed
+    std::string wrongClickName;
+    int wrongClickPoint = noPoint;
     bool markedOrange = false;  // the blink phase, while a point is marked
 
     bool operator==(const MapLayersLook& other) const;

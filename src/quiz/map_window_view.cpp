@@ -3,13 +3,17 @@
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
 #include "shared/caret.h"
+#include "shared/text_widgets.h"
+
+#include <algorithm>
 
 MapWindowView::MapWindowView(MapWindowWidgets& widgets)
     : m_widgets(widgets),
       m_prompt(widgets.promptText),
       m_score(widgets.scoreText),
       m_hint(widgets.hintText),
-      m_menuToggle(widgets.menuToggleText)
+      m_menuToggle(widgets.menuToggleText),
+      m_wrongClick(widgets.wrongClickText)
 {
 }
 
@@ -30,24 +34,52 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     }
     colourMarkers(quiz, blinkMilliseconds);
     target.draw(m_widgets.pointMarkers);
+    drawWrongClickName(target, quiz);
 }
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
 {
     if (m_prompt.show(prompt)) {
+        constexpr float rightMargin = 10.f;
+        constexpr unsigned smallestPromptSize = 10;
         sf::Text& text = m_widgets.promptText;
+        const sf::Vector2f image(m_widgets.mapTexture.getSize());
+        text.setCharacterSize(promptCharacterSize);
+        shrinkToWidth(text, image.x - text.getPosition().x - rightMargin, smallestPromptSize);
         const sf::FloatRect bounds = text.getLocalBounds();
-        const float imageHeight = static_cast<float>(m_widgets.mapTexture.getSize().y);
-        text.setPosition(text.getPosition().x, promptTop(imageHeight, bounds.top + bounds.height));
+        text.setPosition(text.getPosition().x, promptTop(image.y, bounds.top + bounds.height));
     }
     drawWithCaret(target, m_widgets.promptText, caret);
+}
+
+// Above the point, or below it near the top edge, and inside the map.
+void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz)
+{
+    const std::string name = shownNotice(quiz.wrongClickName);
+    if (name.empty() || quiz.wrongClickPoint < 0 || quiz.wrongClickPoint >= pointCount(quiz))
+        return;
+    sf::Text& text = m_widgets.wrongClickText;
+    m_wrongClick.show(name);
+    constexpr float gap = 12.f;
+    const sf::FloatRect bounds = text.getLocalBounds();
+    const sf::Vector2f point(quiz.points[quiz.wrongClickPoint].position);
+    const sf::Vector2f image(m_widgets.mapTexture.getSize());
+    float top = point.y - gap - bounds.top - bounds.height;
+    if (top < 0.f)
+        top = point.y + gap - bounds.top;
+    const float left = std::max(0.f, std::min(point.x - bounds.width / 2.f, image.x - bounds.width)) - bounds.left;
+    text.setPosition(left, top);
+    target.draw(text);
 }
 
 void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMilliseconds)
 {
     MarkerBatch& markers = m_widgets.pointMarkers;
+    const std::vector<bool> asked = pointsAsked(quiz);
     for (std::size_t k = 0; k < markers.size(); ++k) {
-        const sf::Color colour = markerColour(quiz.points[k].status, blinkMilliseconds, markers.fillColour(k));
+        sf::Color colour = markerColour(quiz.points[k].status, blinkMilliseconds, markers.fillColour(k));
+        if (!asked[k])
+            colour = dimmedMarkerColour(colour);
         if (colour != markers.fillColour(k))
             markers.setFillColour(k, colour);
     }

@@ -17,10 +17,12 @@ public:
 
 private:
     void colourMarkers(const QuizProgress& quiz, int blinkMilliseconds);
+    void drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz);
 
     MapWindowWidgets& m_widgets;
     TextBinding m_prompt;
     TextBinding m_score;
     TextBinding m_hint;
     TextBinding m_menuToggle;
+    TextBinding m_wrongClick;
 };

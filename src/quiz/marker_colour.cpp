@@ -8,6 +8,14 @@ bool markedPointOrange(int blinkMilliseconds)
     return blinkMilliseconds % blinkPeriodMilliseconds < halfBlinkMilliseconds;
 }
 
+sf::Color dimmedMarkerColour(sf::Color colour)
+{
+    const auto towardWhite = [](sf::Uint8 channel) {
+        return static_cast<sf::Uint8>(channel + (255 - channel) * 2 / 3);
+    };
+    return {towardWhite(colour.r), towardWhite(colour.g), towardWhite(colour.b), colour.a};
+}
+
 sf::Color markerColour(PointStatus status, int blinkMilliseconds, sf::Color current)
 {
     switch (status) {

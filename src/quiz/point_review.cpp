@@ -9,6 +9,24 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
     quiz.memoryChanged = true;
 }
 
+std::string nothingToReviewMessage(std::optional<int> daysToNextDue)
+{
+    const std::string nothing = "Nic do powtorki";
+    if (!daysToNextDue || *daysToNextDue <= 0)
+        return nothing;
+    if (*daysToNextDue == 1)
+        return nothing + ". Nastepna powtorka jutro";
+    return nothing + ". Nastepna powtorka za " + std::to_string(*daysToNextDue) + " dni";
+}
+
+std::string nothingToReviewMessage(const QuizProgress& quiz)
+{
+    const std::optional<int> due = firstDueDay(quiz.pointMemory);
+    if (!due)
+        return nothingToReviewMessage(std::nullopt);
+    return nothingToReviewMessage(*due - dayNumber(quiz.clock.wallTime));
+}
+
 void loadPointMemory(QuizProgress& quiz, const DataFolder& data)
 {
     quiz.pointMemory = recordsOfPoints(readMemoryFile(data)[quiz.mapName], pointNames(quiz));

@@ -5,6 +5,9 @@
 #include "library/point_memory.h"
 #include "quiz/quiz_state.h"
 
+#include <optional>
+#include <string>
+
 // The target has been found (or skipped after misses): it moves up a box at the first try, back to box 1
 // otherwise.
 void rememberTargetOutcome(QuizProgress& quiz, bool firstTry);
@@ -12,7 +15,12 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry);
 // The records of the map's points from the memory file.
 void loadPointMemory(QuizProgress& quiz, const DataFolder& data);
 
-inline const char* const nothingToReviewPrompt = "Nic do powtorki";
+// With nothing due: "Nic do powtorki", and when the next point falls due ("Nastepna powtorka jutro", "za 3
+// dni"); `daysToNextDue` is nullopt when no point has been asked yet.
+std::string nothingToReviewMessage(std::optional<int> daysToNextDue);
+
+// The message for the quiz's records on the tick's day.
+std::string nothingToReviewMessage(const QuizProgress& quiz);
 
 // A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
 void setReviewing(QuizProgress& quiz, bool reviewing);

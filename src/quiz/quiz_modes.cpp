@@ -12,12 +12,12 @@ const ModeRules modes[] = {
      [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
          handleEasyQuizEvent(state.quiz, state.frame, scale, event, input);
      },
-     true, false, nullptr},
+     true, false, nullptr, showClickQuizTarget},
     {Mode::Learning, "Tryb nauki", nullptr, nullptr,
      [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
          handleLearningModeEvent(state.quiz, scale, event, input);
      },
-     false, false, [](QuizProgress& quiz) { quiz.promptText.clear(); }},
+     false, false, [](QuizProgress& quiz) { quiz.promptText.clear(); }, nullptr},
     {Mode::HardQuiz, "Quiz trudny", "Quiz trudny", hardPromptPrefix,
      [](const MapWindowState& state, sf::Vector2f, const sf::Event& event, const InputSnapshot& input) {
          handleHardQuizEvent(state.quiz, state.entryField, event, input);
@@ -27,12 +27,13 @@ const ModeRules modes[] = {
      [](QuizProgress& quiz) {
          quiz.promptText = quiz.promptPrefix;
          quiz.shownPoint = noPoint;
-     }},
+     },
+     showHardQuizTarget},
     {Mode::Review, "Powtorka", nullptr, easyPromptPrefix,
      [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
          handleReviewEvent(state.quiz, state.frame, scale, event, input);
      },
-     true, true, nullptr},
+     true, true, nullptr, showClickQuizTarget},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ struct ModeRules {
     bool scored;                // the score line counts its answers
     bool asksDuePoints;         // only the points due for review are asked
     void (*prepareTexts)(QuizProgress& quiz);  // what its start does to the texts besides the above; may be null
+    void (*showTarget)(QuizProgress& quiz);    // the prompt and marks of the target asked for; may be null
 };
 
 // nullptr for a stored number that names no mode.

@@ -12,6 +12,7 @@ QuizProgress makeQuizProgress(MapPoints points)
     for (std::size_t k = 0; k < points.names.size(); ++k)
         quiz.points.push_back({std::move(points.names[k]), {points.xs[k], points.ys[k]}});
     quiz.targetIndex = randomPointIndex(pointCount(quiz));
+    quiz.targetShown = quiz.targetIndex;
     quiz.scoreText = scoreLine(quiz.score, pointCount(quiz), quiz.foundCount);
     quiz.modeTitle = modeLabel(Mode::EasyQuiz);
     return quiz;
@@ -44,6 +45,15 @@ bool anyPointMarked(const QuizProgress& quiz)
                        [](const QuizPoint& point) { return point.status == PointStatus::Marked; });
 }
 
+std::vector<bool> pointsAsked(const QuizProgress& quiz)
+{
+    std::vector<bool> asked(quiz.points.size(), !quiz.reviewing);
+    if (quiz.reviewing)
+        for (int point : quiz.reviewQueue)
+            asked[static_cast<std::size_t>(point)] = true;
+    return asked;
+}
+
 int quizSize(const QuizProgress& quiz)
 {
     return quiz.reviewing ? static_cast<int>(quiz.reviewQueue.size()) : pointCount(quiz);
@@ -62,4 +72,9 @@ bool quizComplete(const QuizProgress& quiz)
 bool targetAsked(const QuizProgress& quiz)
 {
     return hasTarget(quiz) && !quizComplete(quiz) && quiz.points[quiz.targetIndex].status != PointStatus::Found;
+}
+
+bool answerCounts(const QuizProgress& quiz)
+{
+    return targetAsked(quiz) && quiz.targetIndex == quiz.targetShown;
 }

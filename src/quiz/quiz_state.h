@@ -6,6 +6,7 @@
 #include "library/calendar.h"
 #include "library/point_memory.h"
 #include "library/points_file.h"
+#include "shared/notice.h"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -50,12 +51,14 @@ struct QuizProgress {
     std::vector<QuizPoint> points;  // in the points file's order
 
     int targetIndex = noPoint;  // noPoint only on a map without points
+    int targetShown = noPoint;  // the target as the end of the last tick left it, which its drawing showed
     int foundCount = 0;
     double score = 0.0;
     int missCount = 0;
     int clickCooldown = 0;      // frames during which mode starts, restarts and the menu toggle do not act
     int shownPoint = noPoint;   // learning mode
     std::string typedAnswer;    // hard quiz
+    bool answerLetterKeyJustTyped = false;  // the last event typed a plain letter (NameEntry)
     std::string promptPrefix = easyPromptPrefix;
     int crossFrames = 0;        // frames left to draw the wrong-answer cross
 
@@ -69,6 +72,9 @@ struct QuizProgress {
 
     MapRecords pointMemory;      // the records of this map's points, by name
     bool memoryChanged = false;  // pointMemory has changes not yet saved
+
+    Notice wrongClickName;          // easy quiz and review: "To jest ..." beside the point clicked instead
+    int wrongClickPoint = noPoint;
 
     std::string promptText;
     std::string scoreText;
@@ -84,6 +90,8 @@ int pointCount(const QuizProgress& quiz);
 std::vector<std::string> pointNames(const QuizProgress& quiz);
 std::vector<PointStatus> pointStatuses(const QuizProgress& quiz);
 bool anyPointMarked(const QuizProgress& quiz);
+// For every point whether the quiz asks it: all of them, or in a review the points due.
+std::vector<bool> pointsAsked(const QuizProgress& quiz);
 
 // The number of points the quiz asks for: every point, or in a review the points due.
 int quizSize(const QuizProgress& quiz);
@@ -93,3 +101,7 @@ bool quizComplete(const QuizProgress& quiz);
 // A target is asked for: the quiz is not complete and its target is not found yet. Only then can an
 // answer or a miss count, so no point is ever counted twice.
 bool targetAsked(const QuizProgress& quiz);
+// An answer (a press or Return) counts only against the target on the screen: a target asked for that
+// the last tick showed. In the tick in which a skip or a start in the menu window changed the target, the
+// map window's answers were aimed at a point no longer asked.
+bool answerCounts(const QuizProgress& quiz);

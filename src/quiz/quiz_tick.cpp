@@ -8,6 +8,7 @@ void startQuizTick(QuizProgress& quiz)
 {
     if (quiz.crossFrames > 0)
         quiz.crossFrames -= 1;
+    tickNotice(quiz.wrongClickName);
 }
 
 std::optional<QuizResult> updateQuizAfterEvents(QuizProgress& quiz, Mode mode, FrameFlags& frame,
@@ -17,6 +18,9 @@ std::optional<QuizResult> updateQuizAfterEvents(QuizProgress& quiz, Mode mode, F
     const std::optional<QuizResult> finished = finishQuiz(quiz, mode, results);
     checkQuizEnd(quiz);
     pickNextTarget(quiz);
+    if (const ModeRules* rules = modeRules(mode); rules && rules->showTarget)
+        rules->showTarget(quiz);
+    quiz.targetShown = quiz.targetIndex;
     frame.menuToggledThisFrame = false;
     return finished;
 }

@@ -3,7 +3,10 @@
 #include "quiz/point_review.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -80,6 +83,18 @@ void askAnotherPoint(QuizProgress& quiz)
 }
 
 }  // namespace
+
+unsigned quizSeed(const char* seedVariable, unsigned clockSeed)
+{
+    if (!seedVariable || !std::isdigit(static_cast<unsigned char>(seedVariable[0])))
+        return clockSeed;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long seed = std::strtoul(seedVariable, &end, 10);
+    if (*end != '\0' || errno == ERANGE || seed > std::numeric_limits<unsigned>::max())
+        return clockSeed;
+    return static_cast<unsigned>(seed);
+}
 
 int randomPointIndex(int pointCount)
 {

@@ -1,8 +1,12 @@
 #pragma once
-// Choosing the point the quizzes ask for. Every draw uses the C library's rand, seeded with srand(0) at
-// the start of a run, so each run asks its points in the same order for the same presses.
+// Choosing the point the quizzes ask for. Every draw uses the C library's rand, seeded at the start of
+// every quiz-screen run (quizSeed), so each run asks its points in a new order.
 
 #include "quiz/quiz_state.h"
+
+// The seed of a run: the number the environment variable MAPOWNIK_SEED holds (`seedVariable`, null when
+// unset), so that tests see a fixed order; otherwise `clockSeed`, taken from the clock.
+unsigned quizSeed(const char* seedVariable, unsigned clockSeed);
 
 // rand() % pointCount, or noPoint for a map without points (no number is drawn then).
 int randomPointIndex(int pointCount);

@@ -1,5 +1,7 @@
 #include "shared/name_keyboard.h"
 
+#include "shared/point_names.h"
+
 namespace {
 
 bool isLetter(sf::Keyboard::Key key)
@@ -44,6 +46,27 @@ NameKeyResult applyNameKey(sf::Keyboard::Key key, bool shiftHeld, bool leftContr
 NameKeyResult typeNameKey(const sf::Event::KeyEvent& key, const InputSnapshot& input, std::string& text)
 {
     return applyNameKey(key.code, input.shift() || key.shift, input.leftControl, text);
+}
+
+NameKeyResult typeIntoName(const sf::Event& event, const InputSnapshot& input, NameEntry entry)
+{
+    const bool letterKeyBefore = entry.letterKeyJustTyped;
+    entry.letterKeyJustTyped = false;
+    if (event.type == sf::Event::KeyPressed) {
+        const NameKeyResult result = typeNameKey(event.key, input, entry.text);
+        entry.letterKeyJustTyped = isLetter(event.key.code);
+        return result;
+    }
+    if (event.type != sf::Event::TextEntered)
+        return NameKeyResult::Ignored;
+    const char base = basePolishLetter(event.text.unicode);
+    if (!base)
+        return NameKeyResult::Ignored;
+    if (letterKeyBefore && !entry.text.empty())
+        entry.text.back() = base;
+    else
+        entry.text += base;
+    return NameKeyResult::Edited;
 }
 
 bool isDesignSizeShortcut(const sf::Event& event, const InputSnapshot& input)

@@ -1,5 +1,7 @@
 #include "shared/notice.h"
 
+#include "shared/text_widgets.h"
+
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -15,31 +17,30 @@ constexpr float bandMargin = 6.f;
 const sf::Color bandColour(255, 240, 190, 230);
 const sf::Color noticeTextColour(120, 0, 0);
 
-void reportToTests(const std::string& text)
+sf::Text fittingText(const sf::Font& font, const std::string& string, float width)
+{
+    sf::Text text(string, font, largestCharacterSize);
+    shrinkToWidth(text, width, smallestCharacterSize);
+    return text;
+}
+
+}  // namespace
+
+void reportShownText(const char* kind, const std::string& text)
 {
     if (!std::getenv("MAPOWNIK_TEST_HOOKS"))
         return;
     std::string oneLine = text;
     for (std::size_t at = oneLine.find('\n'); at != std::string::npos; at = oneLine.find('\n', at))
         oneLine.replace(at, 1, " / ");
-    std::cerr << "notice: " << oneLine << "\n";
+    std::cerr << kind << ": " << oneLine << "\n";
 }
-
-sf::Text fittingText(const sf::Font& font, const std::string& string, float width)
-{
-    sf::Text text(string, font, largestCharacterSize);
-    while (text.getCharacterSize() > smallestCharacterSize && text.getLocalBounds().width > width)
-        text.setCharacterSize(text.getCharacterSize() - 1);
-    return text;
-}
-
-}  // namespace
 
 void showNotice(Notice& notice, const std::string& text)
 {
     notice.text = text;
     notice.ticksLeft = noticeTicks;
-    reportToTests(text);
+    reportShownText("notice", text);
 }
 
 void tickNotice(Notice& notice)

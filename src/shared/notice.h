@@ -25,6 +25,11 @@ inline constexpr int noticeGraceTicks = 15;
 // read what is shown; the console's standard output stays as it is.
 void showNotice(Notice& notice, const std::string& text);
 
+// When the environment variable MAPOWNIK_TEST_HOOKS is set, writes "<kind>: <text>" to standard error,
+// the text's line ends as " / ": how a window's message ("notice") or the map window's prompt ("prompt")
+// reaches the end-to-end tests. Does nothing otherwise.
+void reportShownText(const char* kind, const std::string& text);
+
 // Once per tick of the window's loop.
 void tickNotice(Notice& notice);
 

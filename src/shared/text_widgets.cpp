@@ -28,6 +28,12 @@ sf::RectangleShape makeBar(sf::Vector2f size, sf::Vector2f origin, sf::Vector2f 
     return bar;
 }
 
+void shrinkToWidth(sf::Text& text, float width, unsigned smallestSize)
+{
+    while (text.getCharacterSize() > smallestSize && text.getLocalBounds().width > width)
+        text.setCharacterSize(text.getCharacterSize() - 1);
+}
+
 sf::FloatRect boundsWithString(sf::Text text, const char* string)
 {
     text.setString(string);

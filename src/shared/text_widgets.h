@@ -15,5 +15,8 @@ sf::Text makeOutlinedText(const sf::Font& font, const std::string& string, unsig
 sf::RectangleShape makeBar(sf::Vector2f size, sf::Vector2f origin, sf::Vector2f position, float rotation,
                            sf::Color fill);
 
+// Makes the text's character size smaller, down to `smallestSize`, until its width fits `width`.
+void shrinkToWidth(sf::Text& text, float width, unsigned smallestSize);
+
 // The text's global bounds were it to read `string`.
 sf::FloatRect boundsWithString(sf::Text text, const char* string);

@@ -428,19 +428,33 @@ def keep_display_open():
 
 # ---------------------------------------------------------------- the program under test
 
+def program_environment(environment, fixed_order):
+    """The environment a program under test runs in: this one, MAPOWNIK_SEED=0 unless the order is to come
+    from the clock, and `environment`'s variables."""
+    variables = dict(os.environ)
+    variables.pop("MAPOWNIK_SEED", None)
+    if fixed_order:
+        variables["MAPOWNIK_SEED"] = "0"
+    variables.update(environment or {})
+    return variables
+
+
 class Program:
     """The real binary running in a data directory, with its console output kept in a file."""
 
-    def __init__(self, data, stdin_text=None, keep_stdin_open=False, environment=None):
+    def __init__(self, data, stdin_text=None, keep_stdin_open=False, environment=None, fixed_order=True):
         """stdin_text is the whole console input, unless keep_stdin_open lets console_input add more;
-        environment holds variables to set or change for the program."""
+        environment holds variables to set or change for the program. With fixed_order the program's random
+        draws are seeded with 0 (MAPOWNIK_SEED), so it asks the points in the order easy_quiz_order
+        computes; without it, they are seeded from the clock as for a user."""
         self.data = data
         self.output_path = os.path.join(data.root, "console.out")
         self.errors_path = os.path.join(data.root, "console.err")
         stdin = subprocess.PIPE if stdin_text is not None or keep_stdin_open else subprocess.DEVNULL
         with open(self.output_path, "wb") as out, open(self.errors_path, "wb") as err:
             self.process = subprocess.Popen(self.command(), cwd=data.root, stdin=stdin, stdout=out, stderr=err,
-                                            env=dict(os.environ, **(environment or {})), start_new_session=True)
+                                            env=program_environment(environment, fixed_order),
+                                            start_new_session=True)
         if stdin_text is not None:
             self.console_input(stdin_text, close=not keep_stdin_open)
 
@@ -547,8 +561,8 @@ class EndToEndTest(unittest.TestCase):
                 self._sanitizer_reports.append(report)
         self._programs = []
 
-    def start(self, stdin_text=None, keep_stdin_open=False, environment=None):
-        program = self.program_class(self.data, stdin_text, keep_stdin_open, environment)
+    def start(self, stdin_text=None, keep_stdin_open=False, environment=None, fixed_order=True):
+        program = self.program_class(self.data, stdin_text, keep_stdin_open, environment, fixed_order)
         self._programs.append(program)
         return program
 

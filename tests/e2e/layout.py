@@ -119,6 +119,8 @@ MARKER_OUTLINE = 2
 RED = (255, 0, 0)
 GREEN = (0, 255, 0)
 ORANGE = (255, 153, 51)
+# A point the review does not ask (not due) is drawn paler: dimmedMarkerColour in quiz/marker_colour.cpp.
+DIMMED_RED = (255, 170, 170)
 
 
 # ---------------------------------------------------------------- the editor window: editor/editor_screen.cpp

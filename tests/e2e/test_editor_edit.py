@@ -7,7 +7,7 @@ import shutil
 import unittest
 
 from editor_flow import RETRY_QUESTION, WRONG_ANSWER_HINT, click_image, open_editor_with_edit_icon
-from harness import EndToEndTest, file_tree, settings_text
+from harness import EndToEndTest, file_tree, settings_text, xdotool
 from layout import GREEN, ORANGE, save_button, to_window
 
 PLAIN_COLOUR = (200, 220, 240)
@@ -62,6 +62,17 @@ class EditingAMap(EndToEndTest):
         self.assertNotEqual(marker, EDITED_COLOUR, "the next run draws no marker at the saved point")
         self.assert_colour(shot.pixel(*map(int, to_window(next_run, EDITED_SIZE, (150, 70)))), EDITED_COLOUR,
                            where="away from the markers")
+
+    def test_polish_letters_typed_for_a_name_are_saved_as_their_base_letters(self):
+        program = self.start()
+        editor = open_editor_with_edit_icon(program, 1)
+        click_image(editor, EDITED_SIZE, NEW_POINT)
+        editor.focus()
+        xdotool("type", "--delay", 60, "Góra Łysa")
+        editor.key("Return")
+        click_image(editor, EDITED_SIZE, save_button(EDITED_SIZE))
+        program.window(other_than=editor)
+        self.assertEqual(self.data.read("Files/Names/Zweite.txt"), "B 30 30\nGora_Lysa 80 40\n")
 
     def test_closing_the_editor_without_saving_changes_nothing(self):
         program = self.start()

@@ -5,7 +5,7 @@ point first, and a deleted map's records."""
 import unittest
 
 from harness import EndToEndTest, easy_quiz_order, pause, settings_text, wait_until
-from layout import GREEN, MENU_BUTTONS, RED
+from layout import DIMMED_RED, GREEN, MENU_BUTTONS, RED
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
@@ -122,7 +122,7 @@ class Review(EndToEndTest):
         wait_until(lambda: near(self.marker(missed), GREEN), what="the missed point asked first and found")
         for point in range(len(POINTS)):
             if point != missed:
-                self.assert_colour(self.marker(point), RED, where="at %s, not due today" % POINTS[point][0])
+                self.assert_colour(self.marker(point), DIMMED_RED, where="at %s, not due today" % POINTS[point][0])
         self.end_run()
         self.assertEqual(self.data.settings_numbers()[0], 4, "the review is stored as mode 4")
         boxes = {line.split("\t")[1]: line.split("\t")[2:5] for line in self.memory_lines()[1:]}
@@ -135,7 +135,7 @@ class Review(EndToEndTest):
             self.click_point(point)
         pause(0.3)
         for point in range(len(POINTS)):
-            self.assert_colour(self.marker(point), RED, where="at " + POINTS[point][0])
+            self.assert_colour(self.marker(point), DIMMED_RED, where="at %s, not due" % POINTS[point][0])
         self.end_run()
         self.assertFalse(self.data.exists("Files/Pamiec.txt"))
         self.assertEqual(self.data.settings_numbers()[0], 4)

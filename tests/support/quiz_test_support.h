@@ -151,6 +151,13 @@ protected:
         return "Brawo! \nTwoj wynik: " + percentage + "%\nCzas: 0:00   Najlepszy wynik: " + percentage + "%";
     }
 
+    // The quiz asks for `point`, and the screen shows it asked.
+    static void askFor(QuizProgress& quiz, int point)
+    {
+        quiz.targetIndex = point;
+        quiz.targetShown = point;
+    }
+
     // A point other than the target, for wrong clicks.
     static int otherThanTarget(const QuizProgress& quiz) { return (quiz.targetIndex + 1) % pointCount(quiz); }
 

@@ -5,6 +5,7 @@
 #include "menu/scale_entry.h"
 #include "program_font.h"
 #include "quiz/map_widgets.h"
+#include "quiz/map_window_view.h"
 #include "quiz/quiz_texts.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,31 @@ TEST(TextLayout, ScoreLineAndMenuToggleStayApartAndInside)
                                   {"menu toggle", map.menuToggleText.getGlobalBounds()}},
                                  {width, 600.f});
         }
+    }
+}
+
+// A prompt too wide for the map is drawn smaller, all of it inside; one that fits keeps its size.
+TEST(TextLayout, PromptsStayInsideTheMap)
+{
+    const std::string longPrompt = "Nic do powtorki. Nastepna powtorka za 2 dni";
+    for (const float width : imageWidths) {
+        SCOPED_TRACE(std::to_string(width) + " px");
+        sf::Image image;
+        image.create(static_cast<unsigned>(width), 600, sf::Color::White);
+        QuizProgress quiz;
+        MapWindowWidgets map(image, quiz, programFont());
+        MapWindowView view(map);
+        sf::RenderTexture target;
+        ASSERT_TRUE(target.create(static_cast<unsigned>(width), 600));
+        view.drawPrompt(target, longPrompt, false);
+        const sf::FloatRect bounds = map.promptText.getGlobalBounds();
+        if (width >= 800.f)
+            EXPECT_EQ(map.promptText.getCharacterSize(), promptCharacterSize);
+        else
+            EXPECT_LT(map.promptText.getCharacterSize(), promptCharacterSize);
+        expectApartAndInside({{"prompt", bounds}}, {width, 600.f});
+        view.drawPrompt(target, "Nacisnij Lodz", false);
+        EXPECT_EQ(map.promptText.getCharacterSize(), promptCharacterSize) << "a short prompt at its own size";
     }
 }
 

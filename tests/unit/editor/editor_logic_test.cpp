@@ -227,6 +227,9 @@ TEST_F(EditorLogic, InstructionAndCaretFollowTheSelection)
     EXPECT_EQ(editorInstruction(state), "Wpisz nazwe dla punktu");
     EXPECT_EQ(editorNameLine(state, sf::milliseconds(499)), "Ab");
     EXPECT_EQ(editorNameLine(state, sf::milliseconds(500)), "Ab|");
+    type("_Cd");
+    EXPECT_EQ(editorNameLine(state, sf::milliseconds(499)), "Ab Cd") << "shown with a space";
+    EXPECT_EQ(state.nameBuffer, "Ab_Cd") << "kept with \"_\"";
 }
 
 struct HitCase {

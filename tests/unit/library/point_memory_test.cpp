@@ -46,6 +46,16 @@ TEST(ReviewBoxes, APointIsDueInTheFirstBoxOrWhenItsWaitIsOver)
             << "box " << c.record.box << ", " << c.daysLater << " days later";
 }
 
+TEST(ReviewBoxes, TheFirstDueDayIsTheEarliestOfThePointsAsked)
+{
+    EXPECT_EQ(firstDueDay({}), std::nullopt);
+    EXPECT_EQ(firstDueDay({{"A", {0, 0, 1, today}}}), std::nullopt) << "never asked";
+    EXPECT_EQ(firstDueDay({{"A", {3, 2, 3, today}}}), today + 2);
+    EXPECT_EQ(firstDueDay({{"A", {9, 9, 5, today - 3}}, {"B", {4, 3, 4, today}}, {"C", {0, 0, 1, today - 9}}}),
+              today + 4);
+    EXPECT_EQ(firstDueDay({{"A", {3, 2, 2, today}}, {"B", {1, 0, 1, today - 5}}}), today - 5) << "box 1 is due at once";
+}
+
 TEST(ReviewBoxes, DuePointsComeWeakestBoxFirstThenInFileOrder)
 {
     const std::vector<std::string> names{"A", "B", "C", "D", "E", "F"};

@@ -1,6 +1,8 @@
 #include "quiz_test_support.h"
 
 #include "quiz/quiz_texts.h"
+#include "shared/notice.h"
+#include "shared/point_names.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(EasyQuiz, FourthMissMarksTheTargetAndLaterMissesChangeNothing)
 TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}, {"Gamma", 700, 300}});
-    run.targetIndex = 2;
+    askFor(run, 2);
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 2);
     clickMapAt(run, 550, 500);
@@ -89,7 +91,7 @@ TEST_F(EasyQuiz, PressesCountOneMissForEveryPointInReachAndNoneOnEmptyMap)
 TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
-    run.targetIndex = 1;
+    askFor(run, 1);
     clickMapAt(run, 405, 300);
     EXPECT_EQ(run.missCount, 0);
     EXPECT_EQ(run.foundCount, 1);
@@ -99,7 +101,7 @@ TEST_F(EasyQuiz, PressReachingTheTargetAndAnotherPointIsRightWithoutMiss)
 TEST_F(EasyQuiz, PressThatToggledTheMenuCountsNoMiss)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 710, 20}});
-    run.targetIndex = 0;
+    askFor(run, 0);
     clickMapAt(run, 710, 20);  // on Beta and on "Pokaz menu"
     EXPECT_TRUE(choices.menuShown);
     EXPECT_EQ(run.missCount, 0);
@@ -111,10 +113,10 @@ TEST_F(EasyQuiz, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 130, 200}, {"Gamma", 600, 300}});
     ASSERT_TRUE(menuLayout().restartButton.contains(130, 200)) << "Beta lies under the restart button";
-    run.targetIndex = 2;
+    askFor(run, 2);
     clickPoint(run, 2);
     nextFrame(run);
-    run.targetIndex = 0;
+    askFor(run, 0);
     for (int cooldown : {5, 0}) {
         SCOPED_TRACE(cooldown);
         run.clickCooldown = cooldown;
@@ -186,6 +188,58 @@ TEST_F(EasyQuiz, OnePointMapEndsAfterItsOnlyPoint)
     clickPoint(run, 0);
     nextFrame(run);
     EXPECT_EQ(run.promptText, endText("100"));
+}
+
+TEST_F(EasyQuiz, ThePromptNamesTheNextPointInTheTickItIsDrawnWithSpacesForUnderscores)
+{
+    QuizProgress run = quizOn({{"Zielona_Gora", 400, 300}, {"Nowa_Sol", 500, 300}, {"Opole", 600, 300}});
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name)) << "before any event";
+    clickPoint(run, run.targetIndex);
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name));
+    skipTarget(run);
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nacisnij " + shownName(run.points[run.targetIndex].name));
+    EXPECT_EQ(run.promptText.find('_'), std::string::npos);
+    playToTheEnd(run, {0, 0});
+    EXPECT_EQ(run.promptText, endText("100")) << "the end message in the tick of the last point";
+}
+
+TEST_F(EasyQuiz, AWrongClickNamesThePointClickedForASecondAndStillCountsAMiss)
+{
+    QuizProgress run = quizOn({{"Zielona_Gora", 400, 300}, {"Opole", 500, 300}, {"Lodz", 600, 300}});
+    const int wrong = otherThanTarget(run);
+    clickPoint(run, wrong);
+    EXPECT_EQ(run.missCount, 1);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "To jest " + shownName(run.points[wrong].name));
+    EXPECT_EQ(run.wrongClickPoint, wrong);
+    for (int tick = 0; tick < 59; ++tick)
+        nextFrame(run);
+    EXPECT_NE(shownNotice(run.wrongClickName), "") << "still shown after 59 ticks";
+    nextFrame(run);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "gone after a second";
+
+    clickMapAt(run, 50, 50);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a click on empty map names nothing";
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(shownNotice(run.wrongClickName), "") << "a right click names nothing";
+}
+
+// What the pupil clicks was aimed at the target on the screen: in the tick in which "Pomin" in the menu
+// window changed it, a press in the map window counts neither for the new point nor against it.
+TEST_F(EasyQuiz, APressInTheTickOfASkipCountsNothing)
+{
+    QuizProgress run = threePointQuiz();
+    const int skipped = run.targetIndex;
+    skipTarget(run);
+    clickPoint(run, run.targetIndex);
+    clickPoint(run, skipped);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.missCount, 0);
+    nextFrame(run);
+    clickPoint(run, run.targetIndex);
+    EXPECT_EQ(run.foundCount, 1) << "once the new point is on the screen";
 }
 
 }  // namespace

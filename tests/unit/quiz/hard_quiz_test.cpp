@@ -3,6 +3,9 @@
 #include "quiz/hard_quiz.h"
 #include "quiz/mode_start.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 using Key = sf::Keyboard::Key;
@@ -34,6 +37,25 @@ protected:
     }
 
     void enter(QuizProgress& quiz) { onMap(quiz, key(Key::Return)); }
+
+    // Letters as a keyboard types them: a key press (a plain letter's own key, for other letters a key
+    // that is no letter), then its text.
+    void typeText(QuizProgress& quiz, const std::u32string& letters)
+    {
+        for (char32_t letter : letters) {
+            const bool plain = letter >= U'a' && letter <= U'z';
+            onMap(quiz, key(plain ? static_cast<Key>(Key::A + (letter - U'a')) : Key::Unknown));
+            onMap(quiz, text(letter));
+        }
+    }
+
+    static sf::Event text(sf::Uint32 unicode)
+    {
+        sf::Event event;
+        event.type = sf::Event::TextEntered;
+        event.text.unicode = unicode;
+        return event;
+    }
 
     void answer(QuizProgress& quiz, const std::string& text)
     {
@@ -68,14 +90,17 @@ TEST_F(HardQuiz, RightNameWithShiftForTheCapitalFindsThePointAndTheNextIsMarked)
     EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked);
 }
 
-TEST_F(HardQuiz, NameWithoutItsCapitalIsWrong)
+TEST_F(HardQuiz, NameInAnotherCaseCountsAndAWrongLetterDoesNot)
 {
     QuizProgress run = threePointQuiz();
     std::string lower = run.points[run.targetIndex].name;
     lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    answer(run, lower);
+    answer(run, lower + "x");
     EXPECT_EQ(run.missCount, 1);
-    EXPECT_EQ(run.foundCount, 0);
+    onMap(run, key(Key::BackSpace));
+    answer(run, "");
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.score, 0.5);
 }
 
 TEST_F(HardQuiz, WrongAnswersShowTheCrossKeepTheTextAndTheSecondShowsTheHint)
@@ -184,6 +209,90 @@ TEST_F(HardQuiz, ModeSwitchesKeepTheTypedText)
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
     onMap(run, mouseMove());
     EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nAb");
+}
+
+TEST_F(HardQuiz, PolishLettersAnyCaseAndSpacesCountForTheNameAndTheHintShowsSpaces)
+{
+    QuizProgress run = quizOn({{"Lodz", 400, 300}, {"Zielona_Gora", 500, 300}});
+    askFor(run, 0);
+    typeText(run, U"łódź");
+    EXPECT_EQ(run.typedAnswer, "lodz");
+    enter(run);
+    EXPECT_EQ(run.foundCount, 1);
+    EXPECT_EQ(run.score, 1.0);
+    nextFrame(run);
+    ASSERT_EQ(run.targetIndex, 1);
+    answer(run, "x");
+    enter(run);
+    EXPECT_EQ(run.hintText, "Zielona Gora");
+    onMap(run, key(Key::BackSpace));
+    answer(run, "ZIELONA GORA");
+    EXPECT_EQ(run.foundCount, 2);
+}
+
+TEST_F(HardQuiz, TheMarkAndTheInstructionFollowTheTargetInTheSameTick)
+{
+    QuizProgress run = threePointQuiz();
+    choices.mode = Mode::EasyQuiz;
+    startMode(run, choices.mode, entryField, Mode::HardQuiz);
+    nextFrame(run);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked) << "marked before any map-window event";
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\n");
+    const int first = run.targetIndex;
+    answer(run, run.points[first].name);
+    nextFrame(run);
+    ASSERT_NE(run.targetIndex, first);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked);
+    skipTarget(run);
+    nextFrame(run);
+    EXPECT_EQ(run.points[run.targetIndex].status, PointStatus::Marked) << "the point after a skip";
+    const std::vector<PointStatus> statuses = pointStatuses(run);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), PointStatus::Marked), 1);
+}
+
+TEST_F(HardQuiz, KeysTypedInTheMenuWindowReachTheAnswerUnlessAScaleEntryHasThem)
+{
+    QuizProgress run = threePointQuiz();
+    choices.mode = Mode::EasyQuiz;
+    choices.menuShown = true;
+    onMenu(run, key(Key::A));
+    EXPECT_EQ(run.typedAnswer, "") << "no answer is typed in the easy quiz";
+
+    onMenu(run, press(), inside(menuLayout().hardButton));
+    ASSERT_EQ(choices.mode, Mode::HardQuiz);
+    nextFrame(run);
+    onMenu(run, key(Key::B));
+    onMenu(run, key(Key::Unknown));
+    onMenu(run, text(U'ł'));
+    EXPECT_EQ(run.typedAnswer, "bl");
+    EXPECT_EQ(entryField, EntryField::Answer);
+    EXPECT_EQ(run.promptText, "Podpisz zaznaczone\nbl");
+
+    InputSnapshot leftControl;
+    leftControl.leftControl = true;
+    onMenu(run, key(Key::BackSpace), leftControl);
+    for (char letter : run.points[run.targetIndex].name)
+        onMenu(run, key(static_cast<Key>(Key::A + (std::tolower(letter) - 'a'))));
+    onMenu(run, key(Key::Return));
+    EXPECT_EQ(run.foundCount, 1);
+
+    entryField = EntryField::WidthScale;
+    onMenu(run, key(Key::C));
+    EXPECT_EQ(run.typedAnswer, "") << "the scale entry has the keys";
+    EXPECT_EQ(entryField, EntryField::WidthScale);
+}
+
+TEST_F(HardQuiz, AReturnInTheTickOfASkipCountsNothing)
+{
+    QuizProgress run = threePointQuiz();
+    nextFrame(run);
+    skipTarget(run);
+    answer(run, run.points[run.targetIndex].name);
+    EXPECT_EQ(run.foundCount, 0);
+    EXPECT_EQ(run.missCount, 0);
+    nextFrame(run);
+    enter(run);
+    EXPECT_EQ(run.foundCount, 1) << "the text stays and counts once the new point is marked";
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
     run.pointMemory = {{"D", {3, 3, 4, today}}};
     choices.mode = Mode::Review;
     startSavedMode(run, choices.mode);
-    onMap(run, mouseMove());
-    EXPECT_EQ(run.promptText, "Nic do powtorki");
+    nextFrame(run);
+    EXPECT_EQ(run.promptText, "Nic do powtorki. Nastepna powtorka za 4 dni") << "shown before any event";
     for (int point = 0; point < pointCount(run); ++point)
         clickPoint(run, point);
     EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>(5, PointStatus::Open)) << "nothing to click";
@@ -152,7 +152,8 @@ TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
     waitOutCooldown(run);
     pressMenu(run, menuLayout().restartButton);
     onMap(run, mouseMove());
-    EXPECT_EQ(run.promptText, "Nic do powtorki") << "found at the first try, it is not due again today";
+    EXPECT_EQ(run.promptText, "Nic do powtorki. Nastepna powtorka jutro")
+        << "found at the first try, it is not due again today but tomorrow";
 }
 
 TEST_F(Review, SkipTakesTheNextDuePointAndComesRound)
@@ -177,6 +178,46 @@ TEST_F(Review, OtherStoredModesStartAsBefore)
         EXPECT_FALSE(run.reviewing);
         EXPECT_EQ(run.targetIndex, target);
     }
+}
+
+TEST(NothingToReview, SaysWhenTheNextReviewIs)
+{
+    EXPECT_EQ(nothingToReviewMessage(std::nullopt), "Nic do powtorki") << "no point asked yet";
+    EXPECT_EQ(nothingToReviewMessage(1), "Nic do powtorki. Nastepna powtorka jutro");
+    EXPECT_EQ(nothingToReviewMessage(2), "Nic do powtorki. Nastepna powtorka za 2 dni");
+    EXPECT_EQ(nothingToReviewMessage(8), "Nic do powtorki. Nastepna powtorka za 8 dni");
+}
+
+TEST_F(Review, WithNothingDueTheMessageCountsTheDaysToTheFirstPointDue)
+{
+    struct Case {
+        MapRecords records;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "Nic do powtorki"},
+        {{{"B", {1, 1, 2, today}}}, "Nic do powtorki. Nastepna powtorka jutro"},
+        {{{"B", {2, 2, 3, today}}, {"D", {9, 9, 5, today - 3}}}, "Nic do powtorki. Nastepna powtorka za 2 dni"},
+        {{{"D", {9, 9, 5, today - 3}}}, "Nic do powtorki. Nastepna powtorka za 5 dni"},
+    };
+    for (const Case& c : cases) {
+        QuizProgress run = reviewedQuiz();
+        run.pointMemory = c.records;
+        pressMenu(run, menuLayout().reviewButton);
+        nextFrame(run);
+        EXPECT_EQ(run.promptText, c.message);
+    }
+}
+
+TEST_F(Review, OnlyTheDuePointsAreAskedTheOthersAreShownAsNotAsked)
+{
+    QuizProgress run = reviewedQuiz();
+    EXPECT_EQ(pointsAsked(run), std::vector<bool>(5, true)) << "the easy quiz asks every point";
+    pressMenu(run, menuLayout().reviewButton);
+    EXPECT_EQ(pointsAsked(run), (std::vector<bool>{true, true, true, false, true}));
+    waitOutCooldown(run);
+    pressMenu(run, menuLayout().hardButton);
+    EXPECT_EQ(pointsAsked(run), std::vector<bool>(5, true));
 }
 
 }  // namespace

@@ -24,6 +24,16 @@ TEST_F(TargetDraw, EveryRunAsksTheSameFirstPoint)
     EXPECT_EQ(quizOn(pointsInARow(7)).targetIndex, first);
 }
 
+TEST(QuizSeed, TakesTheNumberOfTheVariableOrElseTheClock)
+{
+    EXPECT_EQ(quizSeed(nullptr, 77), 77u);
+    EXPECT_EQ(quizSeed("0", 77), 0u);
+    EXPECT_EQ(quizSeed("12345", 77), 12345u);
+    EXPECT_EQ(quizSeed("4294967295", 77), 4294967295u);
+    for (const char* notANumber : {"", "abc", "12x", "-1", " 5", "1.5", "99999999999999999999"})
+        EXPECT_EQ(quizSeed(notANumber, 77), 77u) << '"' << notANumber << '"';
+}
+
 TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
 {
     QuizProgress run = quizOn(pointsInARow(6));
@@ -31,7 +41,7 @@ TEST_F(TargetDraw, FoundTargetIsReplacedByAPointNotFoundAndTheHintCleared)
         clickPoint(run, run.targetIndex);
         run.missCount = 3;
         run.hintText = "hint";
-        pickNextTarget(run);
+        nextFrame(run);  // pickNextTarget, as the tick plays it
         EXPECT_NE(run.points[run.targetIndex].status, PointStatus::Found);
         EXPECT_EQ(run.missCount, 0);
         EXPECT_EQ(run.hintText, "");

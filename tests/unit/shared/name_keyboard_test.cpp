@@ -191,4 +191,100 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"right Control", holding(true, false, false), Key::Return, true, true, false},
         ShortcutCase{"no Return", holding(true, false, true), Key::A, true, true, false}));
 
+// Polish letters come as the text the window system makes of a key: from a key of their own (the key
+// press itself is no letter) or from AltGr with a letter key, whose press has typed the plain letter first.
+// Either way the name gets the base letter once, in the hard quiz and in the editor alike.
+struct TypedEvent {
+    bool text;           // a TextEntered event, else a KeyPressed
+    sf::Uint32 unicode;  // of the text
+    Key key;             // of the key press
+    bool shift;
+};
+
+TypedEvent pressOf(Key key, bool shift = false)
+{
+    return {false, 0, key, shift};
+}
+
+TypedEvent textOf(sf::Uint32 unicode)
+{
+    return {true, unicode, Key::Unknown, false};
+}
+
+struct TextCase {
+    const char* what;
+    std::vector<TypedEvent> events;
+    const char* after;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+};
+
+sf::Event eventOf(const TypedEvent& typed)
+{
+    sf::Event event;
+    if (typed.text) {
+        event.type = sf::Event::TextEntered;
+        event.text.unicode = typed.unicode;
+    } else {
+        event.type = sf::Event::KeyPressed;
+        event.key = {typed.key, false, false, typed.shift, false};
+    }
+    return event;
+}
+
+std::string textTypedInHardQuiz(const std::vector<TypedEvent>& events)
+{
+    MapPoints points;
+    points.names = {"Alfa"};
+    points.xs = {10};
+    points.ys = {10};
+    QuizProgress quiz = makeQuizProgress(points);
+    EntryField entryField = EntryField::Answer;
+    for (const TypedEvent& typed : events)
+        handleHardQuizEvent(quiz, entryField, eventOf(typed), {});
+    return quiz.typedAnswer;
+}
+
+std::string textTypedInEditor(const std::vector<TypedEvent>& events)
+{
+    std::vector<EditorPoint> points{{{10, 10}, {10.f, 10.f}, "Alfa", EditorPointStatus::Editing}};
+    EditorState state(points, {});
+    state.selectedPoint = 0;
+    for (const TypedEvent& typed : events)
+        handleEditorEvent(state, eventOf(typed), {});
+    return state.nameBuffer;
+}
+
+std::vector<TypedEvent> ownKeysOf(const std::u32string& letters)
+{
+    std::vector<TypedEvent> events;
+    for (char32_t letter : letters) {
+        events.push_back(pressOf(Key::Unknown));
+        events.push_back(textOf(letter));
+    }
+    return events;
+}
+
+class TypedText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TypedText, GivesPolishLettersTheirBaseLetterOnBothScreens)
+{
+    EXPECT_EQ(textTypedInHardQuiz(GetParam().events), GetParam().after) << "hard quiz";
+    EXPECT_EQ(textTypedInEditor(GetParam().events), GetParam().after) << "editor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedText,
+    ::testing::Values(
+        TextCase{"every Polish letter from a key of its own", ownKeysOf(U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"), "acelnoszzACELNOSZZ"},
+        TextCase{"AltGr with A", {pressOf(Key::A), textOf(U'ą')}, "a"},
+        TextCase{"AltGr with X types z-acute", {pressOf(Key::B), pressOf(Key::X), textOf(U'ź')}, "bz"},
+        TextCase{"Shift and AltGr with L", {pressOf(Key::L, true), textOf(U'Ł')}, "L"},
+        TextCase{"a plain letter's own text adds nothing", {pressOf(Key::L), textOf(U'l'), pressOf(Key::O)}, "lo"},
+        TextCase{"a text without its key press", {pressOf(Key::O), textOf(U'o'), textOf(U'ó')}, "oo"},
+        TextCase{"other letters with diacritics are not taken", {textOf(U'é'), textOf(U'ü'), textOf(U'ß')}, ""},
+        TextCase{"Space and BackSpace keep their rules",
+                 {pressOf(Key::Unknown), textOf(U'ł'), pressOf(Key::Space), textOf(U' '), pressOf(Key::BackSpace),
+                  textOf(U'\b')},
+                 "l"}));
+
 }  // namespace
