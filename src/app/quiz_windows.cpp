@@ -2,7 +2,9 @@
 
 #include "library/library_paths.h"
 #include "menu/menu_docking.h"
+#include "platform/screen_area.h"
 #include "shared/design.h"
+#include "shared/screen_room.h"
 #include "shared/window_icon.h"
 
 #include <SFML/Window/Mouse.hpp>
@@ -44,6 +46,7 @@ sf::Vector2f scaleOf(sf::Vector2i windowSize, sf::Vector2i designSize)
 }  // namespace
 
 QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
+    : m_screenArea(usableScreenArea())
 {
     createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
     mapWindow.setActive(true);
@@ -60,7 +63,9 @@ void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu, const Data
     menuWindow.setVisible(false);
     setWindowIcon(menuWindow, data.path(menuWindowIconPath));
     m_watch.watch(menuWindow.getSystemHandle());
-    menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
+    const sf::Vector2i size =
+        fittedToRoom(savedMenu.size, menuDesignSize, windowRoom(m_screenArea));
+    menuWindow.setSize({sizeOr(size.x, menuDesignSize.x), sizeOr(size.y, menuDesignSize.y)});
 }
 
 void QuizWindows::waitForWindowSystem(int milliseconds)
@@ -134,8 +139,13 @@ void QuizWindows::applyMenuChange(MenuWindowChange change)
 
 bool QuizWindows::dockMenu(int mapClientWidth)
 {
-    const sf::Vector2i target =
+    const sf::Vector2i docked =
         dockedMenuPosition(m_mapFramePosition, m_mapFramePosition + m_mapFrameInset, mapClientWidth);
+    // Both windows' frames taken as wide as the map window's: borders left and right, a title bar above.
+    const sf::Vector2i frame{2 * m_mapFrameInset.x, m_mapFrameInset.y + m_mapFrameInset.x};
+    const sf::IntRect mapFrame(m_mapFramePosition, sf::Vector2i(m_mapPlace.size) + frame);
+    const sf::Vector2i target =
+        menuPositionOnScreen(docked, sf::Vector2i(m_menuPlace.size) + frame, mapFrame, m_screenArea);
     if (m_menuPlace.position == target)
         return false;
     menuWindow.setPosition(target);

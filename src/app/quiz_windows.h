@@ -11,12 +11,12 @@
 
 class QuizWindows {
 public:
-    // Creates the map window at the map image's size. Neither window has a frame-rate limit: the frame
+    // Reads the screen's usable area and creates the map window at the map image's size. Neither window has a frame-rate limit: the frame
     // loop paces itself, also through frames that display nothing.
     explicit QuizWindows(sf::Vector2i mapImageSize);
 
     // Once the map window has its first picture: gives it its icon and creates the hidden menu window at
-    // the saved size (0 or less: the design size), with its icon. Until then the map is on the screen
+    // the saved size (0 or less: the design size; shrunk to the screen's room), with its icon. Until then the map is on the screen
     // sooner, and nothing may touch the menu window. The icons are read from the data folder.
     void openMenuWindow(const MenuWindowGeometry& savedMenu, const DataFolder& data);
 
@@ -41,14 +41,18 @@ public:
     void refreshMenuGeometry(MenuWindowGeometry& menu);
 
     void apply(const WindowRequests& requests);
-    // Moves the menu window beside the map window (as their places were last read); true when it moved.
+    // Moves the menu window beside the map window (as their places were last read), or where the whole of
+    // it stays on the screen; true when it moved.
     bool dockMenu(int mapClientWidth);
+    // The screen's usable area, as read when the windows were made.
+    sf::IntRect screenArea() const { return m_screenArea; }
     // Before the first frame: the map window's size the previous run saved (0 or less: the image size).
     void restoreSavedMapSize(const MapWindowGeometry& map);
 
 private:
     void applyMenuChange(MenuWindowChange change);
 
+    sf::IntRect m_screenArea;
     sf::Vector2i m_mapFrameInset;  // client-area origin minus frame position, last measured
     sf::Vector2i m_mapFramePosition;
     WindowPlace m_mapPlace;        // the focus only for the map window: the menu's comes in events
