@@ -13,9 +13,9 @@ std::string withoutTrailingNewlines(std::string text)
     return text;
 }
 
-std::optional<std::vector<std::string>> installedDialogCommand()
+std::optional<std::vector<std::string>> installedDialogCommand(sf::WindowHandle owner)
 {
-    for (const std::vector<std::string>& command : fileDialogCommands())
+    for (const std::vector<std::string>& command : fileDialogCommands(owner))
         if (isProgramOnPath(command.front()))
             return command;
     return std::nullopt;
@@ -26,9 +26,9 @@ std::optional<std::vector<std::string>> installedDialogCommand()
 // The dialog program as a child process; none when no dialog program is installed.
 class RunningFileDialog::Session {
 public:
-    Session()
+    explicit Session(sf::WindowHandle owner)
     {
-        if (const std::optional<std::vector<std::string>> command = installedDialogCommand())
+        if (const std::optional<std::vector<std::string>> command = installedDialogCommand(owner))
             m_dialog.emplace(*command);
         else
             std::cout << "No file dialog found: install zenity or kdialog to add maps\n";
@@ -48,23 +48,24 @@ private:
     std::optional<RunningProcess> m_dialog;
 };
 
-std::vector<std::vector<std::string>> fileDialogCommands()
+std::vector<std::vector<std::string>> fileDialogCommands(sf::WindowHandle owner)
 {
+    const std::string window = std::to_string(owner);
     return {
-        {"zenity", "--file-selection", "--title=Wybierz mapke", "--file-filter=All files | *",
-         "--file-filter=Image files (.png) | *.png *.PNG"},
-        {"kdialog", "--title", "Wybierz mapke", "--getopenfilename", ".",
-         "*|All files\n*.png *.PNG|Image files (.png)"},
+        {"zenity", "--file-selection", "--modal", "--attach=" + window, "--title=Wybierz mapke",
+         "--file-filter=Image files (.png) | *.png *.PNG", "--file-filter=All files | *"},
+        {"kdialog", "--attach", window, "--title", "Wybierz mapke", "--getopenfilename", ".",
+         "*.png *.PNG|Image files (.png)\n*|All files"},
     };
 }
 
 bool fileDialogAvailable()
 {
-    return installedDialogCommand().has_value();
+    return installedDialogCommand(sf::WindowHandle{}).has_value();
 }
 
-RunningFileDialog::RunningFileDialog()
-    : m_session(std::make_unique<Session>())
+RunningFileDialog::RunningFileDialog(sf::WindowHandle owner)
+    : m_session(std::make_unique<Session>(owner))
 {
 }
 
