@@ -4,9 +4,10 @@ plain restart reopens the size that was saved."""
 
 import unittest
 
+from chooser_actions import delete_with_bin
 from editor_flow import click_image, open_editor_with_edit_icon
 from harness import EndToEndTest, settings_text
-from layout import PAGE_LINK, bin_button, map_label, save_button, scale_control
+from layout import PAGE_LINK, map_label, save_button, scale_control
 
 WIDE = ("Szeroka", (400, 300))
 TALL = ("Wysoka", (300, 400))
@@ -52,7 +53,7 @@ class ScaleAcrossMaps(EndToEndTest):
         program, map_window, menu = self.start_on(menu_page=1, screen=(600, 450))
         self.assertEqual(map_window.size(), (600, 450), "the first run takes the saved size as it is")
         menu.focus()
-        menu.click_held(*bin_button(0))
+        delete_with_bin(menu, 0)
         tall_window = program.window(other_than=map_window)
         self.assertEqual(self.data.read("Files/mapnames.txt"), "Wysoka\n")
         self.assertEqual(tall_window.size(), (450, 600))
