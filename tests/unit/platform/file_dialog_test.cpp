@@ -40,6 +40,23 @@ TEST_F(FileDialog, ChosenPngPathIsReturned)
     EXPECT_LT(args.find("Image files (.png) | *.png *.PNG"), args.find("All files")) << "PNG images offered first";
 }
 
+TEST_F(FileDialog, ADialogThatRefusesToAttachIsOpenedAgainUnattached)
+{
+    // As a zenity that no longer knows --attach: it fails, and the second start has neither option.
+    installFakeZenity("case \"$*\" in *--attach*|*--modal*) exit 255;; esac\necho /tmp/unattached.png");
+    EXPECT_EQ(pick(), "/tmp/unattached.png");
+}
+
+TEST_F(FileDialog, ACancelledOrFailingUnattachedDialogPicksNothing)
+{
+    installFakeZenity("echo started >> starts.txt; exit 1");
+    EXPECT_EQ(pick(), "");
+    EXPECT_EQ(readFile("starts.txt"), "started\n") << "a cancel is not retried";
+    installFakeZenity("echo started >> failures.txt; exit 255");
+    EXPECT_EQ(pick(), "");
+    EXPECT_EQ(readFile("failures.txt"), "started\nstarted\n") << "tried once unattached";
+}
+
 TEST_F(FileDialog, ArgumentsReachTheDialogUninterpreted)
 {
     installFakeZenity("for a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt; echo x.png");
