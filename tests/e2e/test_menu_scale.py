@@ -2,9 +2,10 @@
 resize the map window, the labels follow, and the size is saved. No size beyond the screen is taken: it is
 refused in the menu window, and a saved one that no longer fits opens shrunk to the screen."""
 
+import subprocess
 import unittest
 
-from harness import EndToEndTest, pause, settings_text, wait_until, xdotool
+from harness import EndToEndTest, limit, pause, settings_text, wait_until, xdotool
 from layout import SCALE_LABEL_COLOUR, scale_control, scale_label_band
 
 # The menu window opens at its design size, so design coordinates are its pixels.
@@ -157,6 +158,23 @@ class ScaleRows(EndToEndTest):
         wait_until(lambda: menu.geometry()[0] + menu.geometry()[2] <= room[0], what="the menu placed on the screen")
         self.assert_wholly_on_screen(menu, "the menu window")
         self.assertEqual(self.end_and_read_size(program, map_window), list(fitted))
+
+    def test_a_desktops_work_area_bounds_the_map_window_and_holds_the_menu(self):
+        # A desktop with a 30-pixel panel at the top says so through the root window's _NET_WORKAREA.
+        xprop = ["xprop", "-root", "-f", "_NET_WORKAREA", "32c"]
+        subprocess.run(xprop + ["-set", "_NET_WORKAREA", "0, 30, 1920, 1000"], check=True, timeout=limit(15))
+        self.addCleanup(subprocess.run, ["xprop", "-root", "-remove", "_NET_WORKAREA"], timeout=limit(15))
+        program, map_window, menu = self.start_with_menu(1000, 300)
+        wait_until(lambda: menu.geometry()[:2] == (1000, 30), what="the menu beside the map window, below the panel")
+        menu.click(*BOTH_BOX)
+        menu.key("2", "0", "0", "Return")
+        wait_until(lambda: refusal_notice((1920, 1000)) in program.errors(), what="the refusal naming the work area")
+        self.assertEqual(map_window.size(), (1000, 300))
+        menu.click(*BOTH_BOX)
+        menu.key("1", "9", "2", "Return")
+        map_window.wait_for_size((1920, 576), "the map window as wide as the work area")
+        # No room beside it: the menu stays inside the work area, on the right where there is more room.
+        wait_until(lambda: menu.geometry()[:2] == (1520, 30), what="the menu inside the work area")
 
 
 if __name__ == "__main__":
