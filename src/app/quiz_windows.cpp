@@ -90,6 +90,7 @@ bool QuizWindows::refreshPlaces(MapWindowGeometry& map)
     const bool insetMeasured = measureFrameInset(mapWindow, m_mapFrameInset);
     m_mapFramePosition = mapWindow.getPosition();
     map.clientOrigin = m_mapFramePosition + m_mapFrameInset;
+    map.room = clientRoom(m_screenArea, frameExtent());
     m_mapPlace = {sf::Vector2u(map.size), map.clientOrigin, mapWindow.hasFocus()};
     m_menuPlace = {menuWindow.getSize(), menuWindow.getPosition(), false};
     return insetMeasured;
@@ -141,8 +142,7 @@ bool QuizWindows::dockMenu(int mapClientWidth)
 {
     const sf::Vector2i docked =
         dockedMenuPosition(m_mapFramePosition, m_mapFramePosition + m_mapFrameInset, mapClientWidth);
-    // Both windows' frames taken as wide as the map window's: borders left and right, a title bar above.
-    const sf::Vector2i frame{2 * m_mapFrameInset.x, m_mapFrameInset.y + m_mapFrameInset.x};
+    const sf::Vector2i frame = frameExtent();
     const sf::IntRect mapFrame(m_mapFramePosition, sf::Vector2i(m_mapPlace.size) + frame);
     const sf::Vector2i target =
         menuPositionOnScreen(docked, sf::Vector2i(m_menuPlace.size) + frame, mapFrame, m_screenArea);
@@ -150,6 +150,11 @@ bool QuizWindows::dockMenu(int mapClientWidth)
         return false;
     menuWindow.setPosition(target);
     return true;
+}
+
+sf::Vector2i QuizWindows::frameExtent() const
+{
+    return {2 * m_mapFrameInset.x, m_mapFrameInset.y + m_mapFrameInset.x};
 }
 
 void QuizWindows::restoreSavedMapSize(const MapWindowGeometry& map)

@@ -30,8 +30,8 @@ public:
     // Sleeps until an event or news arrives for either window, at most `milliseconds`.
     void waitForWindowSystem(int milliseconds);
 
-    // Reads the map window's size, scale, client-area origin and focus, and the menu window's size and
-    // place. Each reading asks the X server, so the frame loop calls this only after news or events.
+    // Reads the map window's size, scale, client-area origin and focus (and the room the screen leaves its
+    // client area inside its frame), and the menu window's size and place. Each reading asks the X server, so the frame loop calls this only after news or events.
     // False when the map window's frame could not be measured (the cursor moved meanwhile): read again.
     bool refreshPlaces(MapWindowGeometry& map);
     // As last read.
@@ -51,6 +51,8 @@ public:
 
 private:
     void applyMenuChange(MenuWindowChange change);
+    // What a frame adds to a client size, taken as the map window's: borders left and right, a title bar.
+    sf::Vector2i frameExtent() const;
 
     sf::IntRect m_screenArea;
     sf::Vector2i m_mapFrameInset;  // client-area origin minus frame position, last measured

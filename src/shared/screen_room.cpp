@@ -16,6 +16,12 @@ sf::Vector2i windowRoom(const sf::IntRect& usableArea)
     return {roomSide(usableArea.width), roomSide(usableArea.height)};
 }
 
+sf::Vector2i clientRoom(const sf::IntRect& usableArea, sf::Vector2i frameExtent)
+{
+    return windowRoom({usableArea.left, usableArea.top, usableArea.width - frameExtent.x,
+                       usableArea.height - frameExtent.y});
+}
+
 sf::Vector2i fittedToRoom(sf::Vector2i size, sf::Vector2i imageSize, sf::Vector2i room)
 {
     const sf::Vector2i shown{size.x > 0 ? size.x : imageSize.x, size.y > 0 ? size.y : imageSize.y};

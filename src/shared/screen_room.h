@@ -13,6 +13,10 @@ inline constexpr int largestWindowSide = 16384;
 // within the window system's largest side, and at least 1 x 1.
 sf::Vector2i windowRoom(const sf::IntRect& usableArea);
 
+// The same for the client area of a window whose frame (borders and title bar, measured once the window
+// is on the screen) adds `frameExtent` to its size.
+sf::Vector2i clientRoom(const sf::IntRect& usableArea, sf::Vector2i frameExtent);
+
 // `size` when both sides lie within `room`; otherwise the largest size of the same proportions that fits
 // (each side truncated, at least 1). A side of 0 or less (the image's own side) is first taken as
 // `imageSize`'s side; a size that fits keeps it as it was.

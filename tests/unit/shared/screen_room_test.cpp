@@ -12,6 +12,13 @@ TEST(WindowRoom, IsTheUsableAreaWithinTheWindowSystemsLimit)
     EXPECT_EQ(windowRoom({0, 0, 0, -4}), sf::Vector2i(1, 1));
 }
 
+TEST(ClientRoom, LeavesRoomForTheWindowsFrame)
+{
+    EXPECT_EQ(clientRoom({0, 30, 2560, 1570}, {0, 0}), sf::Vector2i(2560, 1570));
+    EXPECT_EQ(clientRoom({0, 30, 1920, 1050}, {16, 39}), sf::Vector2i(1904, 1011));  // 8-pixel borders, 31 title
+    EXPECT_EQ(clientRoom({0, 0, 10, 10}, {16, 39}), sf::Vector2i(1, 1));
+}
+
 TEST(FittedToRoom, ASizeBeyondTheScreenShrinksKeepingItsProportions)
 {
     const sf::Vector2i room{2560, 1570};
