@@ -4,7 +4,7 @@ bool quizScreenAnimates(const QuizProgress& quiz, const MenuRun& menu, EntryFiel
 {
     const bool countingDown =
         quiz.crossFrames > 0 || quiz.clickCooldown > 0 || menu.chooserCooldown > 0 || menu.notice.ticksLeft > 0 ||
-        quiz.wrongClickName.ticksLeft > 0;
+        quiz.wrongClickName.ticksLeft > 0 || menu.binConfirmation.markedRow.has_value();
     const bool blinking = entryField != EntryField::None || anyPointMarked(quiz);
     return countingDown || blinking;
 }

@@ -10,5 +10,6 @@
 inline constexpr int longestRestMilliseconds = 250;
 
 // Whether the screen may change with no input: the cross, the click or chooser cool-down, a notice or the
-// name of a point clicked wrongly counting down, a marked point blinking, a caret that can blink.
+// name of a point clicked wrongly counting down, a bin's mark waiting to run out, a marked point blinking,
+// a caret that can blink.
 bool quizScreenAnimates(const QuizProgress& quiz, const MenuRun& menu, EntryField entryField);

@@ -5,6 +5,7 @@
 #include "app/scene_cache.h"
 #include "app/tick_pacer.h"
 #include "editor/map_handoffs.h"
+#include "menu/bin_confirmation.h"
 #include "menu/chooser_pointer.h"
 #include "menu/chooser_results.h"
 #include "menu/controls_page_view.h"
@@ -202,6 +203,7 @@ private:
                                                  m_run.entryField, m_run.menu.scaleTypedDigits, blink,
                                                  menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
         menuLook.notice = shownNotice(m_run.menu.notice);
+        menuLook.resultsRecorded = m_results.size();
         Drawing drawing;
         drawing.map = m_mapRedraw.takeRedraw(mapLook);
         drawing.menu = m_menuRedraw.takeRedraw(menuLook) && menuShown;
@@ -283,16 +285,20 @@ private:
         const ChooserRows& chooser = m_screen.chooser;
         ProgramState& state = m_state;
         std::optional<RunningFileDialog>& fileDialog = m_run.fileDialog;
+        const sf::RenderWindow& mapWindow = m_windows.mapWindow;
         const ChooserHandlers handlers{
             [&chooser, &state](int i) { deleteMapAndSaveChoices(chooser.rows[i].name, state); },
             [&state](int i) { chooseMap(i, state); },
-            [&fileDialog] {
+            [&fileDialog, &mapWindow] {
                 if (!fileDialog)
-                    fileDialog.emplace();
+                    fileDialog.emplace(mapWindow.getSystemHandle());
             },
             [&chooser, &state](int i) { return handOverMap(chooser.rows[i].name, state); }};
-        return actOnChooserHits(
-            chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, m_chooserPointer), handlers);
+        const std::vector<ChooserHit> hits =
+            chooserHits(chooser, m_run.menu.chooserScroll, m_run.menu.chooserCooldown, m_chooserPointer);
+        return actOnChooserHits(confirmedChooserHits(hits, m_run.menu.binConfirmation, m_chooserPointer.leftHeld,
+                                                     m_run.quiz.clock.seconds, m_run.menu.notice),
+                                handlers);
     }
 
     void handleMenuWindowEvents()

@@ -12,6 +12,7 @@
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
 #include "quiz/target_draw.h"
+#include "shared/screen_room.h"
 #include "shared/window_rescale.h"
 
 #include <SFML/Graphics.hpp>
@@ -32,11 +33,15 @@ MenuWindowChange applySettings(const Settings& settings, ProgramState& state, Fr
     return settings.menuShown ? showMenu(state.choices.menuShown, frame) : MenuWindowChange::None;
 }
 
-// The map window opens at the percentages of this image that it had of the image shown before. The carried
-// size is saved at once, so that the settings file holds a size of the image now shown.
-void carryMapWindowSize(ProgramState& state)
+// The map window opens at the percentages of this image that it had of the image shown before, shrunk to
+// the screen's room when it would not fit. The changed size is saved at once, so that the settings file
+// holds a size of the image now shown that the screen can take.
+void carryMapWindowSize(ProgramState& state, const sf::IntRect& screenArea)
 {
-    if (carrySizeToImage(state.map))
+    state.map.room = windowRoom(screenArea);
+    const bool carried = carrySizeToImage(state.map);
+    const bool fitted = fitSizeToRoom(state.map);
+    if (carried || fitted)
         writeSettingsFile(state);
     state.map.sizeMeasuredOn = state.map.imageSize;
 }
@@ -94,7 +99,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     const MapLayout mapLayout = measureMapLayout(map);
 
     const MenuWindowChange menuAtStart = applySettings(library->settings, state, run.frame);
-    carryMapWindowSize(state);
+    carryMapWindowSize(state, windows.screenArea());
     startSavedMode(run.quiz, state.choices.mode);
     windows.restoreSavedMapSize(state.map);
     drawFirstMapPicture(windows, map, run, state.choices.menuShown);

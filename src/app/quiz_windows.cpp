@@ -2,7 +2,9 @@
 
 #include "library/library_paths.h"
 #include "menu/menu_docking.h"
+#include "platform/screen_area.h"
 #include "shared/design.h"
+#include "shared/screen_room.h"
 #include "shared/window_icon.h"
 
 #include <SFML/Window/Mouse.hpp>
@@ -44,6 +46,7 @@ sf::Vector2f scaleOf(sf::Vector2i windowSize, sf::Vector2i designSize)
 }  // namespace
 
 QuizWindows::QuizWindows(sf::Vector2i mapImageSize)
+    : m_screenArea(usableScreenArea())
 {
     createWindow(mapWindow, mapImageSize.x, mapImageSize.y, "Mapownik");
     mapWindow.setActive(true);
@@ -60,7 +63,9 @@ void QuizWindows::openMenuWindow(const MenuWindowGeometry& savedMenu, const Data
     menuWindow.setVisible(false);
     setWindowIcon(menuWindow, data.path(menuWindowIconPath));
     m_watch.watch(menuWindow.getSystemHandle());
-    menuWindow.setSize({sizeOr(savedMenu.size.x, menuDesignSize.x), sizeOr(savedMenu.size.y, menuDesignSize.y)});
+    const sf::Vector2i size =
+        fittedToRoom(savedMenu.size, menuDesignSize, windowRoom(m_screenArea));
+    menuWindow.setSize({sizeOr(size.x, menuDesignSize.x), sizeOr(size.y, menuDesignSize.y)});
 }
 
 void QuizWindows::waitForWindowSystem(int milliseconds)
@@ -85,6 +90,7 @@ bool QuizWindows::refreshPlaces(MapWindowGeometry& map)
     const bool insetMeasured = measureFrameInset(mapWindow, m_mapFrameInset);
     m_mapFramePosition = mapWindow.getPosition();
     map.clientOrigin = m_mapFramePosition + m_mapFrameInset;
+    map.room = clientRoom(m_screenArea, frameExtent());
     m_mapPlace = {sf::Vector2u(map.size), map.clientOrigin, mapWindow.hasFocus()};
     m_menuPlace = {menuWindow.getSize(), menuWindow.getPosition(), false};
     return insetMeasured;
@@ -134,12 +140,21 @@ void QuizWindows::applyMenuChange(MenuWindowChange change)
 
 bool QuizWindows::dockMenu(int mapClientWidth)
 {
-    const sf::Vector2i target =
+    const sf::Vector2i docked =
         dockedMenuPosition(m_mapFramePosition, m_mapFramePosition + m_mapFrameInset, mapClientWidth);
+    const sf::Vector2i frame = frameExtent();
+    const sf::IntRect mapFrame(m_mapFramePosition, sf::Vector2i(m_mapPlace.size) + frame);
+    const sf::Vector2i target =
+        menuPositionOnScreen(docked, sf::Vector2i(m_menuPlace.size) + frame, mapFrame, m_screenArea);
     if (m_menuPlace.position == target)
         return false;
     menuWindow.setPosition(target);
     return true;
+}
+
+sf::Vector2i QuizWindows::frameExtent() const
+{
+    return {2 * m_mapFrameInset.x, m_mapFrameInset.y + m_mapFrameInset.x};
 }
 
 void QuizWindows::restoreSavedMapSize(const MapWindowGeometry& map)

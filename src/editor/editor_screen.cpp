@@ -10,9 +10,11 @@
 #include "library/handoff_file.h"
 #include "library/library_paths.h"
 #include "platform/console_window.h"
+#include "platform/screen_area.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
 #include "shared/notice.h"
+#include "shared/screen_room.h"
 #include "shared/window_icon.h"
 #include "shared/window_rescale.h"
 
@@ -105,7 +107,7 @@ private:
         while (m_window.pollEvent(event)) {
             const EditorEventOutcome outcome = handleEditorEvent(m_state, event, snapshotFor(event, m_window));
             if (outcome.resetWindowSize)
-                m_window.setSize(sf::Vector2u(m_map.imageSize));
+                m_window.setSize(sf::Vector2u(fittedToRoom(m_map.imageSize, m_map.imageSize, m_map.room)));
             if (m_state.saveRequested)
                 return;
             if (outcome.closeWindow) {
@@ -144,7 +146,7 @@ private:
 };
 
 // The console may have been hidden by the quiz screen; the question needs it, and the window says so.
-bool saveShowingFailure(const EditorStart& start, const ProgramState& state, EditorWindow& window)
+bool saveShowingFailure(const EditorStart& start, ProgramState& state, EditorWindow& window)
 {
     if (saveEditedMap(start.imagePath, start.mapName, state))
         return true;
@@ -170,12 +172,15 @@ void runEditor(ProgramState& state, Resources& resources)
     takeModeAndWindowSizes(start->settings, state);
     carrySizeToImage(state.map);
 
+    state.map.room = windowRoom(usableScreenArea());
+    fitSizeToRoom(state.map);
+
+    // The save writes the editor window's size into the settings file and records the image it was
+    // measured on; an editor closed unsaved, or a save abandoned before the settings were written, leaves
+    // the quiz's size there.
     EditorWindow window(mapTexture, state, resources);
     if (!window.runUntilClosedOrSaved())
         return;
-    // The save writes the editor window's size into the settings file; an editor closed unsaved leaves the
-    // quiz's size there.
-    state.map.sizeMeasuredOn = state.map.imageSize;
     if (!writeHandoffFile(state.data, ""))
         std::cout << "Nie udalo sie otworzyc newdir.txt";
     saveWithRetryPrompt([&start, &state, &window] { return saveShowingFailure(*start, state, window); },

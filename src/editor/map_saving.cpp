@@ -82,12 +82,15 @@ bool storeImage(const DataFolder& data, const std::string& imagePath, const std:
 
 }  // namespace
 
-bool saveEditedMap(std::string imagePath, std::string mapName, const ProgramState& state)
+bool saveEditedMap(std::string imagePath, std::string mapName, ProgramState& state)
 {
     if (!acceptMapName(mapName))
         return false;
     const DataFolder& data = state.data;
-    if (!writeSettingsFile(state) || !listInCatalogue(data, mapName))
+    if (!writeSettingsFile(state))
+        return false;
+    state.map.sizeMeasuredOn = state.map.imageSize;
+    if (!listInCatalogue(data, mapName))
         return false;
     if (!liesInLibraryFolder(data, imagePath) && !storeImage(data, imagePath, mapName))
         return false;

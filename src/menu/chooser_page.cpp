@@ -108,7 +108,7 @@ std::optional<ScreenResult> actOnChooserHits(const std::vector<ChooserHit>& hits
 
 sf::Text chooserLabel(const ChooserRow& row, const sf::Font& font, int currentMap)
 {
-    sf::Text label(row.name, font, mapLabelCharacterSize);
+    sf::Text label(chooserRowLabel(row.name), font, mapLabelCharacterSize);
     label.setPosition(row.labelPosition);
     label.setFillColor(row.labelColour);
     label.setOutlineThickness(1);

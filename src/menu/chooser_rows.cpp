@@ -7,6 +7,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int firstIconTop = 15;
@@ -22,13 +24,20 @@ sf::FloatRect iconBounds(const sf::Texture& texture, float x, float y)
 
 sf::FloatRect labelBounds(const std::string& name, const sf::Font& font, sf::Vector2f position)
 {
-    sf::Text label(name, font, mapLabelCharacterSize);
+    sf::Text label(chooserRowLabel(name), font, mapLabelCharacterSize);
     label.setPosition(position);
     label.setOutlineThickness(1);
     return label.getGlobalBounds();
 }
 
 }  // namespace
+
+std::string chooserRowLabel(const std::string& mapName)
+{
+    std::string label = mapName;
+    std::replace(label.begin(), label.end(), '_', ' ');
+    return label;
+}
 
 ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std::vector<sf::Color>& labelColours,
                             const sf::Font& font, const sf::Texture& binTexture, const sf::Texture& editTexture,

@@ -43,6 +43,9 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
                             const sf::Font& font, const sf::Texture& binTexture, const sf::Texture& editTexture,
                             float menuHeight);
 
+// A map's name as its row shows it: each "_" as a space (the files and the hand-offs keep "_").
+std::string chooserRowLabel(const std::string& mapName);
+
 // Makes the catalogue position `index` the current map and saves the settings at once.
 void chooseMap(int index, ProgramState& state);
 

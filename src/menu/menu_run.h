@@ -1,6 +1,7 @@
 #pragma once
 // The menu window's state during one quiz-screen run.
 
+#include "menu/bin_confirmation.h"
 #include "menu/chooser_scroll.h"
 #include "shared/notice.h"
 
@@ -12,4 +13,5 @@ struct MenuRun {
     std::string scaleTypedDigits; // what was typed into the scale entry that has the field
     ChooserScroll chooserScroll;  // which rows of the chooser page are in view
     Notice notice;                // a refusal of the chooser or the scale rows, shown in the menu window
+    BinConfirmation binConfirmation;  // a bin pressed once, waiting for the second press
 };

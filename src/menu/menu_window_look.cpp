@@ -7,7 +7,8 @@ bool MenuWindowLook::operator==(const MenuWindowLook& other) const
     return place == other.place && shown == other.shown && page == other.page && currentMap == other.currentMap &&
            modeTitle == other.modeTitle && mapScale == other.mapScale && entryField == other.entryField &&
            typedDigits == other.typedDigits && entryCaret == other.entryCaret &&
-           chooserFirstRow == other.chooserFirstRow && notice == other.notice;
+           chooserFirstRow == other.chooserFirstRow && notice == other.notice &&
+           resultsRecorded == other.resultsRecorded;
 }
 
 MenuWindowLook menuWindowLook(const SavedChoices& choices, const std::string& modeTitle, sf::Vector2f mapScale,

@@ -6,6 +6,7 @@
 #include "shared/program_state.h"
 #include "shared/window_place.h"
 
+#include <cstddef>
 #include <string>
 
 struct MenuWindowLook {
@@ -20,6 +21,7 @@ struct MenuWindowLook {
     bool entryCaret = false;
     int chooserFirstRow = 0;
     std::string notice;  // the refusal shown, if any
+    std::size_t resultsRecorded = 0;  // the results file's lines known: the chooser's best results
 
     bool operator==(const MenuWindowLook& other) const;
 };

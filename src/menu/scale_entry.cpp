@@ -12,12 +12,18 @@ std::optional<ScaledSides> rowOfEntryField(EntryField entryField)
     return std::nullopt;
 }
 
-std::optional<char> digitOfKey(sf::Keyboard::Key key)
+// A digit, or the decimal separator when none has been typed yet.
+std::optional<char> characterOfKey(sf::Keyboard::Key key, const std::string& typedDigits)
 {
     if (key >= sf::Keyboard::Num0 && key <= sf::Keyboard::Num9)
         return static_cast<char>('0' + (key - sf::Keyboard::Num0));
     if (key >= sf::Keyboard::Numpad0 && key <= sf::Keyboard::Numpad9)
         return static_cast<char>('0' + (key - sf::Keyboard::Numpad0));
+    const bool separatorTyped = typedDigits.find_first_of(".,") != std::string::npos;
+    if (key == sf::Keyboard::Period && !separatorTyped)
+        return '.';
+    if (key == sf::Keyboard::Comma && !separatorTyped)
+        return ',';
     return std::nullopt;
 }
 
@@ -53,13 +59,13 @@ void pressScaleEntries(std::optional<ScaledSides> boxHit, EntryField& entryField
         entryField = entryFieldOfRow(*boxHit);
 }
 
-std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
-                                               sf::Vector2i windowSize, sf::Vector2i imageSize)
+std::optional<ScaleChange> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
+                                              sf::Vector2i windowSize, sf::Vector2i imageSize, sf::Vector2i room)
 {
     const std::optional<ScaledSides> row = rowOfEntryField(entryField);
     if (!row)
         return std::nullopt;
-    if (const std::optional<char> digit = digitOfKey(key)) {
+    if (const std::optional<char> digit = characterOfKey(key, typedDigits)) {
         if (typedDigits.size() < scaleEntryMaxDigits)
             typedDigits += *digit;
         return std::nullopt;
@@ -68,17 +74,9 @@ std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField
         typedDigits.pop_back();
     if (key != sf::Keyboard::Return)
         return std::nullopt;
-    const std::optional<int> percent = parseScalePercentage(typedDigits);
+    const std::optional<long long> percent = parseScalePercentage(typedDigits);
     endTyping(entryField, typedDigits);
     if (!percent)
         return std::nullopt;
-    return sizeAfterTypedPercent(*row, *percent, windowSize, imageSize);
-}
-
-bool typedScaleRefused(sf::Keyboard::Key key, EntryField entryField, const std::string& typedDigits,
-                       sf::Vector2i imageSize)
-{
-    const std::optional<ScaledSides> row = rowOfEntryField(entryField);
-    const std::optional<int> percent = parseScalePercentage(typedDigits);
-    return key == sf::Keyboard::Return && row && percent && !typedPercentFits(*row, *percent, imageSize);
+    return sizeAfterTypedPercent(*row, *percent, windowSize, imageSize, room);
 }

@@ -13,10 +13,8 @@
 #include <string>
 
 inline const char* const scaleEntryPlaceholder = "Podaj skale";
-inline const char* const scaleRefusedNotice = "Tej skali nie da sie ustawic:\nbok okna moze miec\nod 1 do 16384 pikseli";
-
-// The largest percentage that can matter, 16384 pixels of a 1-pixel image, has 7 digits; more would run
-// out of the entry box.
+// The largest percentage that can matter, 16384 pixels of a 1-pixel image, has 7 digits; more characters
+// (a decimal point or comma counts as one) would run out of the entry box.
 inline constexpr std::size_t scaleEntryMaxDigits = 7;
 
 EntryField entryFieldOfRow(ScaledSides row);
@@ -33,12 +31,9 @@ ScaleEntryLook scaleEntryLook(ScaledSides row, EntryField entryField, const std:
 void pressScaleEntries(std::optional<ScaledSides> boxHit, EntryField& entryField, std::string& typedDigits);
 
 // A key pressed in the menu window while it shows the controls page. Digits of the number row and the
-// keypad are appended up to scaleEntryMaxDigits, BackSpace removes the last one, Return ends the entry. Returns the map window's
-// new size when Return ends an entry that holds a number; an empty entry applies nothing.
-std::optional<sf::Vector2u> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
-                                               sf::Vector2i windowSize, sf::Vector2i imageSize);
-
-// True when `key` is Return in an entry holding a number that asks a side of its row for a size the
-// window cannot have (0 or beyond its largest side): the side stays and the menu window says so.
-bool typedScaleRefused(sf::Keyboard::Key key, EntryField entryField, const std::string& typedDigits,
-                       sf::Vector2i imageSize);
+// keypad, and one decimal point or comma (Period, Comma; kept as typed), are appended up to
+// scaleEntryMaxDigits characters, BackSpace removes the last one, Return ends the entry. Returns what
+// Return asks of the map window when it ends an entry that holds a number (a size beyond `room` or under
+// one pixel is refused); an empty entry applies nothing.
+std::optional<ScaleChange> typeIntoScaleEntry(sf::Keyboard::Key key, EntryField& entryField, std::string& typedDigits,
+                                              sf::Vector2i windowSize, sf::Vector2i imageSize, sf::Vector2i room);

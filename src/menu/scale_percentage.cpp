@@ -1,18 +1,43 @@
 #include "menu/scale_percentage.h"
 
-#include <algorithm>
-#include <limits>
+#include "menu/scale_sizes.h"
 
-std::optional<int> parseScalePercentage(const std::string& text)
+#include <algorithm>
+
+namespace {
+
+constexpr long long largestWholePercent = 100000000;
+
+bool isSeparator(char c)
 {
-    if (text.empty())
-        return std::nullopt;
-    constexpr long long largest = std::numeric_limits<int>::max();
-    long long value = 0;
+    return c == '.' || c == ',';
+}
+
+}  // namespace
+
+std::optional<long long> parseScalePercentage(const std::string& text)
+{
+    long long whole = 0;
+    long long fraction = 0;
+    long long fractionUnit = percentMillionths;
+    bool separatorSeen = false;
+    bool digitSeen = false;
     for (const char c : text) {
+        if (isSeparator(c) && !separatorSeen) {
+            separatorSeen = true;
+            continue;
+        }
         if (c < '0' || c > '9')
             return std::nullopt;
-        value = std::min(largest, value * 10 + (c - '0'));
+        digitSeen = true;
+        if (!separatorSeen) {
+            whole = std::min(largestWholePercent, whole * 10 + (c - '0'));
+        } else if (fractionUnit > 1) {
+            fractionUnit /= 10;
+            fraction += (c - '0') * fractionUnit;
+        }
     }
-    return static_cast<int>(value);
+    if (!digitSeen)
+        return std::nullopt;
+    return whole * percentMillionths + fraction;
 }

@@ -17,15 +17,16 @@ std::optional<ScaleButton> buttonAt(sf::Vector2f point, const ScaleRowBounds& bo
 
 }  // namespace
 
-std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
-                                           sf::Vector2i imageSize, EntryField& entryField, std::string& typedDigits)
+std::optional<ScaleChange> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
+                                          sf::Vector2i imageSize, sf::Vector2i room, EntryField& entryField,
+                                          std::string& typedDigits)
 {
-    std::optional<sf::Vector2u> newSize;
+    std::optional<ScaleChange> newSize;
     std::optional<ScaledSides> boxHit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScaledSides row = scaleRowsInOrder[i];
         if (const std::optional<ScaleButton> button = buttonAt(point, rows[i]))
-            newSize = sizeAfterScaleButton(row, *button, windowSize, imageSize);
+            newSize = sizeAfterScaleButton(row, *button, windowSize, imageSize, room);
         if (!boxHit && rows[i].box.contains(point))
             boxHit = row;
     }

@@ -22,7 +22,9 @@ struct ScaleRowBounds {
 // Width, height and both rows, in that order.
 using ScaleRowsBounds = std::array<ScaleRowBounds, scaleRowsInOrder.size()>;
 
-// Applies a press at `point`: returns the map window's new size when a plus, minus or reset button was
-// hit, and moves the entry field (an entry box takes it, anything else ends typing).
-std::optional<sf::Vector2u> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
-                                           sf::Vector2i imageSize, EntryField& entryField, std::string& typedDigits);
+// Applies a press at `point`: returns what the plus, minus or reset button hit asks of the map window (a
+// size beyond `room` is refused), and moves the entry field (an entry box takes it, anything else ends
+// typing).
+std::optional<ScaleChange> pressScaleRows(sf::Vector2f point, const ScaleRowsBounds& rows, sf::Vector2i windowSize,
+                                          sf::Vector2i imageSize, sf::Vector2i room, EntryField& entryField,
+                                          std::string& typedDigits);

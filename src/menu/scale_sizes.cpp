@@ -15,49 +15,45 @@ long long sideAfterButton(ScaleButton button, long long side, long long imageSid
     return side;
 }
 
-bool possibleSide(long long side)
+bool possibleSide(long long side, int roomSide)
 {
-    return side >= 1 && side <= largestWindowSide;
-}
-
-long long sideAtPercent(long long imageSide, int percent)
-{
-    return imageSide * percent / 100;
-}
-
-// A side the window cannot have (0 or less, or beyond the window system's limit) stays as it is.
-unsigned sideWithinLimits(long long wanted, int current)
-{
-    return static_cast<unsigned>(possibleSide(wanted) ? wanted : current);
+    return side >= 1 && side <= roomSide;
 }
 
 template <typename NewSide>
-sf::Vector2u sizeChangingRowSides(ScaledSides row, sf::Vector2i windowSize, sf::Vector2i imageSize, NewSide newSide)
+ScaleChange sizeChangingRowSides(ScaledSides row, sf::Vector2i windowSize, sf::Vector2i imageSize, sf::Vector2i room,
+                                 NewSide newSide)
 {
     const long long width = changesWidth(row) ? newSide(windowSize.x, imageSize.x) : windowSize.x;
     const long long height = changesHeight(row) ? newSide(windowSize.y, imageSize.y) : windowSize.y;
-    return {sideWithinLimits(width, windowSize.x), sideWithinLimits(height, windowSize.y)};
+    const bool fits = (!changesWidth(row) || possibleSide(width, room.x)) &&
+                      (!changesHeight(row) || possibleSide(height, room.y));
+    if (!fits)
+        return {sf::Vector2u(windowSize), true};
+    return {{static_cast<unsigned>(width), static_cast<unsigned>(height)}, false};
 }
 
 }  // namespace
 
-sf::Vector2u sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize)
+ScaleChange sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize,
+                                 sf::Vector2i room)
 {
-    return sizeChangingRowSides(row, windowSize, imageSize, [button](long long side, long long imageSide) {
+    return sizeChangingRowSides(row, windowSize, imageSize, room, [button](long long side, long long imageSide) {
         return sideAfterButton(button, side, imageSide);
     });
 }
 
-sf::Vector2u sizeAfterTypedPercent(ScaledSides row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize)
+ScaleChange sizeAfterTypedPercent(ScaledSides row, long long percentInMillionths, sf::Vector2i windowSize,
+                                  sf::Vector2i imageSize, sf::Vector2i room)
 {
-    return sizeChangingRowSides(row, windowSize, imageSize, [percent](long long, long long imageSide) {
-        return sideAtPercent(imageSide, percent);
-    });
+    return sizeChangingRowSides(row, windowSize, imageSize, room,
+                                [percentInMillionths](long long, long long imageSide) {
+                                    return imageSide * percentInMillionths / (100 * percentMillionths);
+                                });
 }
 
-bool typedPercentFits(ScaledSides row, int percent, sf::Vector2i imageSize)
+std::string scaleRefusalText(sf::Vector2i room)
 {
-    const bool widthFits = !changesWidth(row) || possibleSide(sideAtPercent(imageSize.x, percent));
-    const bool heightFits = !changesHeight(row) || possibleSide(sideAtPercent(imageSize.y, percent));
-    return widthFits && heightFits;
+    return "Tej skali nie da sie ustawic:\nokno moze miec od 1 x 1\ndo " + std::to_string(room.x) + " x " +
+           std::to_string(room.y) + " pikseli";
 }

@@ -5,6 +5,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
+#include <string>
 
 // The sides of the map window a scale row changes: the width row, the height row and the both row.
 enum class ScaledSides { Width, Height, Both };
@@ -14,19 +15,28 @@ enum class ScaleButton { Plus, Minus, Reset };
 inline constexpr std::array<ScaledSides, 3> scaleRowsInOrder{ScaledSides::Width, ScaledSides::Height,
                                                              ScaledSides::Both};
 
-// A side outside 1..largestWindowSide is never asked for. The window system keeps a side in 16 bits, and
-// a window of about 2^30 pixels already brings the X client library down; 16384 is also the largest
-// viewport common OpenGL drivers draw. It is still far larger than any screen.
-inline constexpr long long largestWindowSide = 16384;
+// A typed percentage is kept in millionths of a percent ("50.5" is 50 500 000), so sizes come out exact.
+inline constexpr long long percentMillionths = 1000000;
+
+// What a scale control asks of the map window: its new size, or a refusal when a side the row changes
+// would leave 1..room (the sides then stay as they are).
+struct ScaleChange {
+    sf::Vector2u size;
+    bool refused = false;
+
+    bool operator==(const ScaleChange& other) const { return size == other.size && refused == other.refused; }
+};
 
 // The size after a press on `button` of `row`: plus and minus step by a hundredth of the image (integer
-// division, so an image under 100 pixels does not step), reset gives the image's own side.
-sf::Vector2u sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize);
+// division, so an image under 100 pixels does not step), reset gives the image's own side. `room` is the
+// largest size the window may take (windowRoom).
+ScaleChange sizeAfterScaleButton(ScaledSides row, ScaleButton button, sf::Vector2i windowSize, sf::Vector2i imageSize,
+                                 sf::Vector2i room);
 
-// The size after a typed percentage: the row's sides become image side * percent / 100, truncated, worked
-// out in 64 bits so that no int percentage can overflow.
-sf::Vector2u sizeAfterTypedPercent(ScaledSides row, int percent, sf::Vector2i windowSize, sf::Vector2i imageSize);
+// The size after a typed percentage (in millionths of a percent): the row's sides become image side *
+// percent / 100, truncated, worked out in 64 bits.
+ScaleChange sizeAfterTypedPercent(ScaledSides row, long long percentInMillionths, sf::Vector2i windowSize,
+                                  sf::Vector2i imageSize, sf::Vector2i room);
 
-// False when a typed percentage asks a side of the row for a size the window cannot have, so that side
-// stays as it is.
-bool typedPercentFits(ScaledSides row, int percent, sf::Vector2i imageSize);
+// What the menu window says when a scale is refused.
+std::string scaleRefusalText(sf::Vector2i room);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <SFML/Window/WindowHandle.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The desktop's file-open dialog, open beside the program's windows (which go on drawing) until the user
-// closes it.
+// closes it. It belongs to the window that opened it, which it stays above.
 class RunningFileDialog {
 public:
-    // Opens the dialog. With no dialog program installed it says so on the console and has ended at once
-    // with nothing picked.
-    RunningFileDialog();
+    // Opens the dialog, owned by `owner`. With no dialog program installed it says so on the console and
+    // has ended at once with nothing picked.
+    explicit RunningFileDialog(sf::WindowHandle owner);
     // A dialog still open is closed.
     ~RunningFileDialog();
     RunningFileDialog(const RunningFileDialog&) = delete;
@@ -30,8 +32,9 @@ private:
 bool fileDialogAvailable();
 
 // The argument lists of the dialog programs tried in turn (zenity, then kdialog): a single existing
-// file, offering "All files" (selected first) and "Image files (.png)".
-std::vector<std::vector<std::string>> fileDialogCommands();
+// file, modal and attached to the window `owner`, offering "Image files (.png)" (selected first) and "All
+// files".
+std::vector<std::vector<std::string>> fileDialogCommands(sf::WindowHandle owner);
 
 // True for a path of at least five characters whose last four are exactly ".png".
 bool hasPngEnding(const std::string& path);

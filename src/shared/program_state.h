@@ -4,6 +4,7 @@
 
 #include "library/library_paths.h"
 #include "library/settings.h"
+#include "shared/screen_room.h"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -21,6 +22,9 @@ struct MapWindowGeometry {
     // The image the map window size in the settings file was measured on, as far as this process knows:
     // none until it has shown one.
     std::optional<sf::Vector2i> sizeMeasuredOn;
+    // The largest client size the screen has room for (windowRoom, shared/screen_room.h), read when a
+    // screen opens its window.
+    sf::Vector2i room{largestWindowSide, largestWindowSide};
 };
 
 // The menu window's geometry; it shows the menu design space stretched to its size.

@@ -1,5 +1,7 @@
 #include "shared/window_rescale.h"
 
+#include "shared/screen_room.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,5 +29,13 @@ bool carrySizeToImage(MapWindowGeometry& map)
     const sf::Vector2i carried = scaleToNewImage(map.size, *map.sizeMeasuredOn, map.imageSize);
     const bool changed = carried != map.size;
     map.size = carried;
+    return changed;
+}
+
+bool fitSizeToRoom(MapWindowGeometry& map)
+{
+    const sf::Vector2i fitted = fittedToRoom(map.size, map.imageSize, map.room);
+    const bool changed = fitted != map.size;
+    map.size = fitted;
     return changed;
 }

@@ -18,3 +18,7 @@ sf::Vector2i scaleToNewImage(sf::Vector2i window, sf::Vector2i oldImage, sf::Vec
 // image about to be shown. The first image a process shows takes the size as it is. True when the size
 // changed.
 bool carrySizeToImage(MapWindowGeometry& map);
+
+// Shrinks `map.size` to the largest size of the same proportions that `map.room` holds, when it does not
+// fit (fittedToRoom). True when the size changed.
+bool fitSizeToRoom(MapWindowGeometry& map);

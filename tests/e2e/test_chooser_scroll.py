@@ -7,8 +7,9 @@ there (the README's screenshot is made this way)."""
 import os
 import unittest
 
+from chooser_actions import delete_with_bin
 from harness import BUNDLED_FILES, EndToEndTest, settings_text, wait_until, xdotool
-from layout import bin_button, map_label
+from layout import map_label
 
 MAP_COUNT = 60
 ROWS_IN_VIEW = 27   # rows 35 units apart from 10 down to "Powrot" at 960
@@ -78,7 +79,7 @@ class ScrollingChooser(EndToEndTest):
         program, map_window, menu = self.start_on_chooser(current_map=0)
         menu.key("End", "Prior", "Down", "Down")  # to the end (33), a view up (6), two rows down (8)
         wait_until(lambda: not self.thumb_at(menu, 20), what="the view scrolled")
-        menu.click_held(*bin_button(1))
+        delete_with_bin(menu, 1)
         new_menu = program.window("Menu", other_than=menu)
         self.assertEqual(self.catalogue(), [name(i) for i in range(MAP_COUNT) if i != 9])
         self.assertFalse(self.data.exists("Files/Maps/%s.png" % name(9)))

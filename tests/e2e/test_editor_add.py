@@ -3,6 +3,7 @@ editor opens on it, and the saved map joins the library and becomes the current 
 the dialog is open both windows go on drawing and take no input, as under a modal dialog."""
 
 import os
+import stat
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
@@ -136,6 +137,27 @@ class WhileTheDialogIsOpen(EndToEndTest):
         self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
         self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
                            PICKED_COLOUR, where="on the picked image")
+
+    def test_the_dialog_is_attached_to_the_map_window_and_offers_png_images_first(self):
+        # The dialog's command line, as a stand-in dialog that records it and is cancelled.
+        folder = self.data.path("bin")
+        os.makedirs(folder)
+        script = os.path.join(folder, "zenity")
+        with open(script, "w") as out:
+            out.write('#!/bin/sh\nfor a in "$@"; do printf \'%%s\\n\' "$a"; done > "%s.tmp"\nmv "%s.tmp" "%s"\nexit 1\n'
+                      % ((self.data.path("arguments.txt"),) * 3))
+        os.chmod(script, stat.S_IRWXU)
+        program = self.start(environment={"PATH": folder + ":/usr/bin:/bin"})
+        map_window = program.window()
+        hold_on_menu(program, ADD_MAP_LABEL)
+        wait_until(lambda: self.data.exists("arguments.txt"), what="the dialog's command line")
+        xdotool("mouseup", 1)
+        arguments = self.data.read("arguments.txt").splitlines()
+        self.assertIn("--modal", arguments)
+        self.assertIn("--attach=%d" % map_window.wid, arguments)
+        filters = [a for a in arguments if a.startswith("--file-filter=")]
+        self.assertEqual(filters, ["--file-filter=Image files (.png) | *.png *.PNG", "--file-filter=All files | *"])
+        self.assertTrue(program.running(), "a cancelled dialog leaves the quiz screen as it was")
 
 
 if __name__ == "__main__":

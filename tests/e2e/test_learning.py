@@ -4,6 +4,7 @@ point first, and a deleted map's records."""
 
 import unittest
 
+from chooser_actions import delete_with_bin
 from harness import EndToEndTest, easy_quiz_order, pause, settings_text, wait_until
 from layout import DIMMED_RED, GREEN, MENU_BUTTONS, RED
 
@@ -151,29 +152,38 @@ class OnTheChooser(EndToEndTest):
         self.data.write(library_file, content)
         self.data.write("Files/Settings.txt", settings_text(tryb=1, map_index=1, shown=1, menu_page=1))
         program = self.start()
-        program.window()
+        self.program_window = program.window()
         return program.window("Menu")
 
     def test_deleting_a_map_in_the_chooser_removes_its_records(self):
         menu = self.start_on_chooser("Files/Pamiec.txt", MEMORY_HEADER + "\nA\tP\t2\t1\t2\t2026-12-16\n"
                                                                       "B\tP\t3\t3\t4\t2026-12-15\n")
         menu.focus()
-        menu.click_held(372, 15 + 12)  # the first row's bin
+        delete_with_bin(menu, 0)
         wait_until(lambda: self.data.read("Files/mapnames.txt") == "B\n", what="map A deleted")
         self.assertEqual(self.data.read("Files/Pamiec.txt"), MEMORY_HEADER + "\nB\tP\t3\t3\t4\t2026-12-15\n")
+
+    @staticmethod
+    def text_before_icons(menu, row):
+        shot = menu.screenshot()
+        top = 15 + 35 * row
+        return any(max(shot.pixel(x, y)) < 200 for x in range(250, 322) for y in range(top, top + 25))
 
     def test_a_played_map_shows_its_best_result_on_its_chooser_row_and_an_unplayed_one_nothing(self):
         menu = self.start_on_chooser("Files/Wyniki.txt",
                                      RESULTS_HEADER + "\n2026-12-01 08:00:00\tA\tQuiz latwy\t92\t30\t1\n"
                                                       "2026-12-01 08:00:00\tB\tQuiz trudny\t100\t30\t1\n")
+        wait_until(lambda: self.text_before_icons(menu, 0), what="A's best result")
+        self.assertFalse(self.text_before_icons(menu, 1), "B was never played in the easy quiz")
 
-        def text_before_icons(row):
-            shot = menu.screenshot()
-            top = 15 + 35 * row
-            return any(max(shot.pixel(x, y)) < 200 for x in range(250, 322) for y in range(top, top + 25))
-
-        wait_until(lambda: text_before_icons(0), what="A's best result")
-        self.assertFalse(text_before_icons(1), "B was never played in the easy quiz")
+    def test_a_quiz_finished_in_the_map_window_shows_its_result_on_the_chooser_at_once(self):
+        menu = self.start_on_chooser("Files/Wyniki.txt", RESULTS_HEADER + "\n")
+        map_window = self.program_window
+        wait_until(lambda: not self.text_before_icons(menu, 1), what="B without a result")
+        map_window.click(400, 250)  # B's only point: the quiz ends; the pointer stays over the map window
+        wait_until(lambda: len(self.data.read("Files/Wyniki.txt").splitlines()) == 2, what="the result recorded")
+        wait_until(lambda: self.text_before_icons(menu, 1), what="B's new best result drawn")
+        self.assertFalse(self.text_before_icons(menu, 0))
 
 if __name__ == "__main__":
     unittest.main()

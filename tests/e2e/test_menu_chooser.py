@@ -1,10 +1,12 @@
-"""The map chooser page of the menu window: choosing a map, deleting maps, and the guards that keep a
-press on a hidden page, or one held across the change of run, from deleting or choosing anything."""
+"""The map chooser page of the menu window: choosing a map, deleting maps (a bin press asks for a second
+one), and the guards that keep a press on a hidden page, or one held across the change of run, from
+deleting or choosing anything."""
 
 import unittest
 
+from chooser_actions import MESSAGE_BAND
 from harness import EndToEndTest, near_colour, settings_text, wait_until
-from layout import GREEN, bin_button, label_area, map_label, prompt_origin
+from layout import EMPTY_CONTROLS_SPOT, GREEN, bin_button, label_area, map_label, prompt_origin
 
 MAPS = [("A", (200, 220, 240)), ("B", (220, 240, 200)), ("C", (240, 200, 220))]
 MAP_SIZE = (500, 300)
@@ -18,6 +20,8 @@ LABEL_COLOURS = [(255, 0, 0), (0, 255, 0), (0, 0, 255)]  # three maps: red, gree
 MAP_SAMPLE = (250, 150)  # a pixel of the map image clear of texts and markers
 PROMPT_BOX = (*prompt_origin(MAP_SIZE[1]), POINTS[0][1] - 10, MAP_SIZE[1])  # left of P's marker
 HARD_QUIZ, LEARNING_MODE = 3, 2
+HOOKS = {"MAPOWNIK_TEST_HOOKS": "1"}  # notices copied to standard error
+CONFIRM_NOTICE = "notice: Na pewno? Kliknij kosz jeszcze raz\n"
 
 
 def label_pixels(shot, row):
@@ -39,7 +43,7 @@ class ChooserPage(EndToEndTest):
     def start_on_chooser(self, current_map, shown=1, tryb=1):
         self.data.write("Files/Settings.txt", settings_text(tryb=tryb, map_index=current_map, shown=shown,
                                                             menu_page=1))
-        program = self.start()
+        program = self.start(environment=HOOKS)
         return program, program.window(), (program.window("Menu") if shown else None)
 
     def assert_map_shown(self, map_window, name):
@@ -47,6 +51,15 @@ class ChooserPage(EndToEndTest):
 
     def map_files_exist(self, name):
         return self.data.exists("Files/Names/%s.txt" % name), self.data.exists("Files/Maps/%s.png" % name)
+
+    def wait_for_confirmation_asked(self, program, count):
+        wait_until(lambda: program.errors().count(CONFIRM_NOTICE) >= count,
+                   what="the bin asking for a second press (%d)" % count)
+
+    def press_bin_twice(self, program, menu, row, asked_before=0):
+        menu.click_held(*bin_button(row))
+        self.wait_for_confirmation_asked(program, asked_before + 1)
+        menu.click_held(*bin_button(row))
 
     def test_choosing_a_map_saves_it_and_reopens_the_chooser_on_it_with_its_label_faded(self):
         program, map_window, menu = self.start_on_chooser(current_map=0)
@@ -69,7 +82,7 @@ class ChooserPage(EndToEndTest):
         program, map_window, menu = self.start_on_chooser(current_map=1)
         self.assert_map_shown(map_window, "B")
         menu.focus()
-        menu.click_held(*bin_button(0))
+        self.press_bin_twice(program, menu, 0)
         new_map_window = program.window(other_than=map_window)
         self.assertEqual(self.map_files_exist("A"), (False, False))
         self.assertEqual(self.data.read("Files/mapnames.txt"), "B\nC\n")
@@ -87,6 +100,8 @@ class ChooserPage(EndToEndTest):
     def test_a_press_held_across_the_change_of_run_deletes_only_once(self):
         program, map_window, menu = self.start_on_chooser(current_map=0, tryb=HARD_QUIZ)
         menu.focus()
+        menu.click_held(*bin_button(0))
+        self.wait_for_confirmation_asked(program, 1)
         menu.press(*bin_button(0))
         new_menu = program.window("Menu", other_than=menu)
         new_map_window = program.window(other_than=map_window)
@@ -98,10 +113,30 @@ class ChooserPage(EndToEndTest):
         new_menu.release()
         self.type_into_the_hard_quiz(new_map_window, "y")
         self.assertEqual(self.data.read("Files/mapnames.txt"), "B\nC\n")
-        # Once the button has been up, a new press acts.
-        new_menu.click_held(*bin_button(0))
+        # Once the button has been up, new presses act: the first asks, the second deletes.
+        self.press_bin_twice(program, new_menu, 0, asked_before=1)
         wait_until(lambda: self.data.read("Files/mapnames.txt") == "C\n", what="B deleted by a new press")
         self.assertEqual(self.map_files_exist("B"), (False, False))
+
+    def test_one_bin_press_deletes_nothing_a_press_elsewhere_cancels_and_two_presses_delete(self):
+        program, map_window, menu = self.start_on_chooser(current_map=0)
+        menu.focus()
+        menu.click_held(*bin_button(2))
+        self.wait_for_confirmation_asked(program, 1)
+        # The mark shows as the page's message, on the band above the links.
+        wait_until(lambda: menu.screenshot().pixel(*MESSAGE_BAND) != (255, 255, 255), what="the message band")
+        self.assertEqual(self.map_files_exist("C"), (True, True))
+        menu.click_held(*EMPTY_CONTROLS_SPOT)  # anything else cancels
+        wait_until(lambda: menu.screenshot().pixel(*MESSAGE_BAND) == (255, 255, 255), what="the message gone")
+        menu.click_held(*bin_button(2))  # asks again rather than deleting
+        self.wait_for_confirmation_asked(program, 2)
+        self.assertEqual(self.map_files_exist("C"), (True, True))
+        self.assertEqual(self.data.read("Files/mapnames.txt"), "A B\n\nC")
+        self.assertTrue(program.running())
+        menu.click_held(*bin_button(2))
+        program.window(other_than=map_window)
+        self.assertEqual(self.map_files_exist("C"), (False, False))
+        self.assertEqual(self.data.read("Files/mapnames.txt"), "A\nB\n")
 
     def test_a_press_where_a_hidden_chooser_has_a_bin_button_deletes_nothing(self):
         program, map_window, menu = self.start_on_chooser(current_map=0, tryb=LEARNING_MODE)

@@ -33,7 +33,7 @@ MENU_BAND_SPOT = (395, 1000 - 125 + 3)
 # In the editor the band lies at the top of the image.
 EDITOR_BAND_SPOT = (MAP_SIZE[0] - 3, 3)
 
-SCALE_REFUSED = "Tej skali nie da sie ustawic: / bok okna moze miec / od 1 do 16384 pikseli"
+SCALE_REFUSED = "Tej skali nie da sie ustawic: / okno moze miec od 1 x 1 / do %d x %d pikseli"  # the screen's room
 NO_DIALOG = "Brak okna wyboru plikow: / zainstaluj zenity lub kdialog"
 NOT_PNG = "Wybierz obraz .png / (koncowka malymi literami)"
 SPACE_IN_NAME = "Nazwa pliku ma spacje: / zmien ja na jedno slowo / (np. Mapa_Polski.png)"
@@ -94,7 +94,8 @@ class Notices(EndToEndTest):
         menu = program.window("Menu")
         menu.click(*to_window(menu, MENU_DESIGN_SIZE, WIDTH_ENTRY_BOX))
         menu.key("0", "Return")
-        self.wait_notice(program, SCALE_REFUSED)
+        # With no window manager the room is the whole screen.
+        self.wait_notice(program, SCALE_REFUSED % tuple(map(int, xdotool("getdisplaygeometry").split())))
         self.assert_menu_band(program, True)
         menu.click(*to_window(menu, MENU_DESIGN_SIZE, EMPTY_CONTROLS_SPOT))
         self.assert_menu_band(program, False)

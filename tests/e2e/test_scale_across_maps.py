@@ -1,12 +1,15 @@
 """The map window keeps its width and height percentages when another map becomes current (a choice, a
 deletion that moves the current map), the editor opens at those percentages of the image it edits, and a
-plain restart reopens the size that was saved."""
+plain restart reopens the size that was saved. A save abandoned before it wrote the settings leaves the
+size as measured on the quiz's map."""
 
+import os
 import unittest
 
+from chooser_actions import delete_with_bin
 from editor_flow import click_image, open_editor_with_edit_icon
 from harness import EndToEndTest, settings_text
-from layout import PAGE_LINK, bin_button, map_label, save_button, scale_control
+from layout import PAGE_LINK, map_label, save_button, scale_control
 
 WIDE = ("Szeroka", (400, 300))
 TALL = ("Wysoka", (300, 400))
@@ -19,10 +22,10 @@ class ScaleAcrossMaps(EndToEndTest):
             self.data.add_map(name, width, height, [("P", 50, 50)])
         self.data.write("Files/mapnames.txt", "Szeroka\nWysoka\n")
 
-    def start_on(self, menu_page, screen=(0, 0)):
+    def start_on(self, menu_page, screen=(0, 0), keep_stdin_open=False):
         self.data.write("Files/Settings.txt", settings_text(screen_x=screen[0], screen_y=screen[1], shown=1,
                                                             menu_page=menu_page))
-        program = self.start()
+        program = self.start(keep_stdin_open=keep_stdin_open)
         return program, program.window(), program.window("Menu")
 
     def saved_size(self):
@@ -52,7 +55,7 @@ class ScaleAcrossMaps(EndToEndTest):
         program, map_window, menu = self.start_on(menu_page=1, screen=(600, 450))
         self.assertEqual(map_window.size(), (600, 450), "the first run takes the saved size as it is")
         menu.focus()
-        menu.click_held(*bin_button(0))
+        delete_with_bin(menu, 0)
         tall_window = program.window(other_than=map_window)
         self.assertEqual(self.data.read("Files/mapnames.txt"), "Wysoka\n")
         self.assertEqual(tall_window.size(), (450, 600))
@@ -70,6 +73,20 @@ class ScaleAcrossMaps(EndToEndTest):
         self.assertEqual(editor.size(), (450, 600))
         click_image(editor, TALL[1], save_button(TALL[1]))
         # The editor saved its window's size, 450 x 600 of the tall image; the next run carries it back.
+        wide_window = program.window(other_than=editor)
+        self.assertEqual(wide_window.size(), (600, 450))
+        self.assertEqual(self.saved_size(), [600, 450])
+
+    def test_a_save_abandoned_at_its_settings_step_leaves_the_size_of_the_quizs_map(self):
+        program, map_window, _ = self.start_on(menu_page=1, screen=(600, 450), keep_stdin_open=True)
+        editor = open_editor_with_edit_icon(program, 1)
+        self.assertEqual(editor.size(), (450, 600))
+        os.makedirs(self.data.path("Files/Settings.txt.tmp"))  # the settings cannot be replaced
+        click_image(editor, TALL[1], save_button(TALL[1]))
+        program.wait_output("Unable to open Settings.txt")
+        program.console_input("N\n")
+        # The settings file still holds 600 x 450 of the wide map, which the next run shows as it is; carried
+        # as if measured on the tall image it would open at 800 x 338.
         wide_window = program.window(other_than=editor)
         self.assertEqual(wide_window.size(), (600, 450))
         self.assertEqual(self.saved_size(), [600, 450])

@@ -1,27 +1,26 @@
-// The number typed into a scale entry: only a non-empty run of decimal digits is a number, and it reads
-// as its value, or as the largest int when it is larger.
+// The number typed into a scale entry: only a text of decimal digits with at most one decimal point or
+// comma, holding at least one digit, is a number, and it reads as its value in millionths of a percent,
+// capped at 100 000 000 %.
 
 #include "fuzz_check.h"
 #include "menu/scale_percentage.h"
+#include "menu/scale_sizes.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
 
-bool allDigits(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value written without leading zeros, or "0".
-std::string withoutLeadingZeros(const std::string& digits)
+bool isNumberText(const std::string& text)
 {
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? "0" : digits.substr(first);
+    const std::size_t separators = std::count(text.begin(), text.end(), '.') + std::count(text.begin(), text.end(), ',');
+    const bool onlyDigitsAndSeparators =
+        std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.' || c == ','; });
+    return onlyDigitsAndSeparators && separators <= 1 && std::any_of(text.begin(), text.end(), isDigit);
 }
 
 }  // namespace
@@ -29,15 +28,15 @@ std::string withoutLeadingZeros(const std::string& digits)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::optional<int> value = parseScalePercentage(text);
-    const bool isNumber = !text.empty() && allDigits(text);
-    require(value.has_value() == isNumber, "exactly the non-empty digit runs are numbers");
+    const std::optional<long long> value = parseScalePercentage(text);
+    require(value.has_value() == isNumberText(text), "exactly digits with at most one separator are numbers");
     if (!value)
         return 0;
-
-    const std::string largest = std::to_string(std::numeric_limits<int>::max());
-    const std::string digits = withoutLeadingZeros(text);
-    const bool fits = digits.size() < largest.size() || (digits.size() == largest.size() && digits <= largest);
-    require(std::to_string(*value) == (fits ? digits : largest), "the number reads as its value, capped at the largest int");
+    require(*value >= 0 && *value <= 100000000 * percentMillionths, "the value lies between 0 and the cap");
+    const std::size_t separator = text.find_first_of(".,");
+    const std::string wholeDigits = text.substr(0, separator);
+    const std::string leading = wholeDigits.substr(0, std::min<std::size_t>(wholeDigits.size(), 20));
+    if (wholeDigits.size() <= 8 && !wholeDigits.empty())
+        require(*value / percentMillionths == std::stoll(leading), "the whole percent reads as its digits");
     return 0;
 }

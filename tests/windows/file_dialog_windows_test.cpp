@@ -28,7 +28,7 @@ TEST(FileDialogOnWindows, TheDialogRunsBesideTheCallerAndClosesWithItsOwner)
 {
     const std::string workingDirectory = currentWorkingDirectory();
     {
-        RunningFileDialog dialog;
+        RunningFileDialog dialog(nullptr);
         ASSERT_TRUE(dialogShownWithin(std::chrono::seconds(60)));
         EXPECT_EQ(dialog.poll(), std::nullopt);
     }

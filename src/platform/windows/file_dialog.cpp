@@ -9,12 +9,13 @@
 
 namespace {
 
-std::string pickFileWithDialog()
+std::string pickFileWithDialog(HWND owner)
 {
     wchar_t path[1260] = {0};
-    static const wchar_t filter[] = L"All files\0*.*\0Image files (.png)\0*.PNG\0";
+    static const wchar_t filter[] = L"Image files (.png)\0*.PNG\0All files\0*.*\0";
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
@@ -41,11 +42,11 @@ BOOL CALLBACK cancelDialog(HWND window, LPARAM)
 // ignore their input then), and the directory is restored before the pick is handed on.
 class RunningFileDialog::Session {
 public:
-    Session()
+    explicit Session(HWND owner)
         : m_workingDirectory(currentWorkingDirectory()),
-          m_thread([this] {
+          m_thread([this, owner] {
               m_threadId = GetCurrentThreadId();
-              m_path = pickFileWithDialog();
+              m_path = pickFileWithDialog(owner);
               m_done = true;
           })
     {
@@ -85,8 +86,8 @@ private:
     std::thread m_thread;  // last, so that it starts once everything it uses is made
 };
 
-RunningFileDialog::RunningFileDialog()
-    : m_session(std::make_unique<Session>())
+RunningFileDialog::RunningFileDialog(sf::WindowHandle owner)
+    : m_session(std::make_unique<Session>(owner))
 {
 }
 
@@ -97,7 +98,7 @@ std::optional<std::string> RunningFileDialog::poll()
     return m_session->poll();
 }
 
-std::vector<std::vector<std::string>> fileDialogCommands()
+std::vector<std::vector<std::string>> fileDialogCommands(sf::WindowHandle)
 {
     return {};
 }

@@ -21,6 +21,14 @@ TEST_F(ChooserPage, OnlyTheCurrentMapsLabelIsDrawnFaded)
     }
 }
 
+TEST_F(ChooserPage, ALabelShowsSpacesWhereTheMapsNameHasUnderscores)
+{
+    ChooserRow row = widgets.rows[0];
+    row.name = "Francja_miasta_i_rzeki";
+    EXPECT_EQ(chooserLabel(row, programFont(), 0).getString(), "Francja miasta i rzeki");
+    EXPECT_EQ(row.name, "Francja_miasta_i_rzeki");
+}
+
 TEST_F(ChooserPage, DrawingWipesTheControlsPageAndFadesTheCurrentLabel)
 {
     sf::Texture icon;

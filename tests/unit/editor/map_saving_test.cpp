@@ -153,7 +153,13 @@ TEST_P(MapSavingFailure, StopsAtTheFailingStepAndLeavesWhatCameBefore)
     if (exists("Files/Maps"))
         writeFile("Files/Maps/Europa.png", oldImage);
     c.damage(data);
+    const sf::Vector2i quizImage{1000, 900};
+    state.map.sizeMeasuredOn = quizImage;
+    state.map.imageSize = {800, 600};
     EXPECT_EQ(save(c.imagePath, "Europa"), c.result);
+    // The next run carries the saved size from the image it was measured on: the editor's only once the
+    // settings file holds the editor window's size.
+    EXPECT_EQ(state.map.sizeMeasuredOn, c.settingsWritten ? state.map.imageSize : quizImage);
     EXPECT_EQ(output, c.output);
     EXPECT_EQ(errors, c.errors);
     EXPECT_EQ(readFile("Files/Settings.txt"), c.settingsWritten ? newSettings : oldSettings);

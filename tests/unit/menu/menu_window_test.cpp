@@ -211,6 +211,35 @@ TEST_F(MenuWindow, DockedPositionStandsBesideTheMapWindowsRightEdge)
         EXPECT_EQ(dockedMenuPosition(c.frame, c.client, c.width), c.expected);
 }
 
+TEST_F(MenuWindow, TheMenuIsPlacedWhollyOnTheScreen)
+{
+    const sf::IntRect screen(0, 0, 2560, 1600);
+    const sf::IntRect underAPanel(0, 30, 1920, 1050);  // a panel of 30 pixels at the top
+    const sf::Vector2i menu{400, 1000};
+    const struct {
+        const char* what;
+        sf::Vector2i docked;
+        sf::IntRect mapFrame;
+        sf::IntRect area;
+        sf::Vector2i expected;
+    } cases[] = {
+        {"docked where it fits", {800, 0}, {0, 0, 800, 600}, screen, {800, 0}},
+        {"docked touching the right edge", {2160, 100}, {1160, 100, 1000, 600}, screen, {2160, 100}},
+        {"a map window wide to the right edge: inside the screen on the right", {2400, 0}, {0, 0, 2400, 600},
+         screen, {2160, 0}},
+        {"pushed off the screen by a 5050-pixel map window: the left has more room", {5050, 0},
+         {0, 0, 5050, 5050}, screen, {0, 0}},
+        {"more room on the left of the map window", {2560, 200}, {1500, 200, 1060, 500}, screen, {0, 200}},
+        {"too low: as high as the docked place allows", {800, 900}, {0, 900, 800, 600}, screen, {800, 600}},
+        {"above the panel's work area", {800, 0}, {0, 0, 800, 600}, underAPanel, {800, 30}},
+        {"too low for a panel's area: moved up", {1500, 500}, {0, 500, 1500, 500}, underAPanel, {1500, 80}},
+        {"a menu taller than the area keeps its top on it", {1500, 500}, {0, 500, 1500, 500}, {0, 30, 1920, 900},
+         {1500, 30}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(menuPositionOnScreen(c.docked, menu, c.mapFrame, c.area), c.expected) << c.what;
+}
+
 TEST_F(MenuWindow, EscapeOrCloseInTheMapWindowEndsTheRun)
 {
     struct Case {

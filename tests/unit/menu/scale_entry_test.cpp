@@ -10,6 +10,7 @@ using Key = sf::Keyboard::Key;
 
 const sf::Vector2i window{300, 200};
 const sf::Vector2i image{1000, 800};
+const sf::Vector2i room{2560, 1570};
 
 struct TypingCase {
     const char* what;
@@ -30,8 +31,8 @@ TEST_P(ScaleEntryTyping, FollowsTheKeys)
     std::string typed;
     std::optional<sf::Vector2u> lastResize;
     for (const Key key : c.keys)
-        if (const std::optional<sf::Vector2u> size = typeIntoScaleEntry(key, entryField, typed, window, image))
-            lastResize = size;
+        if (const std::optional<ScaleChange> change = typeIntoScaleEntry(key, entryField, typed, window, image, room))
+            lastResize = change->size;
     EXPECT_EQ(typed, c.typedAfter);
     EXPECT_EQ(static_cast<int>(entryField), c.entryFieldAfter);
     EXPECT_EQ(lastResize, c.lastResize);
@@ -46,8 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"backspace removes the last digit", 3, {Key::Num4, Key::Num2, Key::BackSpace}, "4", 3, std::nullopt},
         TypingCase{"backspace on an empty entry", 3, {Key::BackSpace, Key::BackSpace}, "", 3, std::nullopt},
         TypingCase{"letters, space and others change nothing", 1,
-                   {Key::Num5, Key::A, Key::Space, Key::Period, Key::Dash, Key::Add, Key::Escape, Key::Tab}, "5", 1,
+                   {Key::Num5, Key::A, Key::Space, Key::Dash, Key::Add, Key::Escape, Key::Tab}, "5", 1,
                    std::nullopt},
+        TypingCase{"a decimal point is kept, a second separator is not", 1,
+                   {Key::Num5, Key::Num0, Key::Period, Key::Num5, Key::Comma, Key::Period}, "50.5", 1, std::nullopt},
+        TypingCase{"a decimal comma is kept", 2, {Key::Num7, Key::Num5, Key::Comma, Key::Num5}, "75,5", 2,
+                   std::nullopt},
+        TypingCase{"50.5 in the both row", 3, {Key::Num5, Key::Num0, Key::Period, Key::Num5, Key::Return}, "", -1,
+                   sf::Vector2u(505, 404)},
+        TypingCase{"75,5 in the width row", 1, {Key::Num7, Key::Num5, Key::Comma, Key::Num5, Key::Return}, "", -1,
+                   sf::Vector2u(755, 200)},
+        TypingCase{"a separator counts as one of the seven characters", 1,
+                   {Key::Num1, Key::Num2, Key::Period, Key::Num3, Key::Num4, Key::Num5, Key::Num6, Key::Num7,
+                    Key::Num8},
+                   "12.3456", 1, std::nullopt},
         TypingCase{"return in the width row", 1, {Key::Num5, Key::Num0, Key::Return}, "", -1, sf::Vector2u(500, 200)},
         TypingCase{"return in the height row", 2, {Key::Numpad1, Key::Numpad5, Key::Numpad0, Key::Return}, "", -1,
                    sf::Vector2u(300, 1200)},
@@ -127,26 +140,34 @@ struct RefusalCase {
 
 class TypedScaleRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
-// A refused scale leaves the side as it is (sizeAfterTypedPercent) and is said in the menu window.
+// A refused scale leaves the size as it is and is said in the menu window. The room is 2048 x 1536.
 TEST_P(TypedScaleRefusal, OnlyReturnWithASideTheWindowCannotHave)
 {
     const RefusalCase& c = GetParam();
-    EXPECT_EQ(typedScaleRefused(c.key, static_cast<EntryField>(c.entryField), c.typed, c.image), c.refused);
+    EntryField entryField = static_cast<EntryField>(c.entryField);
+    std::string typed = c.typed;
+    const std::optional<ScaleChange> change =
+        typeIntoScaleEntry(c.key, entryField, typed, window, c.image, {2048, 1536});
+    EXPECT_EQ(change && change->refused, c.refused);
+    if (change && change->refused) {
+        EXPECT_EQ(change->size, sf::Vector2u(window));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedScaleRefusal,
     ::testing::Values(RefusalCase{"zero percent", Key::Return, 1, "0", {800, 600}, true},
                       RefusalCase{"a side under one pixel", Key::Return, 2, "1", {800, 60}, true},
-                      RefusalCase{"exactly the largest side", Key::Return, 1, "2048", {800, 600}, false},
-                      RefusalCase{"one pixel beyond the largest side", Key::Return, 1, "2049", {800, 600}, true},
-                      RefusalCase{"the height row looks at the height only", Key::Return, 2, "2700", {800, 600}, false},
-                      RefusalCase{"the both row refuses when one side does not fit", Key::Return, 3, "2700",
-                                  {800, 600}, true},
-                      RefusalCase{"the largest seven digits on a one-pixel image", Key::Return, 3, "1638400", {1, 1},
-                                  false},
+                      RefusalCase{"exactly the room's width", Key::Return, 1, "256", {800, 600}, false},
+                      RefusalCase{"one pixel beyond the room's width", Key::Return, 1, "256.2", {800, 600}, true},
+                      RefusalCase{"the height row looks at the height only", Key::Return, 2, "256", {800, 600}, false},
+                      RefusalCase{"the both row refuses when one side does not fit", Key::Return, 3, "256",
+                                  {800, 700}, true},
+                      RefusalCase{"505 where 50.5 was meant", Key::Return, 3, "505", {1000, 300}, true},
+                      RefusalCase{"50.5", Key::Return, 3, "50.5", {1000, 300}, false},
                       RefusalCase{"a number too large for an int", Key::Return, 1, "99999999999", {800, 600}, true},
                       RefusalCase{"an empty entry", Key::Return, 1, "", {800, 600}, false},
+                      RefusalCase{"a lone separator", Key::Return, 1, ",", {800, 600}, false},
                       RefusalCase{"a digit key is no refusal yet", Key::Num0, 1, "0", {800, 600}, false},
                       RefusalCase{"no scale entry has the field", Key::Return, -1, "0", {800, 600}, false},
                       RefusalCase{"the hard quiz's answer has the field", Key::Return, 0, "0", {800, 600}, false}));

@@ -14,6 +14,7 @@ ScaleRowBounds rowAt(float y)
 const ScaleRowsBounds rows{rowAt(340), rowAt(425), rowAt(520)};
 const sf::Vector2i window{500, 400};
 const sf::Vector2i image{1000, 800};
+const sf::Vector2i room{2560, 1570};
 
 struct PressCase {
     const char* what;
@@ -30,7 +31,12 @@ TEST_P(ScaleRowPresses, ApplyTheButtonAndMoveTheEntryField)
     const PressCase& c = GetParam();
     EntryField entryField = EntryField::HeightScale;
     std::string typed = "15";
-    EXPECT_EQ(pressScaleRows(c.point, rows, window, image, entryField, typed), c.resize);
+    const std::optional<ScaleChange> change = pressScaleRows(c.point, rows, window, image, room, entryField, typed);
+    EXPECT_EQ(change.has_value(), c.resize.has_value());
+    if (change && c.resize) {
+        EXPECT_EQ(change->size, *c.resize);
+    }
+    EXPECT_FALSE(change && change->refused);
     EXPECT_EQ(static_cast<int>(entryField), c.entryFieldAfter);
     EXPECT_EQ(typed, "");
 }

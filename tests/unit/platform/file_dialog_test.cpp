@@ -21,9 +21,11 @@ protected:
         return std::nullopt;
     }
 
+    static constexpr sf::WindowHandle owner = 4242;
+
     static std::optional<std::string> pick()
     {
-        RunningFileDialog dialog;
+        RunningFileDialog dialog(owner);
         return pollUntilEnded(dialog);
     }
 };
@@ -34,14 +36,32 @@ TEST_F(FileDialog, ChosenPngPathIsReturned)
     EXPECT_EQ(pick(), "/tmp/my maps/Europa.png");
     const std::string args = readFile("args.txt");
     EXPECT_NE(args.find("--file-selection"), std::string::npos);
-    EXPECT_LT(args.find("All files"), args.find("Image files (.png)"));
+    EXPECT_NE(args.find("--modal --attach=4242"), std::string::npos) << "it stays above the map window";
+    EXPECT_LT(args.find("Image files (.png) | *.png *.PNG"), args.find("All files")) << "PNG images offered first";
+}
+
+TEST_F(FileDialog, ADialogThatRefusesToAttachIsOpenedAgainUnattached)
+{
+    // As a zenity that no longer knows --attach: it fails, and the second start has neither option.
+    installFakeZenity("case \"$*\" in *--attach*|*--modal*) exit 255;; esac\necho /tmp/unattached.png");
+    EXPECT_EQ(pick(), "/tmp/unattached.png");
+}
+
+TEST_F(FileDialog, ACancelledOrFailingUnattachedDialogPicksNothing)
+{
+    installFakeZenity("echo started >> starts.txt; exit 1");
+    EXPECT_EQ(pick(), "");
+    EXPECT_EQ(readFile("starts.txt"), "started\n") << "a cancel is not retried";
+    installFakeZenity("echo started >> failures.txt; exit 255");
+    EXPECT_EQ(pick(), "");
+    EXPECT_EQ(readFile("failures.txt"), "started\nstarted\n") << "tried once unattached";
 }
 
 TEST_F(FileDialog, ArgumentsReachTheDialogUninterpreted)
 {
     installFakeZenity("for a in \"$@\"; do printf '[%s]' \"$a\"; done > args.txt; echo x.png");
     EXPECT_EQ(pick(), "x.png");
-    const std::vector<std::string> zenityCommand = fileDialogCommands().front();
+    const std::vector<std::string> zenityCommand = fileDialogCommands(owner).front();
     std::string expected;
     for (const std::string& argument : zenityCommand)
         if (argument != "zenity")
@@ -52,7 +72,7 @@ TEST_F(FileDialog, ArgumentsReachTheDialogUninterpreted)
 TEST_F(FileDialog, AnOpenDialogGivesNothingUntilTheUserHasChosen)
 {
     installFakeZenity("/bin/sleep 0.3; echo /tmp/x.png");  // PATH holds only the fake dialog
-    RunningFileDialog dialog;
+    RunningFileDialog dialog(owner);
     int openPolls = 0;
     EXPECT_EQ(pollUntilEnded(dialog, &openPolls), "/tmp/x.png");
     EXPECT_GT(openPolls, 0);
@@ -85,7 +105,7 @@ TEST_F(FileDialog, NoDialogProgramIsReported)
 {
     EXPECT_FALSE(fileDialogAvailable());
     ::testing::internal::CaptureStdout();
-    RunningFileDialog dialog;
+    RunningFileDialog dialog(owner);
     EXPECT_EQ(dialog.poll(), "") << "ended at once";
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No file dialog found: install zenity or kdialog to add maps\n");
 }
@@ -95,7 +115,7 @@ TEST_F(FileDialog, ADialogStillOpenIsClosedWithItsOwner)
     installFakeZenity("echo $$ > pid.txt; exec /bin/sleep 30");
     pid_t pid = 0;
     {
-        RunningFileDialog dialog;
+        RunningFileDialog dialog(owner);
         pid = waitForProcessId(data.path("pid.txt"));
         ASSERT_NE(pid, 0);
         EXPECT_EQ(dialog.poll(), std::nullopt);

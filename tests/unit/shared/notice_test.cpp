@@ -74,18 +74,23 @@ TEST_F(MenuNotice, RefusedTypedScaleIsShownAndTheNextPressEndsIt)
     choices.menuShown = true;
     map.size = {800, 600};
     map.imageSize = {800, 600};
+    map.room = {1920, 1050};
+    const std::string refused = scaleRefusalText(map.room);
     entryField = EntryField::WidthScale;
     typeInMenu(run, {sf::Keyboard::Num0, sf::Keyboard::Return});
-    EXPECT_EQ(shownNotice(menuRun.notice), scaleRefusedNotice);
+    EXPECT_EQ(shownNotice(menuRun.notice), refused);
     tick(menuRun.notice, noticeGraceTicks);
     onMenu(run, mouseMove());
-    EXPECT_EQ(shownNotice(menuRun.notice), scaleRefusedNotice);
+    EXPECT_EQ(shownNotice(menuRun.notice), refused);
     onMenu(run, press(), mouseAt(200, 700));
     EXPECT_EQ(shownNotice(menuRun.notice), "");
 
     entryField = EntryField::BothScales;
     typeInMenu(run, {sf::Keyboard::Num5, sf::Keyboard::Num0, sf::Keyboard::Return});
     EXPECT_EQ(shownNotice(menuRun.notice), "") << "a scale that fits says nothing";
+    entryField = EntryField::BothScales;
+    typeInMenu(run, {sf::Keyboard::Num1, sf::Keyboard::Num7, sf::Keyboard::Num6, sf::Keyboard::Return});
+    EXPECT_EQ(shownNotice(menuRun.notice), refused) << "1408 x 1056 is beyond the screen's 1050 pixels";
 }
 
 }  // namespace
