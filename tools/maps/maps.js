@@ -386,8 +386,10 @@ export default [
   { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
   { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(continents.OCEANIA, continents.ATOLL_STATES) },
   { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA]) },
-  { name: 'Swiat_panstwa', ...WORLD, regions: COUNTRIES, points: countries(WORLD_COUNTRIES, continents.LEFT_OUT_OF_THE_WORLD) },
-  { name: 'Swiat_stolice', ...WORLD, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_OF_THE_WORLD, ...continents.LEFT_OUT_CAPITALS.SWIAT]) },
+  // Every state and capital: the closest (Wieden and Bratyslawa, Kinszasa and Brazzaville) are
+  // 3 px apart at the image's scale, so 20 px apart only when the view is zoomed in 8 times.
+  { name: 'Swiat_panstwa', ...WORLD, zoom: 8, regions: COUNTRIES, points: countries(WORLD_COUNTRIES) },
+  { name: 'Swiat_stolice', ...WORLD, zoom: 8, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, continents.NO_AGREED_CAPITAL) },
   { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
   { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
   { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
