@@ -20,9 +20,8 @@ const countryBorders = borderLines(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
 
-// One line per map: its points, those nudged onto their land, those in a country too small
-// to be drawn, those passed over and why,
-// those the catalogue leaves out; then every problem found.
+// One line per map: its points, those nudged onto their land, those on land smaller than a
+// pixel, those passed over and why, those the catalogue leaves out; then every problem found.
 function report(map, placed, problems) {
   const { points, dropped } = placed;
   const nudged = points.filter((p) => p.placement === 'nudged').map((p) => `${p.name} ${p.shift.toFixed(1)} px`);

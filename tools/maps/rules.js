@@ -3,14 +3,14 @@
 export const NAME_PATTERN = /^[A-Za-z_-]+$/;
 export const EDGE_MARGIN = 3;
 export const MIN_DISTANCE = 20;
-// The deepest zoom a map may declare; the program's view zooms in up to 8x.
+// The deepest zooms a map may declare; the program's view zooms in up to 8x.
 export const ZOOMS = [1, 2, 4, 8];
 
 // The zoom a map declares (1 unless it says otherwise).
 export const zoomOf = (map) => map.zoom ?? 1;
 
 // How far apart, in the image's own pixels, two points must be: 20 screen pixels at the map's zoom.
-export const minDistanceOf = (map) => MIN_DISTANCE / zoomOf(map);
+const minDistanceOf = (map) => MIN_DISTANCE / zoomOf(map);
 
 export function ruleViolations(map, points) {
   const problems = [];
