@@ -66,20 +66,11 @@ export const LESSER_ANTILLES = ['AG', 'BB', 'DM', 'GD', 'KN', 'LC', 'VC'];
 export const ATOLL_STATES = ['NR', 'TV'];
 
 export const LEFT_OUT_CAPITALS = {
-  // All four are on the maps of Western Asia.
   AZJA: [
-    'BH', // Manama, 16 px from Doha
-    'IL', // Jerusalem, 12 px from Amman
-    'LB', // Beirut, 10 px from Damascus
-    'MV', // Male, on an atoll too small to draw
+    'LB', // Beirut, 9.8 px from Damascus: 20 px apart only at 4x; on the maps of Western Asia
   ],
   AFRYKA: [
-    'BI', // Gitega, 18 px from Kigali
     'CG', // Brazzaville, across the Congo from Kinshasa
-    'GM', // Banjul, 19 px from Dakar
-    'SL', // Freetown, 16 px from Conakry
-    'SZ', // Mbabane, 17 px from Maputo
-    'TG', // Lome, 17 px from Porto-Novo and 19 px from Accra
   ],
   OCEANIA: [
     'KI', // Tarawa, on an atoll too small to draw
