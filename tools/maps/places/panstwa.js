@@ -70,7 +70,7 @@ export const LEFT_OUT_CAPITALS = {
     'LB', // Beirut, 9.8 px from Damascus: 20 px apart only at 4x; on the maps of Western Asia
   ],
   AFRYKA: [
-    'CG', // Brazzaville, across the Congo from Kinshasa
+    'CG', // Brazzaville, across the Congo from Kinshasa, 3 px away even when nudged onto its land
   ],
   OCEANIA: [
     'KI', // Tarawa, on an atoll too small to draw
