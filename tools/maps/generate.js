@@ -7,7 +7,7 @@ import { fittedProjection } from './projection.js';
 import { borderLines, lakeSvg, pictureSvg, regionSvg } from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
-import { ruleViolations } from './rules.js';
+import { ruleViolations, zoomOf } from './rules.js';
 import { mainTerritory } from './territory.js';
 import { insetProblems, lakeProblems, verifyMap } from './verify.js';
 import { loadLakes } from './lakes.js';
@@ -20,12 +20,14 @@ const countryBorders = borderLines(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
 
-// One line per map: its points, those nudged onto their land, those passed over and why,
-// those the catalogue leaves out; then every problem found.
+// One line per map: its points, those nudged onto their land, those on land smaller than a
+// pixel, those passed over and why, those the catalogue leaves out; then every problem found.
 function report(map, placed, problems) {
   const { points, dropped } = placed;
   const nudged = points.filter((p) => p.placement === 'nudged').map((p) => `${p.name} ${p.shift.toFixed(1)} px`);
+  const undrawn = points.filter((p) => p.placement === 'undrawn').map((p) => p.name);
   console.log(`${map.name}: ${points.length} points on ${map.regions.label}, ${nudged.length} nudged inland${listed(nudged)}, `
+    + `${undrawn.length} on land smaller than a pixel${listed(undrawn)}, `
     + `${dropped.length} passed over${listed(dropped.map((d) => `${d.name}: ${d.reason}`))}, `
     + `${map.points.leftOut.length} left out by the catalogue${listed(map.points.leftOut)}`);
   problems.forEach((problem) => console.log(`  ${problem}`));
@@ -57,6 +59,8 @@ mkdirSync(join(filesDir, 'Maps'), { recursive: true });
 mkdirSync(join(filesDir, 'Names'), { recursive: true });
 const results = maps.filter((map) => !only || only.includes(map.name)).map(build);
 writeFileSync(join(filesDir, 'mapnames.txt'), maps.map((map) => `${map.name}\n`).join(''));
+// The deepest zoom each map needs, for the maps that need one; the others need none (1x).
+writeFileSync(join(filesDir, 'map-zoom.txt'), maps.filter((map) => zoomOf(map) > 1).map((map) => `${map.name} ${zoomOf(map)}\n`).join(''));
 const pointCount = results.reduce((sum, result) => sum + result.points, 0);
 console.log(`${results.length} maps, ${pointCount} points`);
 if (results.some((result) => !result.ok)) {

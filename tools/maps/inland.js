@@ -88,10 +88,10 @@ function pixelsByDepth(regionOf, distances) {
 }
 
 // Returns, for each of the regions asked for, { x, y, depth } of its most inland pixel
-// that keeps `spacing` pixels from the points already placed, or undefined for a region
-// with no pixel. Regions with the least room are placed first, so that a small country
-// keeps its middle and a large neighbour gives way.
-export function inlandPoints(image, regions, spacing) {
+// that keeps `spacing` pixels from the points already placed; a region with no pixel gets
+// undrawnPoint(region), { x, y }, with depth 0. Regions with the least room are placed first,
+// so that a small country keeps its middle and a large neighbour gives way.
+export function inlandPoints(image, regions, spacing, undrawnPoint) {
   const { width, height } = image;
   const regionOf = regionsOfPixels(image);
   const distances = squaredDistances(borderPixels(image, regionOf), width, height);
@@ -103,7 +103,10 @@ export function inlandPoints(image, regions, spacing) {
   const isClear = (point) => [...placed.values()].every((other) => Math.hypot(other.x - point.x, other.y - point.y) >= spacing);
   for (const region of order) {
     const candidates = pixels.get(region);
-    if (!candidates) continue;
+    if (!candidates) {
+      placed.set(region, { ...undrawnPoint(region), depth: 0 });
+      continue;
+    }
     const clear = candidates.find((i) => isClear(toPoint(i)));
     placed.set(region, toPoint(clear ?? candidates[0]));
   }

@@ -33,6 +33,20 @@ function isInland(image, x, y, region) {
 
 const isOnRegion = (image, x, y, region) => regionIndexAt(image, x, y) === region;
 
+const drawnRegions = new WeakMap();
+
+// Whether any pixel of the picture belongs to the region (a microstate may be smaller than one).
+export function isDrawn(image, region) {
+  if (!drawnRegions.has(image)) {
+    const regions = new Set();
+    for (let y = 0; y < image.height; y += 1) {
+      for (let x = 0; x < image.width; x += 1) regions.add(regionIndexAt(image, x, y));
+    }
+    drawnRegions.set(image, regions);
+  }
+  return drawnRegions.get(image).has(region);
+}
+
 function nearestWhere(image, point, accepts) {
   let best = null;
   for (let dy = -NUDGE_RADIUS; dy <= NUDGE_RADIUS; dy += 1) {
@@ -53,7 +67,10 @@ export function checkRegion(image, point) {
   if (isOnRegion(image, point.x, point.y, point.region)) return { ...point, placement: 'on' };
   // A country too small to have an inland pixel still gets its point on its land.
   const inland = nearestWhere(image, point, isInland) || nearestWhere(image, point, isOnRegion);
-  if (!inland) return { ...point, placement: 'off' };
+  // A city of a country smaller than a pixel, or on an island that is (Male, Tarawa), keeps
+  // the pixel under it.
+  const onUndrawnLand = !isDrawn(image, point.region) || regionIndexAt(image, point.x, point.y) === NO_REGION;
+  if (!inland) return { ...point, placement: onUndrawnLand ? 'undrawn' : 'off' };
   return {
     ...point, x: inland.x, y: inland.y, placement: 'nudged', shift: Math.sqrt(inland.distance2),
   };

@@ -1,7 +1,7 @@
 // The part of a region its point belongs on: for a country, the land around its capital (so that
 // a country's point never lands on an island across an ocean, as the Netherlands' on Bonaire);
 // for a division, or a country without a capital, its largest part.
-import { geoArea, geoContains, geoDistance } from 'd3-geo';
+import { geoArea, geoCentroid, geoContains, geoDistance } from 'd3-geo';
 import { capitalPlace } from './places/stolice.js';
 
 const EARTH_RADIUS_KM = 6371;
@@ -28,4 +28,10 @@ export function mainTerritory(feature, isCountry) {
     : [];
   const parts = near.length ? near : [largestPart(polygons)];
   return { ...feature, geometry: { type: 'MultiPolygon', coordinates: parts } };
+}
+
+// The middle of the largest part of a region's main territory, [longitude, latitude]: where the
+// point of a region smaller than a pixel goes.
+export function territoryCentre(feature, isCountry) {
+  return geoCentroid(asPolygon(largestPart(mainTerritory(feature, isCountry).geometry.coordinates)));
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -34,6 +35,8 @@ constexpr double minPointDistance = 20.0;
 constexpr unsigned maxWidth = 1600;
 constexpr unsigned maxHeight = 1000;
 constexpr unsigned minLongSide = 900;
+// The deeper zooms a map may declare; a map not listed in map-zoom.txt needs none.
+const std::set<int> declarableZooms = {2, 4, 8};
 // What a school course asks of the library: every continent, Poland, the large countries' divisions.
 constexpr std::size_t fewestMaps = 40;
 constexpr std::size_t fewestPoints = 1500;
@@ -54,6 +57,33 @@ std::vector<std::string> linesOf(const std::filesystem::path& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+struct DeclaredZooms {
+    std::map<std::string, int> zoomOf;
+    std::vector<std::string> problems;
+};
+
+// Files/map-zoom.txt: "<map> <zoom>" for each map that needs the view zoomed in to keep its points apart.
+DeclaredZooms bundledZooms()
+{
+    std::ifstream in(bundledFiles / "map-zoom.txt");
+    DeclaredZooms declared;
+    std::string map;
+    int zoom = 0;
+    while (in >> map >> zoom)
+        if (!declared.zoomOf.emplace(map, zoom).second)
+            declared.problems.push_back(map + " declared twice");
+    if (!in.eof())
+        declared.problems.push_back("unreadable after " + map);
+    return declared;
+}
+
+int zoomOf(const std::string& map)
+{
+    const std::map<std::string, int> zooms = bundledZooms().zoomOf;
+    const auto found = zooms.find(map);
+    return found == zooms.end() ? 1 : found->second;
 }
 
 MapPoints bundledPoints(const std::string& map)
@@ -100,6 +130,39 @@ TEST(BundledCatalogue, CoversACourseWithFortyMapsAndFifteenHundredPoints)
         points += linesOf(pointsFileOf(map)).size();
     EXPECT_GE(catalogue.size(), fewestMaps);
     EXPECT_GE(points, fewestPoints);
+}
+
+TEST(BundledCatalogue, ZoomsAreDeclaredForItsMapsAsTwoFourOrEight)
+{
+    ASSERT_TRUE(std::filesystem::is_regular_file(bundledFiles / "map-zoom.txt"));
+    const DeclaredZooms declared = bundledZooms();
+    EXPECT_EQ(declared.problems, std::vector<std::string>{});
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    for (const auto& [map, zoom] : declared.zoomOf) {
+        EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), map), catalogue.end()) << map;
+        EXPECT_EQ(declarableZooms.count(zoom), 1u) << map << " " << zoom;
+    }
+}
+
+// The world maps carry every sovereign state Natural Earth draws (all but the Vatican) and every
+// capital but Palestine's, among them those that once gave way to their neighbours for room.
+TEST(BundledCatalogue, WorldMapsCarryEveryStateAndCapital)
+{
+    const struct {
+        std::string map;
+        std::size_t fewest;
+        std::vector<std::string> among;
+    } worldMaps[] = {
+        {"Swiat_panstwa", 195, {"Czechy", "Wegry", "Izrael", "Belgia", "Malta", "Andora", "Luksemburg", "Barbados"}},
+        {"Swiat_stolice", 194, {"Londyn", "Seul", "Amsterdam", "Praga", "Budapeszt", "Bruksela", "Valletta", "Male"}},
+    };
+    for (const auto& world : worldMaps) {
+        const MapPoints points = bundledPoints(world.map);
+        EXPECT_GE(points.names.size(), world.fewest) << world.map;
+        for (const std::string& name : world.among)
+            EXPECT_NE(std::find(points.names.begin(), points.names.end(), name), points.names.end())
+                << name << " missing on " << world.map;
+    }
 }
 
 TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
@@ -174,13 +237,15 @@ TEST_P(BundledMap, PointsLieInsideTheImageAwayFromItsEdges)
     }
 }
 
-TEST_P(BundledMap, PointsAreFarEnoughApartToClick)
+// 20 pixels of the screen at the deepest zoom the map declares.
+TEST_P(BundledMap, PointsAreFarEnoughApartToClickAtTheirZoom)
 {
     const MapPoints points = bundledPoints(GetParam());
+    const double minDistance = minPointDistance / zoomOf(GetParam());
     for (std::size_t i = 0; i < points.names.size(); ++i)
         for (std::size_t j = i + 1; j < points.names.size(); ++j) {
             const double distance = std::hypot(points.xs[i] - points.xs[j], points.ys[i] - points.ys[j]);
-            EXPECT_GE(distance, minPointDistance) << pointLabel(points, i) << " and " << pointLabel(points, j);
+            EXPECT_GE(distance, minDistance) << pointLabel(points, i) << " and " << pointLabel(points, j);
         }
 }
 

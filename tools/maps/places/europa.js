@@ -1,13 +1,13 @@
 // European capitals, by their names in places/exonyms.js.
 // Left out: capitals of states too small to click at this scale (Vatican City,
-// San Marino, Monaco) and one of each pair of capitals that lie closer together
-// than two markers can be told apart (Bratislava next to Vienna,
-// Pristina next to Skopje; both are on the maps of the Balkans and Central Europe).
+// San Marino, Monaco). Bratislava, next to Vienna, and Pristina, next to Skopje, keep
+// 20 px apart from them with the map zoomed in twice.
 export default [
   'Warszawa',
   'Berlin',
   'Praga',
   'Wieden',
+  'Bratyslawa',
   'Budapeszt',
   'Wilno',
   'Ryga',
@@ -39,6 +39,7 @@ export default [
   'Podgorica',
   'Tirana',
   'Skopje',
+  'Prisztina',
   'Kiszyniow',
   'Kijow',
   'Minsk',

@@ -66,113 +66,13 @@ export const LESSER_ANTILLES = ['AG', 'BB', 'DM', 'GD', 'KN', 'LC', 'VC'];
 export const ATOLL_STATES = ['NR', 'TV'];
 
 export const LEFT_OUT_CAPITALS = {
-  // All four are on the maps of Western Asia.
   AZJA: [
-    'BH', // Manama, 16 px from Doha
-    'IL', // Jerusalem, 12 px from Amman
-    'LB', // Beirut, 10 px from Damascus
-    'MV', // Male, on an atoll too small to draw
+    'LB', // Beirut, 9.8 px from Damascus: 20 px apart only at 4x; on the maps of Western Asia
   ],
   AFRYKA: [
-    'BI', // Gitega, 18 px from Kigali
-    'CG', // Brazzaville, across the Congo from Kinshasa
-    'GM', // Banjul, 19 px from Dakar
-    'SL', // Freetown, 16 px from Conakry
-    'SZ', // Mbabane, 17 px from Maputo
-    'TG', // Lome, 17 px from Porto-Novo and 19 px from Accra
+    'CG', // Brazzaville, across the Congo from Kinshasa, 3 px away even when nudged onto its land
   ],
   OCEANIA: [
     'KI', // Tarawa, on an atoll too small to draw
   ],
-  // The world's capitals also leave out those of the countries above, and each capital
-  // closer than 20 px to that of a country with more room.
-  SWIAT: [
-    'MV', // Male
-    'KI', // Tarawa
-    'BZ', // Belmopan
-    'RW', // Kigali
-    'GQ', // Malabo
-    'SZ', // Mbabane
-    'MD', // Kiszyniow
-    'BE', // Bruksela
-    'LS', // Maseru
-    'CR', // San Jose
-    'MK', // Skopje
-    'NL', // Amsterdam
-    'DK', // Kopenhaga
-    'BT', // Thimphu
-    'AE', // Abu Zabi
-    'JO', // Amman
-    'TJ', // Duszanbe
-    'BJ', // Porto-Novo
-    'KR', // Seul
-    'VN', // Hanoi
-    'BG', // Sofia
-    'GY', // Georgetown
-    'SN', // Dakar
-    'GB', // Londyn
-    'CG', // Brazzaville
-    'UG', // Kampala
-    'UY', // Montevideo
-    'BF', // Wagadugu
-    'MZ', // Maputo
-    'PK', // Islamabad
-    'ZW', // Harare
-    'BW', // Gaborone
-  ],
 };
-
-// Left out of the world maps: too small to be drawn or, at the world's scale, without room
-// for a point 20 px from its neighbours' (the smallest of each crowded group gave way first).
-// Each is on its continent's maps.
-export const LEFT_OUT_OF_THE_WORLD = [
-  'SC', // Seszele
-  'BB', // Barbados
-  'KN', // Saint Kitts i Nevis
-  'VC', // Saint Vincent i Grenadyny
-  'TV', // Tuvalu
-  'SG', // Singapur
-  'MT', // Malta
-  'AD', // Andora
-  'LI', // Liechtenstein
-  'SM', // San Marino
-  'MC', // Monako
-  'TO', // Tonga
-  'AG', // Antigua i Barbuda
-  'BH', // Bahrajn
-  'CY', // Cypr
-  'DM', // Dominika
-  'GM', // Gambia
-  'GD', // Grenada
-  'HN', // Honduras
-  'LU', // Luksemburg
-  'PS', // Palestyna
-  'LC', // Saint Lucia
-  'SV', // Salwador
-  'ST', // Wyspy Swietego Tomasza i Ksiazeca
-  'QA', // Katar
-  'LB', // Liban
-  'HT', // Haiti
-  'XK', // Kosowo
-  'SK', // Slowacja
-  'SI', // Slowenia
-  'AL', // Albania
-  'BI', // Burundi
-  'HR', // Chorwacja
-  'ME', // Czarnogora
-  'RS', // Serbia
-  'BA', // Bosnia i Hercegowina
-  'GW', // Gwinea Bissau
-  'PA', // Panama
-  'TG', // Togo
-  'AM', // Armenia
-  'EE', // Estonia
-  'LV', // Lotwa
-  'LR', // Liberia
-  'SL', // Sierra Leone
-  'LT', // Litwa
-  'CZ', // Czechy
-  'IL', // Izrael, 7 px from Jordania's point
-  'HU', // Wegry, which would crowd Rumunia's and Moldawia's points
-  'BE', // Belgia, which Holandia's point on its European land would crowd
-];
