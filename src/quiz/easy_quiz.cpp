@@ -9,16 +9,16 @@ namespace {
 
 constexpr int missesBeforeHint = 4;
 
-bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, sf::Vector2f scale)
+bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, const MapOnWindow& map)
 {
-    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, scale);
+    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, map.scale, map.view);
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.
-void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
+void countMisses(QuizProgress& quiz, sf::Vector2i mouse, const MapOnWindow& map)
 {
     for (int point = 0; point < pointCount(quiz); ++point) {
-        if (!pointClicked(quiz, point, mouse, scale))
+        if (!pointClicked(quiz, point, mouse, map))
             continue;
         quiz.missCount += 1;
         if (quiz.missCount == missesBeforeHint)
@@ -26,15 +26,15 @@ void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
     }
 }
 
-void handlePress(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, sf::Vector2i mouse)
 {
-    if (targetAsked(quiz) && pointClicked(quiz, quiz.targetIndex, mouse, scale))
+    if (targetAsked(quiz) && pointClicked(quiz, quiz.targetIndex, mouse, map))
         acceptCorrectAnswer(quiz);
     else if (!frame.menuToggledThisFrame && targetAsked(quiz))
-        countMisses(quiz, mouse, scale);
+        countMisses(quiz, mouse, map);
 }
 
-void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, sf::Vector2f scale,
+void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, const MapOnWindow& map,
                           const sf::Event& event, const InputSnapshot& input)
 {
     refreshModeLabel(quiz, mode);
@@ -43,20 +43,20 @@ void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame
     else if (quiz.reviewing && !hasTarget(quiz))
         quiz.promptText = nothingToReviewPrompt;
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(quiz, frame, scale, input.mouse);
+        handlePress(quiz, frame, map, input.mouse);
     tickClickCooldown(quiz);
 }
 
 }  // namespace
 
-void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                          const InputSnapshot& input)
 {
-    handleClickQuizEvent(quiz, Mode::EasyQuiz, frame, scale, event, input);
+    handleClickQuizEvent(quiz, Mode::EasyQuiz, frame, map, event, input);
 }
 
-void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                        const InputSnapshot& input)
 {
-    handleClickQuizEvent(quiz, Mode::Review, frame, scale, event, input);
+    handleClickQuizEvent(quiz, Mode::Review, frame, map, event, input);
 }

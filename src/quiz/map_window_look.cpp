@@ -6,7 +6,7 @@
 bool MapLayersLook::operator==(const MapLayersLook& other) const
 {
     return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
-           statuses == other.statuses && markedOrange == other.markedOrange;
+           statuses == other.statuses && markedOrange == other.markedOrange && view == other.view;
 }
 
 bool MapWindowLook::operator==(const MapWindowLook& other) const
@@ -22,7 +22,7 @@ bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blink
 }
 
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place)
+                            WindowPlace place, const MapView& view)
 {
     MapWindowLook look;
     look.place = place;
@@ -34,6 +34,7 @@ MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, boo
     layers.cross = quiz.crossFrames > 0;
     layers.statuses = pointStatuses(quiz);
     layers.markedOrange = anyPointMarked(quiz) && markedPointOrange(blinkMilliseconds);
+    layers.view = view;
     look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
     return look;
 }

@@ -3,6 +3,7 @@
 // this changes (or when it had an event). Built once per logic tick.
 
 #include "quiz/quiz_state.h"
+#include "shared/map_view.h"
 #include "shared/window_place.h"
 
 #include <string>
@@ -16,6 +17,7 @@ struct MapLayersLook {
     bool cross = false;
     std::vector<PointStatus> statuses;
     bool markedOrange = false;  // the blink phase, while a point is marked
+    MapView view;
 
     bool operator==(const MapLayersLook& other) const;
 };
@@ -34,4 +36,4 @@ bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blink
 
 // `menuShown` is the menu window's visibility, which the map window's toggle names.
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place);
+                            WindowPlace place, const MapView& view);

@@ -3,6 +3,7 @@
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
 #include "shared/caret.h"
+#include "shared/map_overview.h"
 
 MapWindowView::MapWindowView(MapWindowWidgets& widgets)
     : m_widgets(widgets),
@@ -13,13 +14,13 @@ MapWindowView::MapWindowView(MapWindowWidgets& widgets)
 {
 }
 
-void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, bool menuShown,
-                               int blinkMilliseconds)
+void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view,
+                               bool menuShown, int blinkMilliseconds)
 {
     target.clear(sf::Color::White);
     m_score.show(quiz.scoreText);
     m_hint.show(quiz.hintText);
-    target.draw(m_widgets.mapSprite);
+    target.draw(m_widgets.mapSprite, sf::RenderStates(mapTransform(view)));
     target.draw(m_widgets.scoreText);
     target.draw(m_widgets.hintText);
     m_menuToggle.show(menuToggleLabel(menuShown));
@@ -29,7 +30,10 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
         target.draw(m_widgets.crossBar2);
     }
     colourMarkers(quiz, blinkMilliseconds);
+    placeMarkers(quiz, view);
     target.draw(m_widgets.pointMarkers);
+    const sf::FloatRect toggle = m_widgets.menuToggleText.getGlobalBounds();
+    drawMapOverview(target, m_widgets.mapTexture, view, {toggle.left + toggle.width, toggle.top + toggle.height + 15.f});
 }
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
@@ -41,6 +45,18 @@ void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prom
         text.setPosition(text.getPosition().x, promptTop(imageHeight, bounds.top + bounds.height));
     }
     drawWithCaret(target, m_widgets.promptText, caret);
+}
+
+void MapWindowView::placeMarkers(const QuizProgress& quiz, const MapView& view)
+{
+    if (view == m_markersView)
+        return;
+    m_markersView = view;
+    MarkerBatch& markers = m_widgets.pointMarkers;
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const sf::Vector2i point = quiz.points[k].position;
+        markers.shiftMarker(k, sf::Vector2f(shownPosition(view, point) - point));
+    }
 }
 
 void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMilliseconds)

@@ -20,8 +20,10 @@ void MarkerBatch::appendSquare(sf::FloatRect square, const sf::Transform& transf
     const sf::Vector2f topRight(square.left + square.width, square.top);
     const sf::Vector2f bottomRight(square.left + square.width, square.top + square.height);
     const sf::Vector2f bottomLeft(square.left, square.top + square.height);
-    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})
+    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) {
         m_vertices.append(sf::Vertex(transform.transformPoint(corner), colour));
+        m_madeAt.push_back(transform.transformPoint(corner));
+    }
 }
 
 sf::Color MarkerBatch::fillColour(std::size_t marker) const
@@ -34,6 +36,13 @@ void MarkerBatch::setFillColour(std::size_t marker, sf::Color colour)
     const std::size_t first = marker * verticesPerMarker + verticesPerSquare;
     for (std::size_t v = first; v < first + verticesPerSquare; ++v)
         m_vertices[v].color = colour;
+}
+
+void MarkerBatch::shiftMarker(std::size_t marker, sf::Vector2f shift)
+{
+    const std::size_t first = marker * verticesPerMarker;
+    for (std::size_t v = first; v < first + verticesPerMarker; ++v)
+        m_vertices[v].position = m_madeAt[v] + shift;
 }
 
 void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const

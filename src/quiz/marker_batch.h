@@ -20,6 +20,8 @@ public:
     sf::Color fillColour(std::size_t marker) const;
     // `colour` must be opaque.
     void setFillColour(std::size_t marker, sf::Color colour);
+    // The marker drawn `shift` away from where it was made (a zoomed map moves its points, not their size).
+    void shiftMarker(std::size_t marker, sf::Vector2f shift);
 
 private:
     static constexpr std::size_t verticesPerSquare = 6;
@@ -29,4 +31,5 @@ private:
     void appendSquare(sf::FloatRect square, const sf::Transform& transform, sf::Color colour);
 
     sf::VertexArray m_vertices;
+    std::vector<sf::Vector2f> m_madeAt;  // each vertex's position as made
 };
