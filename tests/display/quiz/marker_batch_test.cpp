@@ -28,6 +28,15 @@ sf::Image render(const sf::Drawable& markers, sf::Vector2u size)
     return texture.getTexture().copyToImage();
 }
 
+int differingPixels(const sf::Image& a, const sf::Image& b)
+{
+    int differing = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            differing += a.getPixel(x, y) != b.getPixel(x, y);
+    return differing;
+}
+
 class ShapesOneByOne : public sf::Drawable {
 public:
     ShapesOneByOne()
@@ -55,13 +64,7 @@ TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
         batch.setFillColour(k, fills[k]);
     const ShapesOneByOne shapes;
     for (sf::Vector2u size : {sf::Vector2u(80, 60), sf::Vector2u(40, 30), sf::Vector2u(133, 97)}) {
-        const sf::Image expected = render(shapes, size);
-        const sf::Image actual = render(batch, size);
-        int differing = 0;
-        for (unsigned y = 0; y < size.y; ++y)
-            for (unsigned x = 0; x < size.x; ++x)
-                differing += expected.getPixel(x, y) != actual.getPixel(x, y);
-        EXPECT_EQ(differing, 0) << "at " << size.x << "x" << size.y;
+        EXPECT_EQ(differingPixels(render(shapes, size), render(batch, size)), 0) << "at " << size.x << "x" << size.y;
     }
 }
 
@@ -80,6 +83,20 @@ TEST(MarkerBatch, MarkerCoversItsPointWithTheFillAndTwoPixelsOfOutline)
     EXPECT_TRUE(near(image.getPixel(35, 25), outline));
     EXPECT_EQ(image.getPixel(34, 30), sf::Color(200, 220, 240));
     EXPECT_EQ(batch.fillColour(0), sf::Color::Red);
+}
+
+// A zoomed map moves its markers: each is drawn where its shifted twin would be, at the same size.
+TEST(MarkerBatch, AShiftedMarkerLooksLikeAMarkerMadeThere)
+{
+    MarkerBatch shifted(makePointMarkers({{"a", {20, 20}}, {"b", {40, 30}}}));
+    MarkerBatch madeThere(makePointMarkers({{"a", {31, 16}}, {"b", {40, 30}}}));
+    for (MarkerBatch* batch : {&shifted, &madeThere})
+        for (std::size_t k = 0; k < 2; ++k)
+            batch->setFillColour(k, sf::Color::Red);
+    shifted.shiftMarker(0, {11.f, -4.f});
+    shifted.shiftMarker(1, {5.f, 5.f});
+    shifted.shiftMarker(1, {0.f, 0.f});  // back where it was made
+    EXPECT_EQ(differingPixels(render(madeThere, {80, 60}), render(shifted, {80, 60})), 0);
 }
 
 }  // namespace
