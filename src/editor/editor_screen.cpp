@@ -67,7 +67,7 @@ const char* const saveFailedNotice = "Zapis mapki nie powiodl sie.\nOdpowiedz w 
 // The editor's window and everything drawn in it, in map-image pixels.
 class EditorWindow {
 public:
-    EditorWindow(const sf::Texture& mapTexture, ProgramState& program, Resources& resources)
+    EditorWindow(sf::Texture& mapTexture, ProgramState& program, Resources& resources)
         : m_map(program.map),
           m_mapTexture(mapTexture),
           m_font(resources.font()),
@@ -122,6 +122,7 @@ private:
     {
         m_window.clear(sf::Color::White);
         const MapView& view = m_state.mapView.view;
+        m_mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
         m_window.draw(m_mapSprite, sf::RenderStates(mapTransform(view)));
         for (const EditorPoint& point : m_state.points)
             m_window.draw(makeEditorMarker(point, view));
@@ -139,7 +140,7 @@ private:
     }
 
     MapWindowGeometry& m_map;
-    const sf::Texture& m_mapTexture;
+    sf::Texture& m_mapTexture;
     const sf::Font& m_font;
     sf::RenderWindow m_window;
     const sf::Sprite m_mapSprite;

@@ -20,6 +20,7 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     target.clear(sf::Color::White);
     m_score.show(quiz.scoreText);
     m_hint.show(quiz.hintText);
+    m_widgets.mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
     target.draw(m_widgets.mapSprite, sf::RenderStates(mapTransform(view)));
     target.draw(m_widgets.scoreText);
     target.draw(m_widgets.hintText);
@@ -52,11 +53,11 @@ void MapWindowView::placeMarkers(const QuizProgress& quiz, const MapView& view)
     if (view == m_markersView)
         return;
     m_markersView = view;
-    MarkerBatch& markers = m_widgets.pointMarkers;
-    for (std::size_t k = 0; k < markers.size(); ++k) {
-        const sf::Vector2i point = quiz.points[k].position;
-        markers.shiftMarker(k, sf::Vector2f(shownPosition(view, point) - point));
-    }
+    std::vector<sf::Vector2f> shifts;
+    shifts.reserve(quiz.points.size());
+    for (const QuizPoint& point : quiz.points)
+        shifts.push_back(sf::Vector2f(shownPosition(view, point.position) - point.position));
+    m_widgets.pointMarkers.place(shifts, {{0.f, 0.f}, view.imageSize});
 }
 
 void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMilliseconds)

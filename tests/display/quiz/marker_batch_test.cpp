@@ -85,18 +85,26 @@ TEST(MarkerBatch, MarkerCoversItsPointWithTheFillAndTwoPixelsOfOutline)
     EXPECT_EQ(batch.fillColour(0), sf::Color::Red);
 }
 
-// A zoomed map moves its markers: each is drawn where its shifted twin would be, at the same size.
-TEST(MarkerBatch, AShiftedMarkerLooksLikeAMarkerMadeThere)
+// A zoomed map moves its markers: each is drawn where its shifted twin would be, at the same size, and
+// those that the window cannot show are left out, also after a colour changes.
+TEST(MarkerBatch, PlacedMarkersLookLikeMarkersMadeThereAndThoseOutsideAreLeftOut)
 {
-    MarkerBatch shifted(makePointMarkers({{"a", {20, 20}}, {"b", {40, 30}}}));
-    MarkerBatch madeThere(makePointMarkers({{"a", {31, 16}}, {"b", {40, 30}}}));
-    for (MarkerBatch* batch : {&shifted, &madeThere})
-        for (std::size_t k = 0; k < 2; ++k)
+    MarkerBatch placed(makePointMarkers({{"a", {20, 20}}, {"b", {40, 30}}, {"c", {10, 50}}}));
+    MarkerBatch madeThere(makePointMarkers({{"a", {31, 16}}, {"b", {40, 30}}, {"c", {70, 50}}}));
+    for (MarkerBatch* batch : {&placed, &madeThere})
+        for (std::size_t k = 0; k < 3; ++k)
             batch->setFillColour(k, sf::Color::Red);
-    shifted.shiftMarker(0, {11.f, -4.f});
-    shifted.shiftMarker(1, {5.f, 5.f});
-    shifted.shiftMarker(1, {0.f, 0.f});  // back where it was made
-    EXPECT_EQ(differingPixels(render(madeThere, {80, 60}), render(shifted, {80, 60})), 0);
+    const sf::FloatRect all(0.f, 0.f, 80.f, 60.f);
+    placed.place({{5.f, 5.f}, {5.f, 5.f}, {0.f, 0.f}}, all);
+    placed.place({{11.f, -4.f}, {0.f, 0.f}, {60.f, 0.f}}, all);
+    EXPECT_EQ(differingPixels(render(madeThere, {80, 60}), render(placed, {80, 60})), 0);
+
+    placed.place({{11.f, -4.f}, {0.f, 0.f}, {60.f, 0.f}}, {0.f, 0.f, 60.f, 60.f});  // c lies right of 60
+    placed.setFillColour(0, sf::Color::Green);
+    const sf::Image image = render(placed, {80, 60});
+    EXPECT_EQ(image.getPixel(31, 16), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(40, 30), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(70, 50), sf::Color(200, 220, 240)) << "c is left out";
 }
 
 }  // namespace
