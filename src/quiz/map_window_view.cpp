@@ -34,7 +34,12 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     placeMarkers(quiz, view);
     target.draw(m_widgets.pointMarkers);
     const sf::FloatRect toggle = m_widgets.menuToggleText.getGlobalBounds();
-    drawMapOverview(target, m_widgets.mapTexture, view, {toggle.left + toggle.width, toggle.top + toggle.height + 15.f});
+    std::vector<sf::Vector2i> marked;
+    for (const QuizPoint& point : quiz.points)
+        if (point.status == PointStatus::Marked)
+            marked.push_back(point.position);
+    drawMapOverview(target, m_widgets.mapTexture, view, {toggle.left + toggle.width, toggle.top + toggle.height + 15.f},
+                    marked);
 }
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)

@@ -1,5 +1,7 @@
 #include "shared/map_overview.h"
 
+#include "shared/design.h"
+
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -27,7 +29,8 @@ sf::FloatRect mapOverviewPlace(const MapView& view, sf::Vector2f topRight)
     return {topRight.x - size.x, topRight.y, size.x, size.y};
 }
 
-void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight)
+void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
+                     const std::vector<sf::Vector2i>& marked)
 {
     if (!zoomedIn(view))
         return;
@@ -41,4 +44,13 @@ void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const Map
     target.draw(outlinedBox({place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,
                              shown.width * overviewShare, shown.height * overviewShare},
                             shownPartColour, 1.5f));
+    constexpr float dotSide = 5.f;
+    sf::RectangleShape dot({dotSide, dotSide});
+    dot.setFillColor(markedOrange);
+    dot.setOrigin(dotSide / 2, dotSide / 2);
+    for (sf::Vector2i point : marked) {
+        dot.setPosition(place.left + static_cast<float>(point.x) * overviewShare,
+                        place.top + static_cast<float>(point.y) * overviewShare);
+        target.draw(dot);
+    }
 }

@@ -7,8 +7,12 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <vector>
+
 // The overview's place in design pixels: its top-right corner at `topRight`, a fifth of the map's size.
 sf::FloatRect mapOverviewPlace(const MapView& view, sf::Vector2f topRight);
 
-// Draws nothing at 1x.
-void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight);
+// Draws nothing at 1x. `marked` are map points shown on the overview in the marked points' orange (the
+// point the hard quiz asks for may lie outside the part shown).
+void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
+                     const std::vector<sf::Vector2i>& marked = {});

@@ -130,6 +130,35 @@ class Zoom(EndToEndTest):
         self.map.wait_for_colour((FAR[0] + 3, FAR[1]), RED, "two notches down: the whole map")
         self.assertFalse(self.overview_shown(), "no overview at 1x")
 
+    def test_the_overview_shows_where_the_marked_point_lies_outside_the_part_shown(self):
+        target = easy_quiz_order(3)[0]
+        points = [("Alfa", 100, 300), ("Beta", 500, 300), ("Gamma", 550, 320)]
+        self.data.add_map("Trzy", MAP_WIDTH, MAP_HEIGHT, points, MAP_COLOUR)
+        self.data.write("Files/mapnames.txt", "Trzy\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=3))
+        self.program = self.start()
+        self.map = self.program.window()
+        marked = points[target][1:]
+        self.map.move_mouse(320, 100)
+        self.map.wait_for_colour(marked, ORANGE, "the point asked for marked")
+        # Zoomed in on the top left corner, far from every point.
+        self.wheel((10, 10), WHEEL_UP, 8)
+        self.map.wait_for_colour((marked[0] + 3, marked[1]), MAP_COLOUR, "the marked point out of sight")
+        wait_until(self.overview_shown, what="the overview")
+        shot = self.map.screenshot()
+        orange = [(x, y) for x in range(MAP_WIDTH // 2, MAP_WIDTH) for y in range(0, MAP_HEIGHT // 2)
+                  if near(shot.pixel(x, y), ORANGE)]
+        self.assertTrue(orange, "the marked point shown on the overview")
+        frame = [(x, y) for x in range(MAP_WIDTH // 2, MAP_WIDTH) for y in range(0, MAP_HEIGHT // 2)
+                 if near(shot.pixel(x, y), SHOWN_PART_COLOUR)]
+        left = min(x for x, _ in frame)
+        top = min(y for _, y in frame)
+        # The overview is a fifth of the map; the part shown starts at its top left corner.
+        dot_x = sum(x for x, _ in orange) / len(orange)
+        dot_y = sum(y for _, y in orange) / len(orange)
+        self.assertAlmostEqual(dot_x - left, marked[0] / 5, delta=3)
+        self.assertAlmostEqual(dot_y - top, marked[1] / 5, delta=3)
+
 
 class ZoomInTheEditor(EndToEndTest):
     SIZE = (400, 300)
