@@ -308,6 +308,16 @@ def map_fps(point_count):
         return fps_while_moving(run, MAP_TITLE, (0.05, 0.05, 0.95, 0.95))
 
 
+def zoom_fps(point_count):
+    """The map zoomed and panned: the wheel turns a notch every fourth move, 10 notches up (to 8x) and 10
+    down, over and over, while the right button, pressed once the map is zoomed in, drags the map with
+    the pointer."""
+    with started(partial(generated_data, 1600, 1000, point_count)) as run:
+        time.sleep(1)
+        return fps_while_moving(run, MAP_TITLE, (0.05, 0.05, 0.95, 0.95), wheel_every=4, notches=10, first_notch=4,
+                                drag_button=3)
+
+
 def chooser_fps(map_count):
     """The mouse moves between the ends of the labels (names of 8 letters) and the edit icons, where nothing
     can be pressed, turning the wheel as it goes: a notch every few moves, 20 notches down the list, then
@@ -318,17 +328,19 @@ def chooser_fps(map_count):
         return fps_while_moving(run, MENU_TITLE, area, wheel_every=4)
 
 
-def wheel_notch(step, wheel_every):
-    """The xdotool button of the wheel notch turned at this step (5 scrolls down, 4 up), or None."""
+def wheel_notch(step, wheel_every, notches=20, first_notch=5):
+    """The xdotool button of the wheel notch turned at this step (5 scrolls down, 4 up), or None: `notches`
+    notches of `first_notch`, then as many the other way, and again."""
     if not wheel_every or step % wheel_every:
         return None
-    return 5 if (step // wheel_every) % 40 < 20 else 4
+    return first_notch if (step // wheel_every) % (2 * notches) < notches else 9 - first_notch
 
 
-def fps_while_moving(run, title, area, wheel_every=None):
+def fps_while_moving(run, title, area, wheel_every=None, notches=20, first_notch=5, drag_button=None):
     """Frames per second of the window while the pointer wanders over `area` (fractions of the window:
-    left, top, right, bottom) for MOVING_SECONDS, with a wheel notch every `wheel_every` moves when given;
-    the first second is not counted."""
+    left, top, right, bottom) for MOVING_SECONDS, with a wheel notch every `wheel_every` moves when given
+    (wheel_notch), holding `drag_button` from the second notch on when given; the first second is not
+    counted."""
     window = run.window(title)
     window.focus()
     width, height = window.size()
@@ -338,9 +350,13 @@ def fps_while_moving(run, title, area, wheel_every=None):
         x = width * (left + (right - left) * (0.5 + 0.5 * math.sin(step * 0.11)))
         y = height * (top + (bottom - top) * (0.5 + 0.5 * math.cos(step * 0.07)))
         moves += ["mousemove", "--window", window.wid, int(x), int(y), "sleep", "0.016"]
-        notch = wheel_notch(step, wheel_every)
+        notch = wheel_notch(step, wheel_every, notches, first_notch)
         if notch:
             moves += ["mousedown", notch, "mouseup", notch]  # "click" pauses after every notch
+        if drag_button and wheel_every and step == 2 * wheel_every:
+            moves += ["mousedown", drag_button]
+    if drag_button:
+        moves += ["mouseup", drag_button]
     start = time.monotonic()
     xdotool(*moves)
     return frames_per_second(run.program.swap_log, window.wid, start + 1, time.monotonic())

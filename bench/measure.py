@@ -33,6 +33,7 @@ def all_figures():
     yield figures.measure("blink_cpu", "cpu-s/s", 3, RUNS, figures.blink_cpu)
     for points in (100, 1000, 10000):
         yield figures.measure("fps_%d" % points, "fps", 1, RUNS, lambda: figures.map_fps(points))
+    yield figures.measure("fps_zoom_10000", "fps", 1, RUNS, lambda: figures.zoom_fps(10000))
     for maps in (10, 1000):
         yield figures.measure("chooser_fps_%d" % maps, "fps", 1, RUNS, lambda: figures.chooser_fps(maps))
     program_rss = figures.measure("rss_mb_bundled", "MB", 0, RUNS, figures.rss_bundled_mb)

@@ -198,7 +198,8 @@ private:
     {
         const int blink = m_blinkClock.getElapsedTime().asMilliseconds();
         const bool menuShown = m_state.choices.menuShown;
-        const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace());
+        const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace(),
+                                                    m_run.mapView.view);
         MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
                                                  m_run.entryField, m_run.menu.scaleTypedDigits, blink,
                                                  menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
@@ -317,7 +318,7 @@ private:
 
     void handleMapWindowEvents()
     {
-        const MapWindowState mapState{m_run.quiz, m_run.entryField, m_run.frame, m_state.choices};
+        const MapWindowState mapState{m_run.quiz, m_run.entryField, m_run.frame, m_state.choices, m_run.mapView};
         sf::Event event;
         while (m_windows.mapWindow.pollEvent(event)) {
             m_mapRedraw.noteDrawingNeeded();
@@ -333,7 +334,7 @@ private:
         const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == look.layers);
         m_cachedLayers = look.layers;
         m_mapLayers.draw(mapWindow, layersChanged, [this, blink](sf::RenderTarget& target) {
-            m_mapView.drawLayers(target, m_run.quiz, m_state.choices.menuShown, blink);
+            m_mapView.drawLayers(target, m_run.quiz, m_run.mapView.view, m_state.choices.menuShown, blink);
         });
         m_mapView.drawPrompt(mapWindow, m_run.quiz.promptText,
                              answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindowPlace().focus));

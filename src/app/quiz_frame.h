@@ -10,6 +10,7 @@
 #include "quiz/map_layout.h"
 #include "quiz/map_widgets.h"
 #include "quiz/quiz_state.h"
+#include "shared/map_view_control.h"
 #include "shared/program_state.h"
 #include "shared/resources.h"
 #include "shared/screen_result.h"
@@ -21,6 +22,7 @@ struct QuizScreenRun {
     QuizProgress quiz;
     EntryField entryField = EntryField::None;
     FrameFlags frame;
+    MapViewControl mapView;  // the map window's zoom: the whole map at the start of every run
     MenuRun menu;
     std::optional<RunningFileDialog> fileDialog;  // "Dodaj mapke"'s dialog, while it is open
 };

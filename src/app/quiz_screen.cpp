@@ -53,7 +53,7 @@ void drawFirstMapPicture(QuizWindows& windows, MapWindowWidgets& map, const Quiz
 {
     sf::RenderWindow& window = windows.mapWindow;
     MapWindowView view(map);
-    view.drawLayers(window, run.quiz, menuShown, 0);
+    view.drawLayers(window, run.quiz, run.mapView.view, menuShown, 0);
     view.drawPrompt(window, run.quiz.promptText, answerCaretShown(run.quiz, run.entryField, 0, window.hasFocus()));
     window.display();
 }
@@ -93,6 +93,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     state.map.imageSize = sf::Vector2i(mapImage->getSize());
     MapWindowWidgets map(*mapImage, run.quiz, resources.font());  // the map on its texture before the window opens
     mapImage.reset();  // the texture holds the pixels now
+    run.mapView = mapViewControl(state.map.imageSize);
     QuizWindows windows(state.map.imageSize);
     state.choices.menuShown = false;
     hideConsoleWindow();

@@ -29,6 +29,13 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
     const bool stretched = window.getView().getSize() != sf::Vector2f(size);
     const bool firstDrawing = !m_drawnBefore;
     m_drawnBefore = true;
+    const bool changingOn = changed && m_changedLastTime;
+    m_changedLastTime = changed;
+    if (changingOn) {
+        m_imageBehind = true;
+        drawLayers(window);
+        return;
+    }
     if (firstDrawing || stretched || std::uint64_t{size.x} * size.y > largestImagePixels) {
         m_size = {};  // the image no longer follows the layers
         drawLayers(window);
@@ -42,7 +49,8 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
         drawLayers(window);
         return;
     }
-    if (changed || resized) {
+    if (changed || resized || m_imageBehind) {
+        m_imageBehind = false;
         m_image.setView(window.getView());
         drawLayers(m_image);
         m_image.display();

@@ -19,12 +19,12 @@ sf::Color statusColour(EditorPointStatus status)
 
 }  // namespace
 
-sf::RectangleShape makeEditorMarker(const EditorPoint& point)
+sf::RectangleShape makeEditorMarker(const EditorPoint& point, const MapView& view)
 {
     sf::RectangleShape marker({markerSide, markerSide});
     marker.setFillColor(statusColour(point.status));
     marker.setOrigin(markerSide / 2, markerSide / 2);
-    marker.setPosition(point.markerCentre);
+    marker.setPosition(imageToDesign(view, point.markerCentre));
     marker.setOutlineColor(markerOutlineColour);
     marker.setOutlineThickness(markerOutlineThickness);
     return marker;

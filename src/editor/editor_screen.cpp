@@ -13,6 +13,7 @@
 #include "platform/screen_area.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
+#include "shared/map_overview.h"
 #include "shared/notice.h"
 #include "shared/screen_room.h"
 #include "shared/window_icon.h"
@@ -68,14 +69,16 @@ const char* const saveFailedNotice = "Zapis mapki nie powiodl sie.\nOdpowiedz w 
 // The editor's window and everything drawn in it, in map-image pixels.
 class EditorWindow {
 public:
-    EditorWindow(const sf::Texture& mapTexture, ProgramState& program, Resources& resources)
+    EditorWindow(sf::Texture& mapTexture, ProgramState& program, Resources& resources)
         : m_map(program.map),
+          m_mapTexture(mapTexture),
           m_font(resources.font()),
           m_mapSprite(mapTexture),
           m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
           m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
     {
         openEditorWindow(m_window, m_map, program.data);
+        m_state.mapView = mapViewControl(m_map.imageSize);
     }
 
     // Runs the window until the save button or its close button ends it; true for the save button.
@@ -120,9 +123,11 @@ private:
     void drawFrame()
     {
         m_window.clear(sf::Color::White);
-        m_window.draw(m_mapSprite);
+        const MapView& view = m_state.mapView.view;
+        m_mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
+        m_window.draw(m_mapSprite, sf::RenderStates(mapTransform(view)));
         for (const EditorPoint& point : m_state.points)
-            m_window.draw(makeEditorMarker(point));
+            m_window.draw(makeEditorMarker(point, view));
         setInstruction(m_texts, editorInstruction(m_state));
         m_window.draw(m_texts.instruction);
         m_texts.name.setString(editorNameLine(m_state, m_caretClock.getElapsedTime()));
@@ -130,12 +135,14 @@ private:
             m_caretClock.restart();
         m_window.draw(m_texts.name);
         m_window.draw(m_texts.saveButton);
+        drawMapOverview(m_window, m_mapTexture, view, {static_cast<float>(m_map.imageSize.x) - 15.f, 15.f});
         drawNotice(m_window, m_font, shownNotice(m_notice),
                    {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
         m_window.display();
     }
 
     MapWindowGeometry& m_map;
+    sf::Texture& m_mapTexture;
     const sf::Font& m_font;
     sf::RenderWindow m_window;
     const sf::Sprite m_mapSprite;

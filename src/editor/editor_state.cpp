@@ -26,14 +26,14 @@ int lastPointUnder(const EditorState& state, sf::Vector2i mouse)
 {
     int hit = -1;
     for (std::size_t k = 0; k < state.points.size(); ++k)
-        if (editorPointWithinReach(state.points[k].position, WindowPosition{mouse}, state.scale))
+        if (editorPointWithinReach(state.points[k].position, WindowPosition{mouse}, state.scale, state.mapView.view))
             hit = static_cast<int>(k);
     return hit;
 }
 
 void placePoint(EditorState& state, sf::Vector2i mouse)
 {
-    const sf::Vector2f centre = toDesign(mouse, state.scale);
+    const sf::Vector2f centre = designToImage(state.mapView.view, toDesign(mouse, state.scale));
     const sf::Vector2i position(static_cast<int>(centre.x), static_cast<int>(centre.y));
     state.points.push_back({position, centre, unnamedPointName, EditorPointStatus::Editing});
     state.selectedPoint = static_cast<int>(state.points.size()) - 1;
@@ -110,6 +110,8 @@ EditorEventOutcome handleKeyPress(EditorState& state, const sf::Event& event, co
 
 EditorEventOutcome handleEditorEvent(EditorState& state, const sf::Event& event, const InputSnapshot& input)
 {
+    if (handleMapViewEvent(state.mapView, state.scale, event))
+        return {};
     switch (event.type) {
     case sf::Event::Closed:
         state.saveRequested = false;

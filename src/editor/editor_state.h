@@ -4,6 +4,7 @@
 // layer (editor_screen.cpp) only polls, snapshots, calls these and draws.
 
 #include "shared/input_snapshot.h"
+#include "shared/map_view_control.h"
 #include "shared/program_state.h"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -22,6 +23,7 @@ struct EditorState {
     std::vector<EditorPoint>& points;
     sf::FloatRect saveButtonBounds;  // map-image coordinates
     sf::Vector2f scale{1.f, 1.f};    // the window's size divided by the image size
+    MapViewControl mapView;          // the zoom: points are hit and placed where the zoomed map shows them
     int selectedPoint = -1;
     std::string nameBuffer;
     bool letterKeyJustTyped = false;  // see NameEntry

@@ -13,16 +13,16 @@ namespace {
 constexpr int missesBeforeHint = 4;
 constexpr int wrongClickNameTicks = 60;  // about a second
 
-bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, sf::Vector2f scale)
+bool pointClicked(const QuizProgress& quiz, int point, sf::Vector2i mouse, const MapOnWindow& map)
 {
-    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, scale);
+    return pointWithinReach(quiz.points[point].position, WindowPosition{mouse}, map.scale, map.view);
 }
 
 // One miss for every point within reach of the press; the fourth miss marks the asked point.
-void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
+void countMisses(QuizProgress& quiz, sf::Vector2i mouse, const MapOnWindow& map)
 {
     for (int point = 0; point < pointCount(quiz); ++point) {
-        if (!pointClicked(quiz, point, mouse, scale))
+        if (!pointClicked(quiz, point, mouse, map))
             continue;
         quiz.missCount += 1;
         if (quiz.missCount == missesBeforeHint)
@@ -31,9 +31,9 @@ void countMisses(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
 }
 
 // A wrong click names the point it hit (the nearest one) beside that point for a moment.
-void nameClickedPoint(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
+void nameClickedPoint(QuizProgress& quiz, sf::Vector2i mouse, const MapOnWindow& map)
 {
-    const int point = nearestClickedPoint(quiz, mouse, scale);
+    const int point = nearestClickedPoint(quiz, mouse, map);
     if (point == noPoint)
         return;
     showNotice(quiz.wrongClickName, "To jest " + shownName(quiz.points[point].name));
@@ -41,25 +41,25 @@ void nameClickedPoint(QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale
     quiz.wrongClickPoint = point;
 }
 
-void handlePress(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, sf::Vector2i mouse)
 {
     if (!answerCounts(quiz))
         return;
-    if (pointClicked(quiz, quiz.targetIndex, mouse, scale)) {
+    if (pointClicked(quiz, quiz.targetIndex, mouse, map)) {
         acceptCorrectAnswer(quiz);
     } else if (!frame.menuToggledThisFrame) {
-        countMisses(quiz, mouse, scale);
-        nameClickedPoint(quiz, mouse, scale);
+        countMisses(quiz, mouse, map);
+        nameClickedPoint(quiz, mouse, map);
     }
 }
 
-void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, sf::Vector2f scale,
+void handleClickQuizEvent(QuizProgress& quiz, Mode mode, const FrameFlags& frame, const MapOnWindow& map,
                           const sf::Event& event, const InputSnapshot& input)
 {
     refreshModeLabel(quiz, mode);
     showClickQuizTarget(quiz);
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(quiz, frame, scale, input.mouse);
+        handlePress(quiz, frame, map, input.mouse);
     tickClickCooldown(quiz);
 }
 
@@ -73,14 +73,14 @@ void showClickQuizTarget(QuizProgress& quiz)
         quiz.promptText = nothingToReviewMessage(quiz);
 }
 
-void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                          const InputSnapshot& input)
 {
-    handleClickQuizEvent(quiz, Mode::EasyQuiz, frame, scale, event, input);
+    handleClickQuizEvent(quiz, Mode::EasyQuiz, frame, map, event, input);
 }
 
-void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                        const InputSnapshot& input)
 {
-    handleClickQuizEvent(quiz, Mode::Review, frame, scale, event, input);
+    handleClickQuizEvent(quiz, Mode::Review, frame, map, event, input);
 }

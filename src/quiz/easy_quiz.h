@@ -3,12 +3,12 @@
 // hit beside it ("To jest Opole") for about a second. The review plays the same way.
 
 #include "quiz/quiz_state.h"
+#include "shared/hit_test.h"
 #include "shared/input_snapshot.h"
 
 #include <SFML/Window/Event.hpp>
 
-// `scale` is the map window's size divided by the image size.
-void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                          const InputSnapshot& input);
 
 // What the easy quiz and the review show of their target: the prompt naming it (or, in a review with nothing
@@ -16,5 +16,5 @@ void handleEasyQuizEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector
 void showClickQuizTarget(QuizProgress& quiz);
 
 // "Powtorka": the easy quiz over the points due for review; "Nic do powtorki" when none is due.
-void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, sf::Vector2f scale, const sf::Event& event,
+void handleReviewEvent(QuizProgress& quiz, const FrameFlags& frame, const MapOnWindow& map, const sf::Event& event,
                        const InputSnapshot& input);

@@ -19,24 +19,24 @@ void showPoint(QuizProgress& quiz, int point)
     quiz.shownPoint = point;
 }
 
-void handlePress(QuizProgress& quiz, sf::Vector2f scale, sf::Vector2i mouse)
+void handlePress(QuizProgress& quiz, const MapOnWindow& map, sf::Vector2i mouse)
 {
-    const int point = nearestClickedPoint(quiz, mouse, scale);
+    const int point = nearestClickedPoint(quiz, mouse, map);
     if (point != noPoint)
         showPoint(quiz, point);
 }
 
 }  // namespace
 
-int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, sf::Vector2f scale)
+int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, const MapOnWindow& map)
 {
     int best = std::numeric_limits<int>::max();
     int chosen = noPoint;
     for (int point = 0; point < pointCount(quiz); ++point) {
         const sf::Vector2i position = quiz.points[point].position;
-        if (!pointWithinReach(position, WindowPosition{mouse}, scale))
+        if (!pointWithinReach(position, WindowPosition{mouse}, map.scale, map.view))
             continue;
-        const int distance = static_cast<int>(distanceInWindow(position, WindowPosition{mouse}, scale));
+        const int distance = static_cast<int>(distanceInWindow(position, WindowPosition{mouse}, map.scale, map.view));
         if (distance < best) {
             best = distance;
             chosen = point;
@@ -45,12 +45,12 @@ int nearestClickedPoint(const QuizProgress& quiz, sf::Vector2i mouse, sf::Vector
     return chosen;
 }
 
-void handleLearningModeEvent(QuizProgress& quiz, sf::Vector2f scale, const sf::Event& event,
+void handleLearningModeEvent(QuizProgress& quiz, const MapOnWindow& map, const sf::Event& event,
                              const InputSnapshot& input)
 {
     refreshModeLabel(quiz, Mode::Learning);
     quiz.scoreText.clear();
     if (event.type == sf::Event::MouseButtonPressed)
-        handlePress(quiz, scale, input.mouse);
+        handlePress(quiz, map, input.mouse);
     tickClickCooldown(quiz);
 }

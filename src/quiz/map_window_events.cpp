@@ -20,7 +20,10 @@ WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout
         requests.menuChange = pressMenuToggle(state.choices.menuShown, state.frame, state.quiz.clickCooldown, layout,
                                               toDesign(input.mouse, scale));
     requests.closeWindows = endsQuizScreen(event, input);
+    // A press that toggled the menu starts no drag.
+    if (requests.menuChange == MenuWindowChange::None && handleMapViewEvent(state.mapView, scale, event))
+        return requests;
     if (const ModeRules* rules = modeRules(state.choices.mode))
-        rules->handleEvent(state, scale, event, input);
+        rules->handleEvent(state, MapOnWindow{scale, state.mapView.view}, event, input);
     return requests;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// One event of the map window: the menu toggle, the end of the run (Escape or the close button), then
-// the current mode's handler; none while the file dialog is open.
+// One event of the map window: the menu toggle, the end of the run (Escape or the close button), the zoom
+// and pan, then the current mode's handler; none while the file dialog is open.
 
 #include "quiz/map_layout.h"
 #include "quiz/quiz_state.h"
 #include "shared/input_snapshot.h"
+#include "shared/map_view_control.h"
 #include "shared/program_state.h"
 #include "shared/window_requests.h"
 
@@ -16,6 +17,7 @@ struct MapWindowState {
     EntryField& entryField;
     FrameFlags& frame;
     SavedChoices& choices;  // the mode, and the menu window's visibility that the toggle changes
+    MapViewControl& mapView;
 };
 
 // `scale` is the map window's size divided by the image size.

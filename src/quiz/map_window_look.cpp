@@ -7,7 +7,7 @@ bool MapLayersLook::operator==(const MapLayersLook& other) const
 {
     return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
            statuses == other.statuses && asked == other.asked && wrongClickName == other.wrongClickName &&
-           wrongClickPoint == other.wrongClickPoint && markedOrange == other.markedOrange;
+           wrongClickPoint == other.wrongClickPoint && markedOrange == other.markedOrange && view == other.view;
 }
 
 bool MapWindowLook::operator==(const MapWindowLook& other) const
@@ -23,7 +23,7 @@ bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blink
 }
 
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place)
+                            WindowPlace place, const MapView& view)
 {
     MapWindowLook look;
     look.place = place;
@@ -38,6 +38,7 @@ MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, boo
     layers.wrongClickName = shownNotice(quiz.wrongClickName);
     layers.wrongClickPoint = quiz.wrongClickPoint;
     layers.markedOrange = anyPointMarked(quiz) && markedPointOrange(blinkMilliseconds);
+    layers.view = view;
     look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
     return look;
 }

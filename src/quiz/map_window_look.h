@@ -3,6 +3,7 @@
 // this changes (or when it had an event). Built once per logic tick.
 
 #include "quiz/quiz_state.h"
+#include "shared/map_view.h"
 #include "shared/window_place.h"
 
 #include <string>
@@ -19,6 +20,7 @@ struct MapLayersLook {
     std::string wrongClickName;
     int wrongClickPoint = noPoint;
     bool markedOrange = false;  // the blink phase, while a point is marked
+    MapView view;
 
     bool operator==(const MapLayersLook& other) const;
 };
@@ -37,4 +39,4 @@ bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blink
 
 // `menuShown` is the menu window's visibility, which the map window's toggle names.
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place);
+                            WindowPlace place, const MapView& view);

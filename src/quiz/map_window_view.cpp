@@ -3,6 +3,7 @@
 #include "quiz/marker_colour.h"
 #include "quiz/quiz_texts.h"
 #include "shared/caret.h"
+#include "shared/map_overview.h"
 #include "shared/text_widgets.h"
 
 #include <algorithm>
@@ -17,13 +18,14 @@ MapWindowView::MapWindowView(MapWindowWidgets& widgets)
 {
 }
 
-void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, bool menuShown,
-                               int blinkMilliseconds)
+void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view,
+                               bool menuShown, int blinkMilliseconds)
 {
     target.clear(sf::Color::White);
     m_score.show(quiz.scoreText);
     m_hint.show(quiz.hintText);
-    target.draw(m_widgets.mapSprite);
+    m_widgets.mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
+    target.draw(m_widgets.mapSprite, sf::RenderStates(mapTransform(view)));
     target.draw(m_widgets.scoreText);
     target.draw(m_widgets.hintText);
     m_menuToggle.show(menuToggleLabel(menuShown));
@@ -33,8 +35,16 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
         target.draw(m_widgets.crossBar2);
     }
     colourMarkers(quiz, blinkMilliseconds);
+    placeMarkers(quiz, view);
     target.draw(m_widgets.pointMarkers);
-    drawWrongClickName(target, quiz);
+    drawWrongClickName(target, quiz, view);
+    const sf::FloatRect toggle = m_widgets.menuToggleText.getGlobalBounds();
+    std::vector<sf::Vector2i> marked;
+    for (const QuizPoint& point : quiz.points)
+        if (point.status == PointStatus::Marked)
+            marked.push_back(point.position);
+    drawMapOverview(target, m_widgets.mapTexture, view, {toggle.left + toggle.width, toggle.top + toggle.height + 15.f},
+                    marked);
 }
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
@@ -52,8 +62,8 @@ void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prom
     drawWithCaret(target, m_widgets.promptText, caret);
 }
 
-// Above the point, or below it near the top edge, and inside the map.
-void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz)
+// Above the point where the view shows it, or below it near the top edge, and inside the map.
+void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view)
 {
     const std::string name = shownNotice(quiz.wrongClickName);
     if (name.empty() || quiz.wrongClickPoint < 0 || quiz.wrongClickPoint >= pointCount(quiz))
@@ -62,7 +72,7 @@ void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgr
     m_wrongClick.show(name);
     constexpr float gap = 12.f;
     const sf::FloatRect bounds = text.getLocalBounds();
-    const sf::Vector2f point(quiz.points[quiz.wrongClickPoint].position);
+    const sf::Vector2f point(shownPosition(view, quiz.points[quiz.wrongClickPoint].position));
     const sf::Vector2f image(m_widgets.mapTexture.getSize());
     float top = point.y - gap - bounds.top - bounds.height;
     if (top < 0.f)
@@ -70,6 +80,18 @@ void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgr
     const float left = std::max(0.f, std::min(point.x - bounds.width / 2.f, image.x - bounds.width)) - bounds.left;
     text.setPosition(left, top);
     target.draw(text);
+}
+
+void MapWindowView::placeMarkers(const QuizProgress& quiz, const MapView& view)
+{
+    if (view == m_markersView)
+        return;
+    m_markersView = view;
+    std::vector<sf::Vector2f> shifts;
+    shifts.reserve(quiz.points.size());
+    for (const QuizPoint& point : quiz.points)
+        shifts.push_back(sf::Vector2f(shownPosition(view, point.position) - point.position));
+    m_widgets.pointMarkers.place(shifts, {{0.f, 0.f}, view.imageSize});
 }
 
 void MapWindowView::colourMarkers(const QuizProgress& quiz, int blinkMilliseconds)

@@ -3,6 +3,7 @@
 
 #include "quiz/map_widgets.h"
 #include "quiz/quiz_state.h"
+#include "shared/map_view.h"
 #include "shared/text_binding.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -11,13 +12,16 @@ class MapWindowView {
 public:
     explicit MapWindowView(MapWindowWidgets& widgets);
 
-    // Everything below the prompt: map, score, hint, the menu toggle, the cross and the markers.
-    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, bool menuShown, int blinkMilliseconds);
+    // Everything below the prompt: the map through `view`, score, hint, the menu toggle, the cross, the
+    // markers where the view shows their points, and the overview while zoomed in.
+    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view, bool menuShown,
+                    int blinkMilliseconds);
     void drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret);
 
 private:
     void colourMarkers(const QuizProgress& quiz, int blinkMilliseconds);
-    void drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz);
+    void placeMarkers(const QuizProgress& quiz, const MapView& view);
+    void drawWrongClickName(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view);
 
     MapWindowWidgets& m_widgets;
     TextBinding m_prompt;
@@ -25,4 +29,5 @@ private:
     TextBinding m_hint;
     TextBinding m_menuToggle;
     TextBinding m_wrongClick;
+    MapView m_markersView;  // the view the markers stand in
 };

@@ -2,7 +2,10 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
-MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers) : m_vertices(sf::Triangles)
+#include <algorithm>
+
+MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers)
+    : m_vertices(sf::Triangles), m_drawn(sf::Triangles)
 {
     for (const sf::RectangleShape& marker : markers) {
         const sf::Vector2f size = marker.getSize();
@@ -20,8 +23,10 @@ void MarkerBatch::appendSquare(sf::FloatRect square, const sf::Transform& transf
     const sf::Vector2f topRight(square.left + square.width, square.top);
     const sf::Vector2f bottomRight(square.left + square.width, square.top + square.height);
     const sf::Vector2f bottomLeft(square.left, square.top + square.height);
-    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})
+    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) {
         m_vertices.append(sf::Vertex(transform.transformPoint(corner), colour));
+        m_madeAt.push_back(transform.transformPoint(corner));
+    }
 }
 
 sf::Color MarkerBatch::fillColour(std::size_t marker) const
@@ -34,9 +39,42 @@ void MarkerBatch::setFillColour(std::size_t marker, sf::Color colour)
     const std::size_t first = marker * verticesPerMarker + verticesPerSquare;
     for (std::size_t v = first; v < first + verticesPerSquare; ++v)
         m_vertices[v].color = colour;
+    if (!m_allDrawn)
+        collectDrawn();
+}
+
+void MarkerBatch::place(const std::vector<sf::Vector2f>& shifts, sf::FloatRect within)
+{
+    for (std::size_t v = 0; v < m_vertices.getVertexCount(); ++v)
+        m_vertices[v].position = m_madeAt[v] + shifts[v / verticesPerMarker];
+    m_within = within;
+    collectDrawn();
+}
+
+// The outline's outer square is the marker's first square; its first and third corners are opposite.
+bool MarkerBatch::touches(std::size_t marker, sf::FloatRect area) const
+{
+    const sf::Vector2f a = m_vertices[marker * verticesPerMarker].position;
+    const sf::Vector2f b = m_vertices[marker * verticesPerMarker + 2].position;
+    return std::max(a.x, b.x) >= area.left && std::min(a.x, b.x) <= area.left + area.width &&
+           std::max(a.y, b.y) >= area.top && std::min(a.y, b.y) <= area.top + area.height;
+}
+
+void MarkerBatch::collectDrawn()
+{
+    m_drawn.clear();
+    m_allDrawn = true;
+    for (std::size_t k = 0; k < size(); ++k) {
+        if (!touches(k, m_within)) {
+            m_allDrawn = false;
+            continue;
+        }
+        for (std::size_t v = k * verticesPerMarker; v < (k + 1) * verticesPerMarker; ++v)
+            m_drawn.append(m_vertices[v]);
+    }
 }
 
 void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    target.draw(m_vertices, states);
+    target.draw(m_allDrawn ? m_vertices : m_drawn, states);
 }

@@ -20,6 +20,9 @@ public:
     sf::Color fillColour(std::size_t marker) const;
     // `colour` must be opaque.
     void setFillColour(std::size_t marker, sf::Color colour);
+    // Each marker drawn `shifts[k]` away from where it was made (a zoomed map moves its points, not their
+    // size); markers wholly outside `within` are left out of the drawing.
+    void place(const std::vector<sf::Vector2f>& shifts, sf::FloatRect within);
 
 private:
     static constexpr std::size_t verticesPerSquare = 6;
@@ -27,6 +30,12 @@ private:
 
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
     void appendSquare(sf::FloatRect square, const sf::Transform& transform, sf::Color colour);
+    bool touches(std::size_t marker, sf::FloatRect area) const;
+    void collectDrawn();
 
     sf::VertexArray m_vertices;
+    std::vector<sf::Vector2f> m_madeAt;  // each vertex's position as made
+    sf::FloatRect m_within;              // where markers are drawn, once placed
+    bool m_allDrawn = true;
+    sf::VertexArray m_drawn;             // the markers touching m_within, while some do not
 };

@@ -9,17 +9,17 @@ namespace {
 
 const ModeRules modes[] = {
     {Mode::EasyQuiz, "Quiz latwy", "Quiz latwy", easyPromptPrefix,
-     [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
-         handleEasyQuizEvent(state.quiz, state.frame, scale, event, input);
+     [](const MapWindowState& state, const MapOnWindow& map, const sf::Event& event, const InputSnapshot& input) {
+         handleEasyQuizEvent(state.quiz, state.frame, map, event, input);
      },
      true, false, nullptr, showClickQuizTarget},
     {Mode::Learning, "Tryb nauki", nullptr, nullptr,
-     [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
-         handleLearningModeEvent(state.quiz, scale, event, input);
+     [](const MapWindowState& state, const MapOnWindow& map, const sf::Event& event, const InputSnapshot& input) {
+         handleLearningModeEvent(state.quiz, map, event, input);
      },
      false, false, [](QuizProgress& quiz) { quiz.promptText.clear(); }, nullptr},
     {Mode::HardQuiz, "Quiz trudny", "Quiz trudny", hardPromptPrefix,
-     [](const MapWindowState& state, sf::Vector2f, const sf::Event& event, const InputSnapshot& input) {
+     [](const MapWindowState& state, const MapOnWindow&, const sf::Event& event, const InputSnapshot& input) {
          handleHardQuizEvent(state.quiz, state.entryField, event, input);
      },
      true, false,
@@ -30,8 +30,8 @@ const ModeRules modes[] = {
      },
      showHardQuizTarget},
     {Mode::Review, "Powtorka", nullptr, easyPromptPrefix,
-     [](const MapWindowState& state, sf::Vector2f scale, const sf::Event& event, const InputSnapshot& input) {
-         handleReviewEvent(state.quiz, state.frame, scale, event, input);
+     [](const MapWindowState& state, const MapOnWindow& map, const sf::Event& event, const InputSnapshot& input) {
+         handleReviewEvent(state.quiz, state.frame, map, event, input);
      },
      true, true, nullptr, showClickQuizTarget},
 };

@@ -3,6 +3,7 @@
 // of map-window events, whether it counts a score and what the results file calls it.
 
 #include "quiz/quiz_state.h"
+#include "shared/hit_test.h"
 #include "shared/input_snapshot.h"
 
 #include <SFML/System/Vector2.hpp>
@@ -18,8 +19,8 @@ enum class Mode : int { EasyQuiz = 1, Learning = 2, HardQuiz = 3, Review = 4 };
 
 struct MapWindowState;
 
-// One map-window event in the mode; `scale` is the map window's size divided by the image size.
-using ModeEventHandler = void (*)(const MapWindowState& state, sf::Vector2f scale, const sf::Event& event,
+// One map-window event in the mode, on the map as the window shows it.
+using ModeEventHandler = void (*)(const MapWindowState& state, const MapOnWindow& map, const sf::Event& event,
                                   const InputSnapshot& input);
 
 struct ModeRules {

@@ -3,6 +3,8 @@
 // Mouse positions are in the pixels of the window concerned (its client area), so the window frame
 // plays no part. `scale` is the window's size divided by its design size.
 
+#include "shared/map_view.h"
+
 #include <SFML/System/Vector2.hpp>
 
 // Window pixels to design units: map-image pixels for the map window, the menu design space for the menu.
@@ -14,13 +16,23 @@ struct WindowPosition {
     sf::Vector2i pixels;
 };
 
+// How a map window shows its map: stretched by `scale` (the window's size divided by the image size),
+// zoomed and moved by `view`.
+struct MapOnWindow {
+    sf::Vector2f scale{1.f, 1.f};
+    MapView view;
+};
+
+// The point is taken where `view` shows it (shownPosition), so zooming in moves close points apart on the
+// window while the reach stays the same number of window pixels.
+
 // Distance in map-window pixels between the point of the map image as the window shows it (truncated to
 // whole pixels) and the mouse.
-double distanceInWindow(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);
+double distanceInWindow(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale, const MapView& view);
 
-// The quiz's hit test: the mouse lies within 15 window pixels of the point, whatever the scale.
-bool pointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);
+// The quiz's hit test: the mouse lies within 15 window pixels of the point, whatever the scale and zoom.
+bool pointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale, const MapView& view);
 
-// The editor's hit test: the mouse, mapped to map-image pixels and truncated, lies less than 16 whole
-// pixels from the point.
-bool editorPointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale);
+// The editor's hit test: the mouse, mapped to design pixels and truncated, lies less than 16 whole
+// pixels from the point as shown (at 1x: map-image pixels).
+bool editorPointWithinReach(sf::Vector2i imagePoint, WindowPosition mouse, sf::Vector2f scale, const MapView& view);

@@ -40,6 +40,7 @@ protected:
     SavedChoices choices;
     EntryField entryField = EntryField::None;
     FrameFlags frame;
+    MapViewControl mapView;  // the whole map until a test zooms in
     MenuRun menuRun;
     MapWindowGeometry map;
     sf::Vector2f menuScale{1.f, 1.f};
@@ -131,7 +132,7 @@ protected:
     // A map-window event handled as the frame loop does.
     WindowRequests onMap(QuizProgress& quiz, const sf::Event& event, const InputSnapshot& input = {})
     {
-        return handleMapWindowEvent({quiz, entryField, frame, choices}, mapLayout(), map.scale, event, input);
+        return handleMapWindowEvent({quiz, entryField, frame, choices, mapView}, mapLayout(), map.scale, event, input);
     }
 
     // A menu-window event handled as the frame loop does.

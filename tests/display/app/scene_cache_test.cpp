@@ -68,6 +68,11 @@ TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResi
         {"unchanged", false, sf::Color(0, 0, 119, 155), 2},
         {"changed", true, sf::Color::Green, 3},
         {"unchanged again", false, sf::Color::Green, 3},
+        {"changed once more", true, sf::Color::Red, 4},
+        {"changed in a row, drawn straight", true, sf::Color::Yellow, 5},
+        {"and again", true, sf::Color::Blue, 6},
+        {"unchanged, the image drawn again", false, sf::Color::Blue, 7},
+        {"unchanged, copied", false, sf::Color::Blue, 7},
     };
     for (const auto& frame : frames) {
         layers.square = frame.square;

@@ -28,6 +28,15 @@ sf::Image render(const sf::Drawable& markers, sf::Vector2u size)
     return texture.getTexture().copyToImage();
 }
 
+int differingPixels(const sf::Image& a, const sf::Image& b)
+{
+    int differing = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            differing += a.getPixel(x, y) != b.getPixel(x, y);
+    return differing;
+}
+
 class ShapesOneByOne : public sf::Drawable {
 public:
     ShapesOneByOne()
@@ -55,13 +64,7 @@ TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
         batch.setFillColour(k, fills[k]);
     const ShapesOneByOne shapes;
     for (sf::Vector2u size : {sf::Vector2u(80, 60), sf::Vector2u(40, 30), sf::Vector2u(133, 97)}) {
-        const sf::Image expected = render(shapes, size);
-        const sf::Image actual = render(batch, size);
-        int differing = 0;
-        for (unsigned y = 0; y < size.y; ++y)
-            for (unsigned x = 0; x < size.x; ++x)
-                differing += expected.getPixel(x, y) != actual.getPixel(x, y);
-        EXPECT_EQ(differing, 0) << "at " << size.x << "x" << size.y;
+        EXPECT_EQ(differingPixels(render(shapes, size), render(batch, size)), 0) << "at " << size.x << "x" << size.y;
     }
 }
 
@@ -80,6 +83,28 @@ TEST(MarkerBatch, MarkerCoversItsPointWithTheFillAndTwoPixelsOfOutline)
     EXPECT_TRUE(near(image.getPixel(35, 25), outline));
     EXPECT_EQ(image.getPixel(34, 30), sf::Color(200, 220, 240));
     EXPECT_EQ(batch.fillColour(0), sf::Color::Red);
+}
+
+// A zoomed map moves its markers: each is drawn where its shifted twin would be, at the same size, and
+// those that the window cannot show are left out, also after a colour changes.
+TEST(MarkerBatch, PlacedMarkersLookLikeMarkersMadeThereAndThoseOutsideAreLeftOut)
+{
+    MarkerBatch placed(makePointMarkers({{"a", {20, 20}}, {"b", {40, 30}}, {"c", {10, 50}}}));
+    MarkerBatch madeThere(makePointMarkers({{"a", {31, 16}}, {"b", {40, 30}}, {"c", {70, 50}}}));
+    for (MarkerBatch* batch : {&placed, &madeThere})
+        for (std::size_t k = 0; k < 3; ++k)
+            batch->setFillColour(k, sf::Color::Red);
+    const sf::FloatRect all(0.f, 0.f, 80.f, 60.f);
+    placed.place({{5.f, 5.f}, {5.f, 5.f}, {0.f, 0.f}}, all);
+    placed.place({{11.f, -4.f}, {0.f, 0.f}, {60.f, 0.f}}, all);
+    EXPECT_EQ(differingPixels(render(madeThere, {80, 60}), render(placed, {80, 60})), 0);
+
+    placed.place({{11.f, -4.f}, {0.f, 0.f}, {60.f, 0.f}}, {0.f, 0.f, 60.f, 60.f});  // c lies right of 60
+    placed.setFillColour(0, sf::Color::Green);
+    const sf::Image image = render(placed, {80, 60});
+    EXPECT_EQ(image.getPixel(31, 16), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(40, 30), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(70, 50), sf::Color(200, 220, 240)) << "c is left out";
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ QuizProgress threePointRun()
 }
 
 const WindowPlace mapPlace{{800, 600}, {0, 0}, true};
+const MapView unzoomed = wholeMap({800.f, 600.f});
 
 TEST(RedrawDue, ForTheFirstDrawingAChangeOrWhenTheWindowNeedsDrawing)
 {
     const QuizProgress run = threePointRun();
-    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace);
+    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace, unzoomed);
     MapWindowLook changed = look;
     changed.layers.score = "1/1";
     const struct {
@@ -44,7 +45,7 @@ TEST(RedrawDue, ForTheFirstDrawingAChangeOrWhenTheWindowNeedsDrawing)
 TEST(RedrawTracker, DrawsOnceForEachReasonAndNotAgainUntilTheNext)
 {
     const QuizProgress run = threePointRun();
-    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace);
+    const MapWindowLook look = mapWindowLook(run, EntryField::None, false, 100, mapPlace, unzoomed);
     RedrawTracker<MapWindowLook> tracker;
     EXPECT_TRUE(tracker.takeRedraw(look));
     EXPECT_FALSE(tracker.takeRedraw(look));
@@ -86,10 +87,22 @@ TEST(MapWindowLook, ChangesWithWhatTheMapWindowShows)
         int blink = 100;
         WindowPlace place = mapPlace;
         bool shown = false;
-        const MapWindowLook before = mapWindowLook(run, EntryField::None, shown, blink, place);
+        const MapWindowLook before = mapWindowLook(run, EntryField::None, shown, blink, place, unzoomed);
         c.change(run, blink, place, shown);
-        EXPECT_EQ(!(mapWindowLook(run, EntryField::None, shown, blink, place) == before), c.visible) << c.what;
+        EXPECT_EQ(!(mapWindowLook(run, EntryField::None, shown, blink, place, unzoomed) == before), c.visible) << c.what;
     }
+}
+
+TEST(MapWindowLook, ChangesWithTheZoomAndThePan)
+{
+    const QuizProgress run = threePointRun();
+    const MapView zoomed = zoomAt(unzoomed, {400.f, 300.f}, zoomStep);
+    const MapView panned = panBy(zoomed, {-20.f, 0.f});
+    const MapWindowLook whole = mapWindowLook(run, EntryField::None, false, 100, mapPlace, unzoomed);
+    const MapWindowLook closer = mapWindowLook(run, EntryField::None, false, 100, mapPlace, zoomed);
+    EXPECT_FALSE(whole.layers == closer.layers);
+    EXPECT_FALSE(closer.layers == mapWindowLook(run, EntryField::None, false, 100, mapPlace, panned).layers);
+    EXPECT_TRUE(whole.layers == mapWindowLook(run, EntryField::None, false, 100, mapPlace, wholeMap({800.f, 600.f})).layers);
 }
 
 TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIsTyped)
@@ -97,14 +110,14 @@ TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIs
     QuizProgress run = threePointRun();
     run.points[2].status = PointStatus::Marked;
     const EntryField none = EntryField::None, answer = EntryField::Answer;
-    EXPECT_TRUE(mapWindowLook(run, none, false, 100, mapPlace).layers.markedOrange);
-    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace).layers.markedOrange);
-    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace).answerCaret);
-    EXPECT_TRUE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
-    EXPECT_FALSE(mapWindowLook(run, answer, false, 499, mapPlace).answerCaret);
-    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, {{800, 600}, {0, 0}, false}).answerCaret);
+    EXPECT_TRUE(mapWindowLook(run, none, false, 100, mapPlace, unzoomed).layers.markedOrange);
+    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace, unzoomed).layers.markedOrange);
+    EXPECT_FALSE(mapWindowLook(run, none, false, 600, mapPlace, unzoomed).answerCaret);
+    EXPECT_TRUE(mapWindowLook(run, answer, false, 600, mapPlace, unzoomed).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 499, mapPlace, unzoomed).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, {{800, 600}, {0, 0}, false}, unzoomed).answerCaret);
     run.foundCount = pointCount(run);
-    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, mapPlace).answerCaret);
+    EXPECT_FALSE(mapWindowLook(run, answer, false, 600, mapPlace, unzoomed).answerCaret);
 }
 
 // What the menu window's look is made of.

@@ -54,11 +54,32 @@ protected:
         }
     }
 
-    sf::Color fillOf(std::size_t index) const { return makeEditorMarker(points.at(index)).getFillColor(); }
+    sf::Color fillOf(std::size_t index) const { return makeEditorMarker(points.at(index), MapView{}).getFillColor(); }
 
     std::vector<EditorPoint> points;
     EditorState state{points, sf::FloatRect(220.0f, 180.0f, 170.0f, 30.0f)};
 };
+
+TEST_F(EditorLogic, OnTheZoomedMapAPointIsPlacedAndSelectedWhereThePressIs)
+{
+    state.scale = {2.0f, 2.0f};
+    state.mapView = mapViewControl({800, 600});
+    state.mapView.view = panBy(zoomAt(state.mapView.view, {0.f, 0.f}, 4.f), {-400.f, -200.f});  // (100, 50) top-left
+    click(240, 120);  // design (120, 60): map (130, 65)
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].position, sf::Vector2i(130, 65));
+    EXPECT_EQ(makeEditorMarker(points[0], state.mapView.view).getPosition(), sf::Vector2f(120.f, 60.f))
+        << "the marker stands under the press";
+    key(Key::Return);
+    // The point is shown on the design pixel holding its map pixel's centre: 122.
+    click(2 * (122 + 15), 120);  // 15 design pixels away: the point is hit, not a new one placed
+    EXPECT_EQ(points.size(), 1u);
+    EXPECT_EQ(state.selectedPoint, 0);
+    key(Key::Return);
+    click(2 * (122 + 16), 120);  // 16 design pixels away: a new point
+    EXPECT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1].position, sf::Vector2i(134, 65));
+}
 
 TEST_F(EditorLogic, ClickOnFreeSpacePlacesAnUnnamedSelectedPoint)
 {
@@ -67,7 +88,7 @@ TEST_F(EditorLogic, ClickOnFreeSpacePlacesAnUnnamedSelectedPoint)
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(points[0].position, sf::Vector2i(50, 66));
     EXPECT_EQ(points[0].name, ".");
-    const sf::RectangleShape marker = makeEditorMarker(points[0]);
+    const sf::RectangleShape marker = makeEditorMarker(points[0], MapView{});
     EXPECT_EQ(marker.getPosition(), sf::Vector2f(50.5f, 66.0f));
     EXPECT_EQ(marker.getOrigin(), sf::Vector2f(3.5f, 3.5f));
     EXPECT_EQ(marker.getSize(), sf::Vector2f(7.0f, 7.0f));
@@ -176,7 +197,7 @@ TEST_F(EditorLogic, DeleteRemovesTheSelectedPointFromBothLists)
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].name, "A");
     EXPECT_EQ(points[1].name, "C");
-    EXPECT_EQ(makeEditorMarker(points[1]).getPosition(), sf::Vector2f(300.0f, 100.0f));
+    EXPECT_EQ(makeEditorMarker(points[1], MapView{}).getPosition(), sf::Vector2f(300.0f, 100.0f));
     EXPECT_FALSE(state.editing());
 }
 
@@ -247,7 +268,7 @@ class EditorHitTest : public ::testing::TestWithParam<HitCase> {};
 TEST_P(EditorHitTest, HitsBelowSixteenWholePixels)
 {
     const HitCase& c = GetParam();
-    EXPECT_EQ(editorPointWithinReach({c.px, c.py}, WindowPosition{{c.mx, c.my}}, {c.scale, c.scale}), c.hit);
+    EXPECT_EQ(editorPointWithinReach({c.px, c.py}, WindowPosition{{c.mx, c.my}}, {c.scale, c.scale}, MapView{}), c.hit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

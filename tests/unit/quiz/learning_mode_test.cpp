@@ -57,7 +57,7 @@ TEST_F(LearningMode, NearestPointInReachWinsAndTiesGoToTheFirstInTheFile)
                           {384, noPoint}};
     const QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 410, 300}});
     for (const Case& c : cases)
-        EXPECT_EQ(nearestClickedPoint(run, mouseAt(c.pressX, 300).mouse, {1.f, 1.f}), c.expected) << "press at x " << c.pressX;
+        EXPECT_EQ(nearestClickedPoint(run, mouseAt(c.pressX, 300).mouse, MapOnWindow{}), c.expected) << "press at x " << c.pressX;
 }
 
 TEST_F(LearningMode, DistancesAreComparedTruncatedSoTheFirstInTheFileWinsATie)
@@ -65,9 +65,9 @@ TEST_F(LearningMode, DistancesAreComparedTruncatedSoTheFirstInTheFileWinsATie)
     // From the press at (400, 300): Slant lies sqrt(85) = 9.2 away, Straight exactly 9; both count as 9.
     const TestPoint slant{"Slant", 406, 307};
     const TestPoint straight{"Straight", 409, 300};
-    EXPECT_EQ(nearestClickedPoint(quizOn({slant, straight}), {400, 300}, {1.f, 1.f}), 0);
-    EXPECT_EQ(nearestClickedPoint(quizOn({straight, slant}), {400, 300}, {1.f, 1.f}), 0);
-    EXPECT_EQ(nearestClickedPoint(quizOn({{"Far", 408, 304}, slant, {"Near", 403, 300}}), {400, 300}, {1.f, 1.f}), 2);
+    EXPECT_EQ(nearestClickedPoint(quizOn({slant, straight}), {400, 300}, MapOnWindow{}), 0);
+    EXPECT_EQ(nearestClickedPoint(quizOn({straight, slant}), {400, 300}, MapOnWindow{}), 0);
+    EXPECT_EQ(nearestClickedPoint(quizOn({{"Far", 408, 304}, slant, {"Near", 403, 300}}), {400, 300}, MapOnWindow{}), 2);
 }
 
 TEST_F(LearningMode, PressesUnderTheMenusRestartButtonAreOrdinaryPresses)

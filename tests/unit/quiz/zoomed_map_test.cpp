@@ -1,0 +1,83 @@
+#include "quiz_test_support.h"
+
+namespace {
+
+// The map window's events through the zoom: presses are judged where the zoomed map shows the points, and
+// a right or middle press on the zoomed map drags it instead of answering.
+class ZoomedMap : public QuizTest {
+protected:
+    void SetUp() override
+    {
+        QuizTest::SetUp();
+        mapView = mapViewControl({800, 600});
+    }
+
+    static sf::Event wheelUp(sf::Vector2i at)
+    {
+        sf::Event event;
+        event.type = sf::Event::MouseWheelScrolled;
+        event.mouseWheelScroll = {sf::Mouse::VerticalWheel, 1.f, at.x, at.y};
+        return event;
+    }
+
+    void zoomIn(QuizProgress& quiz, sf::Vector2i at, int notches)
+    {
+        for (int n = 0; n < notches; ++n)
+            onMap(quiz, wheelUp(at));
+    }
+
+    InputSnapshot onShown(const QuizProgress& quiz, int point, sf::Vector2i by = {}) const
+    {
+        const sf::Vector2i shown = shownPosition(mapView.view, quiz.points[point].position) + by;
+        return mouseAt(static_cast<float>(shown.x), static_cast<float>(shown.y));
+    }
+};
+
+TEST_F(ZoomedMap, ClosePointsAreTakenApartOnceZoomedIn)
+{
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 406, 300}, {"Gamma", 600, 300}});
+    run.targetIndex = 0;
+    onMap(run, press(), onShown(run, 1));
+    EXPECT_EQ(run.foundCount, 1) << "at 1x a press on Beta reaches Alfa, the point asked for";
+
+    QuizProgress zoomed = quizOn({{"Alfa", 400, 300}, {"Beta", 406, 300}, {"Gamma", 600, 300}});
+    zoomed.targetIndex = 0;
+    zoomIn(zoomed, {403, 300}, 5);
+    EXPECT_GT(mapView.view.zoom, 3.f);
+    onMap(zoomed, press(), onShown(zoomed, 1));
+    EXPECT_EQ(zoomed.foundCount, 0);
+    EXPECT_EQ(zoomed.missCount, 1) << "zoomed in, the press reaches Beta alone";
+    onMap(zoomed, press(), onShown(zoomed, 0, {0, 15}));
+    EXPECT_EQ(zoomed.foundCount, 1) << "15 window pixels from Alfa as shown";
+}
+
+TEST_F(ZoomedMap, ARightPressDragsTheZoomedMapAndAnswersOnlyAtTheWholeMap)
+{
+    for (sf::Mouse::Button which : {sf::Mouse::Right, sf::Mouse::Middle}) {
+        mapView = mapViewControl({800, 600});
+        QuizProgress run = threePointQuiz();
+        run.targetIndex = 0;
+        onMap(run, press(which), onShown(run, 0));
+        EXPECT_EQ(run.foundCount, 1) << "at 1x every button answers, as without the zoom";
+
+        QuizProgress zoomed = threePointQuiz();
+        zoomed.targetIndex = 0;
+        zoomIn(zoomed, {400, 300}, 2);
+        onMap(zoomed, press(which), onShown(zoomed, 0));
+        EXPECT_EQ(zoomed.foundCount, 0) << "zoomed in, the press starts a drag";
+        EXPECT_TRUE(mapView.dragFrom);
+        onMap(zoomed, press(), onShown(zoomed, 0));
+        EXPECT_EQ(zoomed.foundCount, 1) << "the left button still answers";
+    }
+}
+
+TEST_F(ZoomedMap, APressOnTheMenuToggleTogglesAndStartsNoDrag)
+{
+    QuizProgress run = threePointQuiz();
+    zoomIn(run, {400, 300}, 2);
+    onMap(run, press(sf::Mouse::Right), mouseAt(750, 20));
+    EXPECT_TRUE(choices.menuShown);
+    EXPECT_FALSE(mapView.dragFrom);
+}
+
+}  // namespace
