@@ -1,9 +1,12 @@
 #include "platform/file_creation.h"
 
 #include "platform/system_calls.h"
+#include "platform/system_path.h"
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <system_error>
 
 bool createOrEmptyFile(std::string path)
 {
@@ -12,4 +15,10 @@ bool createOrEmptyFile(std::string path)
         return false;
     }
     return true;
+}
+
+bool removeFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::remove(systemPath(path), error);
 }
