@@ -29,7 +29,7 @@ const TextInBoth textsInBoth[] = {
     {u8"Ελλάδα", L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"},
     {u8"東京", L"\u6771\u4eac"},
     // Outside the first 65536 code points: two UTF-16 units.
-    {u8"mapa 🗺", L"mapa \xd83d\xdddd"},
+    {u8"mapa 🗺", L"mapa \xd83d\xddfa"},
 };
 
 TEST(WideText, EveryTextConvertsBothWays)
