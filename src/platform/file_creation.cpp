@@ -3,6 +3,7 @@
 #include "platform/system_calls.h"
 #include "platform/system_path.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -21,4 +22,15 @@ bool removeFile(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::remove(systemPath(path), error);
+}
+
+bool folderTakesNewFiles(const std::string& folder)
+{
+    const std::string probe = folder + "/.mapownik-write-check";
+    std::FILE* file = openFileForWriting(probe);
+    if (!file)
+        return false;
+    std::fclose(file);
+    removeFile(probe);
+    return true;
 }

@@ -8,3 +8,7 @@ bool createOrEmptyFile(std::string path);
 
 // Removes the file at `path`; false when there was none or it could not be removed.
 bool removeFile(const std::string& path);
+
+// True when a new file can be made in the folder (it exists and the user may write there); the file made
+// to find out is removed again.
+bool folderTakesNewFiles(const std::string& folder);
