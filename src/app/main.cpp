@@ -3,6 +3,7 @@
 #include "app/screen_loop.h"
 #include "app/working_folder.h"
 #include "editor/editor_screen.h"
+#include "platform/console_window.h"
 #include "platform/window_system.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     }
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
+    showUtf8OnConsole();
     // The program works in the folder that holds Files/: the one it is started in (run.sh and the launcher
     // start it in the user's data folder), or on Windows the zip's own or the user's library
     // (working_folder.h). That folder is named by the empty path, so every path the program opens or
