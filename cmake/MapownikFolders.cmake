@@ -56,7 +56,7 @@ endfunction()
 # connection of its own and waits on SFML's (found through GLX), and window icons are read with libpng
 # straight into X; on Windows the watch reads the windows' messages.
 if(WIN32)
-  mapownik_folder(platform SYSTEM windows LIBRARIES sfml-window)
+  mapownik_folder(platform SYSTEM windows LIBRARIES sfml-window shell32 ole32 uuid)
 else()
   find_package(X11 REQUIRED)
   find_package(OpenGL REQUIRED COMPONENTS GLX)

@@ -2,8 +2,8 @@
 # Cross-builds Mapownik for 64-bit Windows on Debian: installs the MinGW-w64 compilers and Wine, builds
 # FreeType, SFML 2.5.1 and GoogleTest for Windows from Debian's source packages (cached outside the
 # clone, rebuilt only when the steps that build them, the toolchain file, the compilers or the package
-# versions change), then Mapownik itself, and packs build/windows/mapownik-windows.zip: mapownik.exe and
-# Files/. Each step reports its time.
+# versions change), then Mapownik itself, and packs build/windows/mapownik-windows.zip (mapownik.exe and
+# Files/) and the setup program build/windows/mapownik-setup.exe (NSIS). Each step reports its time.
 #
 # Sourced by scripts/test-windows.sh for its functions; run directly it builds the zip.
 set -euo pipefail
@@ -16,7 +16,7 @@ private_apt="$cache/apt"
 apt_get=(apt-get -o DPkg::Lock::Timeout=900)
 source_packages=(freetype libsfml googletest)
 tool_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-               dpkg-dev xz-utils cmake make zip unzip python3 xvfb xauth xdotool x11-utils imagemagick)
+               nsis dpkg-dev xz-utils cmake make zip unzip python3 xvfb xauth xdotool x11-utils imagemagick)
 jobs=2
 source "$root/scripts/test-build.sh"
 
@@ -165,14 +165,25 @@ package_zip() {
     echo "== $windows_build/mapownik-windows.zip" >&2
 }
 
-build_windows_zip() {
+# The setup program (windows/mapownik.nsi) with the same program and library as the zip.
+package_setup() {
+    local setup="$windows_build/mapownik-setup.exe"
+    rm -f "$setup"
+    makensis -V2 -DVERSION="$(head -n 1 "$root/VERSION")" -DPROGRAM="$windows_build/cmake/mapownik.exe" \
+        -DBUNDLED="$root/Files" -DICON="$windows_build/cmake/windows/mapownik.ico" -DOUTFILE="$setup" \
+        "$root/windows/mapownik.nsi"
+    echo "== $setup" >&2
+}
+
+build_windows_packages() {
     timed "tool installation" install_tools
     prepare_dependencies
     timed "Mapownik build for Windows" build_mapownik_windows mapownik
     check_only_system_dlls "$windows_build/cmake/mapownik.exe"
     package_zip
+    timed "setup program" package_setup
 }
 
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
-    build_windows_zip
+    build_windows_packages
 fi

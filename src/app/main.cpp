@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 #include "app/quiz_screen.h"
 #include "app/screen_loop.h"
+#include "app/working_folder.h"
 #include "editor/editor_screen.h"
+#include "platform/console_window.h"
 #include "platform/window_system.h"
 
 #include <algorithm>
@@ -21,10 +23,12 @@ int main(int argc, char** argv)
     }
     // Messages are few and the user should see each at once, even when the console is a file or a pipe.
     std::cout.setf(std::ios::unitbuf);
-    // The program works in the folder it is started in, which holds Files/ (run.sh and the launcher start it
-    // in the user's data folder). That folder is named by the empty path: every path the program opens or
-    // prints stays the short "Files/...", which Windows's narrow file calls take whatever the folders above
-    // it are called.
+    showUtf8OnConsole();
+    // The program works in the folder that holds Files/: the one it is started in (run.sh and the launcher
+    // start it in the user's data folder), or on Windows the zip's own or the user's library
+    // (working_folder.h). That folder is named by the empty path, so every path the program opens or
+    // prints stays the short "Files/...".
+    enterWorkingFolder();
     ProgramState state{DataFolder(std::filesystem::path())};
     Resources resources(state.data);
     return runScreenLoop(

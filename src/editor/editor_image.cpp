@@ -1,5 +1,7 @@
 #include "editor/editor_image.h"
 
+#include "platform/file_reading.h"
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <iostream>
@@ -14,17 +16,26 @@ bool reportedUnlessLoaded(bool loaded, sf::Vector2u size, const std::string& ima
     return false;
 }
 
+// The program reads the file itself: SFML names a file in the ANSI code page only on Windows, and a
+// picked image may lie in a folder named with any letters.
+bool decodeImage(const std::string& imagePath, sf::Image& image)
+{
+    const std::optional<std::string> bytes = readWholeFile(imagePath);
+    return bytes && image.loadFromMemory(bytes->data(), bytes->size());
+}
+
 }  // namespace
 
 bool loadEditorImage(const std::string& imagePath, sf::Texture& texture)
 {
-    const bool loaded = texture.loadFromFile(imagePath);
+    sf::Image image;
+    const bool loaded = decodeImage(imagePath, image) && texture.loadFromImage(image);
     return reportedUnlessLoaded(loaded, texture.getSize(), imagePath);
 }
 
 bool imageCanBeLoaded(const std::string& imagePath)
 {
     sf::Image image;
-    const bool loaded = image.loadFromFile(imagePath);
+    const bool loaded = decodeImage(imagePath, image);
     return reportedUnlessLoaded(loaded, image.getSize(), imagePath);
 }

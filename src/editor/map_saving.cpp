@@ -8,14 +8,13 @@
 #include "library/points_file.h"
 #include "platform/atomic_file.h"
 #include "platform/file_creation.h"
+#include "platform/file_reading.h"
+#include "platform/system_path.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace {
@@ -43,17 +42,7 @@ bool liesInLibraryFolder(const DataFolder& data, const std::string& imagePath)
 bool isSameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::ifstream source(path, std::ios::binary);
-    if (!source.is_open())
-        return std::nullopt;
-    std::ostringstream content;
-    content << source.rdbuf();
-    return content.str();
+    return std::filesystem::equivalent(systemPath(a), systemPath(b), error);
 }
 
 // The copy goes through the temporary file that is created first, so a missing source or a failed write
@@ -65,7 +54,7 @@ bool copyImage(const std::string& imagePath, const std::string& mapImage)
         return false;
     const std::optional<std::string> content = readWholeFile(imagePath);
     if (!content) {
-        std::remove(staging.c_str());
+        removeFile(staging);
         return false;
     }
     return writeFileAtomically(mapImage, *content);

@@ -52,7 +52,7 @@ ManifestReading readManifest(const fs::path& dataDir)
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > maxManifestBytes)
         return unreadable("it is larger than " + std::to_string(maxManifestBytes) + " bytes");
-    std::ifstream file = openForReading(path.string());
+    std::ifstream file = openForReading(path.u8string());
     if (!file.is_open())
         return unreadable("it cannot be opened");
     return {ManifestState::Read, parseManifest(file), ""};
@@ -60,5 +60,5 @@ ManifestReading readManifest(const fs::path& dataDir)
 
 bool writeManifest(const fs::path& dataDir, const std::vector<std::string>& names)
 {
-    return writeFileAtomically(manifestPath(dataDir).string(), formatCatalogue(names));
+    return writeFileAtomically(manifestPath(dataDir).u8string(), formatCatalogue(names));
 }

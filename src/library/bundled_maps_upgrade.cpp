@@ -39,7 +39,7 @@ fs::path dataFiles(const fs::path& dataDir)
 
 std::optional<Names> readCatalogueIn(const fs::path& filesDir)
 {
-    std::ifstream file = openForReading(inLibrary(filesDir, catalogueFilePath).string());
+    std::ifstream file = openForReading(inLibrary(filesDir, catalogueFilePath).u8string());
     if (!file.is_open())
         return std::nullopt;
     return parseCatalogue(file);
@@ -79,7 +79,7 @@ std::string joined(const Names& names)
 bool copyFileAtomically(const fs::path& from, const fs::path& to)
 {
     const std::optional<std::string> content = readWholeFile(from);
-    return content && writeFileAtomically(to.string(), *content);
+    return content && writeFileAtomically(to.u8string(), *content);
 }
 
 // Copies every folder and file under `from` into `to`, each file flushed to disk.
@@ -114,28 +114,28 @@ Preparation copyBundledLibrary(const fs::path& bundledFiles, const fs::path& dat
 {
     const std::optional<Names> bundled = readCatalogueIn(bundledFiles);
     if (!bundled) {
-        std::cout << "Cannot read the bundled catalogue " << inLibrary(bundledFiles, catalogueFilePath).string()
-                  << "; the library was not copied to " << dataFiles(dataDir).string() << "\n";
+        std::cout << "Cannot read the bundled catalogue " << inLibrary(bundledFiles, catalogueFilePath).u8string()
+                  << "; the library was not copied to " << dataFiles(dataDir).u8string() << "\n";
         return Preparation::NoLibrary;
     }
     const fs::path partial = dataDir / partialCopyName;
     std::error_code error;
     fs::create_directories(dataDir, error);
     if (error) {
-        std::cout << "Cannot make the folder " << dataDir.string() << ": " << error.message() << "\n";
+        std::cout << "Cannot make the folder " << dataDir.u8string() << ": " << error.message() << "\n";
         return Preparation::NoLibrary;
     }
     fs::remove_all(partial, error);
     if (error || !copyFolder(bundledFiles, partial))
-        return failFirstCopy(partial, "Cannot copy the bundled library " + bundledFiles.string() + " to " +
-                                          partial.string() + " (is the disk full?)");
+        return failFirstCopy(partial, "Cannot copy the bundled library " + bundledFiles.u8string() + " to " +
+                                          partial.u8string() + " (is the disk full?)");
     if (!writeManifest(dataDir, keepSafeMapNames(*bundled)))
-        return failFirstCopy(partial, "Cannot write " + (dataDir / bundledMapsManifestName).string());
+        return failFirstCopy(partial, "Cannot write " + (dataDir / bundledMapsManifestName).u8string());
     fs::rename(partial, dataFiles(dataDir), error);
     if (error)
-        return failFirstCopy(partial, "Cannot rename " + partial.string() + " to " + dataFiles(dataDir).string() +
+        return failFirstCopy(partial, "Cannot rename " + partial.u8string() + " to " + dataFiles(dataDir).u8string() +
                                           ": " + error.message());
-    std::cout << "Your maps and settings live in " << dataFiles(dataDir).string() << "\n";
+    std::cout << "Your maps and settings live in " << dataFiles(dataDir).u8string() << "\n";
     return Preparation::Ready;
 }
 
@@ -172,13 +172,13 @@ Gift giveMapFiles(const std::string& name, const fs::path& bundledFiles, const f
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!contents[i]) {
-            std::cout << "The bundled map " << name << " lacks " << files[i].bundled.string() << "; it is not added\n";
+            std::cout << "The bundled map " << name << " lacks " << files[i].bundled.u8string() << "; it is not added\n";
             return Gift::Failed;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!anythingAt(files[i].given) && !writeFileAtomically(files[i].given.string(), *contents[i])) {
-            std::cout << "Cannot write " << files[i].given.string() << "; the bundled map " << name
+        if (!anythingAt(files[i].given) && !writeFileAtomically(files[i].given.u8string(), *contents[i])) {
+            std::cout << "Cannot write " << files[i].given.u8string() << "; the bundled map " << name
                       << " is not added (is the disk full?)\n";
             return Gift::Failed;
         }
@@ -193,17 +193,17 @@ std::optional<Names> mapsAlreadyGiven(const fs::path& dataDir, const ManifestRea
     const fs::path path = dataDir / bundledMapsManifestName;
     switch (manifest.state) {
     case ManifestState::Missing:
-        std::cout << path.string() << " does not exist yet: the maps bundled before it ("
+        std::cout << path.u8string() << " does not exist yet: the maps bundled before it ("
                   << joined(mapsBundledBeforeTheManifest) << ") count as given\n";
         return mapsBundledBeforeTheManifest;
     case ManifestState::Unreadable:
-        std::cout << "Cannot read " << path.string() << " (" << manifest.problem
+        std::cout << "Cannot read " << path.u8string() << " (" << manifest.problem
                   << "); no bundled maps are added and it is left as it is. Remove it to have the new bundled maps "
                      "added (the ones you deleted will come back).\n";
         return std::nullopt;
     case ManifestState::Read:
         if (manifest.content.droppedNames > 0)
-            std::cout << path.string() << ": ignoring " << manifest.content.droppedNames
+            std::cout << path.u8string() << ": ignoring " << manifest.content.droppedNames
                       << " words that cannot be map names\n";
         return manifest.content.names;
     }
@@ -303,7 +303,7 @@ bool refreshUneditedMaps(const UpgradeStart& start, const fs::path& bundledFiles
 bool appendToCatalogue(Names catalogue, const Names& names, const fs::path& dataDir)
 {
     catalogue.insert(catalogue.end(), names.begin(), names.end());
-    return writeFileAtomically((dataDir / catalogueFilePath).string(), formatCatalogue(catalogue));
+    return writeFileAtomically((dataDir / catalogueFilePath).u8string(), formatCatalogue(catalogue));
 }
 
 // Reads the manifest and both catalogues; nullopt, after saying why, when one cannot be read.
@@ -315,13 +315,13 @@ std::optional<UpgradeStart> readUpgradeStart(const fs::path& bundledFiles, const
         return std::nullopt;
     std::optional<Names> bundled = readCatalogueIn(bundledFiles);
     if (!bundled) {
-        std::cout << "Cannot read the bundled catalogue " << inLibrary(bundledFiles, catalogueFilePath).string()
+        std::cout << "Cannot read the bundled catalogue " << inLibrary(bundledFiles, catalogueFilePath).u8string()
                   << "; no bundled maps are added\n";
         return std::nullopt;
     }
     std::optional<Names> catalogue = readCatalogueIn(dataFiles(dataDir));
     if (!catalogue) {
-        std::cout << "Cannot read " << (dataDir / catalogueFilePath).string() << "; no bundled maps are added\n";
+        std::cout << "Cannot read " << (dataDir / catalogueFilePath).u8string() << "; no bundled maps are added\n";
         return std::nullopt;
     }
     MapVersionsReading shipped = readMapVersions(bundledFiles);
@@ -338,7 +338,7 @@ bool listAndRecord(const UpgradeStart& start, const Additions& additions, const 
 {
     if (!additions.copied.empty()) {
         if (!appendToCatalogue(start.catalogue, additions.copied, dataDir)) {
-            std::cout << "Cannot write " << (dataDir / catalogueFilePath).string()
+            std::cout << "Cannot write " << (dataDir / catalogueFilePath).u8string()
                       << "; the new bundled maps are added next time (is the disk full?)\n";
             return false;
         }
@@ -349,7 +349,7 @@ bool listAndRecord(const UpgradeStart& start, const Additions& additions, const 
     Names manifestNames = start.given;
     manifestNames.insert(manifestNames.end(), additions.recorded.begin(), additions.recorded.end());
     if (!writeManifest(dataDir, manifestNames)) {
-        std::cout << "Cannot write " << (dataDir / bundledMapsManifestName).string() << "\n";
+        std::cout << "Cannot write " << (dataDir / bundledMapsManifestName).u8string() << "\n";
         return false;
     }
     return true;
@@ -375,7 +375,7 @@ Preparation prepareDataDirectory(const fs::path& bundledFiles, const fs::path& d
     if (files.type() == fs::file_type::not_found)
         return copyBundledLibrary(bundledFiles, dataDir);
     if (!fs::is_directory(files)) {
-        std::cout << dataFiles(dataDir).string() << " is not a folder; the program cannot keep its library there\n";
+        std::cout << dataFiles(dataDir).u8string() << " is not a folder; the program cannot keep its library there\n";
         return Preparation::NoLibrary;
     }
     return addNewBundledMaps(bundledFiles, dataDir);

@@ -4,15 +4,15 @@
 #include "library/library_paths.h"
 #include "library/point_memory.h"
 #include "platform/atomic_file.h"
+#include "platform/file_creation.h"
 
-#include <cstdio>
 #include <iostream>
 
 namespace {
 
 void removeReporting(const std::string& path)
 {
-    if (std::remove(path.c_str()) != 0)
+    if (!removeFile(path))
         std::cout << "didn't remove\n" << path << "\n";
 }
 

@@ -1,6 +1,7 @@
 #include "library/map_image.h"
 
 #include "library/library_paths.h"
+#include "platform/file_reading.h"
 
 #include <iostream>
 #include <utility>
@@ -21,8 +22,12 @@ sf::Image placeholderImage()
 
 std::optional<sf::Image> decodeMapImage(const DataFolder& data, const std::string& mapName)
 {
+    if (mapName.empty())
+        return std::nullopt;
+    // Read by the program itself, since SFML names a file in the ANSI code page only.
+    const std::optional<std::string> bytes = readWholeFile(data.path(mapImagePath(mapName)));
     sf::Image image;
-    if (mapName.empty() || !image.loadFromFile(data.path(mapImagePath(mapName))) || image.getSize().x == 0 ||
+    if (!bytes || !image.loadFromMemory(bytes->data(), bytes->size()) || image.getSize().x == 0 ||
         image.getSize().y == 0)
         return std::nullopt;
     return image;

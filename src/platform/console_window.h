@@ -5,3 +5,7 @@
 // started from there is no window of the program's own to hide, and both calls do nothing.
 void hideConsoleWindow();
 void showConsoleWindow();
+
+// The program's messages are UTF-8, and a path in them may hold any letters (C:\Users\Łukasz): the console
+// is told to show them as UTF-8. A terminal is left to its own setting.
+void showUtf8OnConsole();

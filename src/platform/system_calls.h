@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// Opens the file at `path` for writing bytes, created or emptied; null when that failed.
+std::FILE* openFileForWriting(const std::string& path);
+
 // Flushes the file's buffers and then the system's, so that its content is on the disk.
 bool flushToDisk(std::FILE* file);
 

@@ -473,10 +473,10 @@ class Program:
         """The program's visible window of that title; with other_than, a window other than that one
         (for the next screen, whose window may carry the same title)."""
         def found():
-            if self.process.poll() is not None:
+            if not self.running():
                 raise AssertionError("the program ended (exit code %s) while waiting for window %r; output: %r; errors: %r"
                                      % (self.process.returncode, title, self.output(), self.errors()))
-            windows = [w for w in find_windows(title, self.process.pid)
+            windows = [w for w in find_windows(title, self.window_owner())
                        if other_than is None or w.wid != other_than.wid]
             return windows[0] if windows else None
         window = wait_until(found, timeout, what="window " + title)
@@ -486,8 +486,12 @@ class Program:
         wait_until(window.is_viewable, timeout, what="window %s shown for good" % title)
         return window
 
+    def window_owner(self):
+        """The process id the program's windows name: that of the process started."""
+        return self.process.pid
+
     def has_window(self, title):
-        return bool(find_windows(title, self.process.pid))
+        return bool(find_windows(title, self.window_owner()))
 
     def output(self):
         with open(self.output_path, "rb") as f:

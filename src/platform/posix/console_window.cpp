@@ -4,3 +4,4 @@
 
 void hideConsoleWindow() {}
 void showConsoleWindow() {}
+void showUtf8OnConsole() {}

@@ -4,6 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+std::FILE* openFileForWriting(const std::string& path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
 bool flushToDisk(std::FILE* file)
 {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;

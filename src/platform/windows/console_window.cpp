@@ -11,3 +11,8 @@ void showConsoleWindow()
 {
     ShowWindow(GetConsoleWindow(), SW_SHOW);
 }
+
+void showUtf8OnConsole()
+{
+    SetConsoleOutputCP(CP_UTF8);
+}

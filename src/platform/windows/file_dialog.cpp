@@ -1,4 +1,5 @@
 #include "platform/file_dialog.h"
+#include "platform/windows/wide_text.h"
 #include "platform/working_directory.h"
 
 #include <windows.h>
@@ -23,10 +24,7 @@ std::string pickFileWithDialog(HWND owner)
     dialog.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     if (GetOpenFileNameW(&dialog) != TRUE)
         return "";
-    std::string narrow;
-    for (const wchar_t* unit = path; *unit; ++unit)
-        narrow.push_back(static_cast<char>(*unit & 0xFF));
-    return narrow;
+    return utf8FromWide(path);
 }
 
 BOOL CALLBACK cancelDialog(HWND window, LPARAM)

@@ -1,7 +1,14 @@
 #include "platform/system_calls.h"
 
+#include "platform/windows/wide_text.h"
+
 #include <io.h>
 #include <windows.h>
+
+std::FILE* openFileForWriting(const std::string& path)
+{
+    return _wfopen(wideFromUtf8(path).c_str(), L"wb");
+}
 
 bool flushToDisk(std::FILE* file)
 {
@@ -10,13 +17,13 @@ bool flushToDisk(std::FILE* file)
 
 bool replaceFile(const std::string& from, const std::string& to)
 {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(wideFromUtf8(from).c_str(), wideFromUtf8(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::optional<unsigned long> createOrEmptyFileError(const std::string& path)
 {
-    const std::wstring widePath(path.begin(), path.end());
-    HANDLE file = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(wideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError();
     CloseHandle(file);

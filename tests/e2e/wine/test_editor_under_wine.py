@@ -6,16 +6,14 @@ import os
 import shutil
 import unittest
 
-from editor_flow import RETRY_QUESTION, hold_on_menu, wait_for_dialog
-from harness import pause, settings_text, wait_until, write_png, xdotool
-from layout import ADD_MAP_LABEL, save_button, to_window
-from wine_program import WineTest, setUpModule, tearDownModule, windows_path  # noqa: F401
+from editor_flow import RETRY_QUESTION
+from harness import settings_text, write_png
+from layout import save_button, to_window
+from wine_program import WineTest, open_editor_on, setUpModule, tearDownModule, windows_path  # noqa: F401
 
-DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
 MAP_SIZE = (300, 200)
-PRESS_ATTEMPTS = 4
 
 
 class AddingAMapUnderWine(WineTest):
@@ -29,31 +27,7 @@ class AddingAMapUnderWine(WineTest):
         write_png(self.picked, PICKED_SIZE[0], PICKED_SIZE[1], PICKED_COLOUR)
 
     def open_editor_on_the_picked_image(self, program, map_window):
-        """Presses "Dodaj mapke", types the picked image's path into the dialog and returns the editor."""
-        dialog = None
-        # The chooser acts only while the menu window has the focus, which Wine hands over some time after
-        # the X focus moved, and not every time: the press is tried again until the dialog opens.
-        for attempt in range(PRESS_ATTEMPTS):
-            program.window("Menu").focus()
-            pause(1)
-            hold_on_menu(program, ADD_MAP_LABEL)
-            try:
-                dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
-                break
-            except AssertionError:
-                if attempt == PRESS_ATTEMPTS - 1:
-                    raise
-            finally:
-                xdotool("mouseup", 1)
-        dialog.focus()
-        pause(0.5)
-        xdotool("type", "--delay", 20, windows_path(self.picked))
-        xdotool("key", "Return")
-        editor = program.window(other_than=map_window)
-        # Above the prompt, which takes two rows across an image this narrow.
-        wait_until(lambda: self.is_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
-                                          PICKED_COLOUR), what="the picked image in the editor")
-        return editor
+        return open_editor_on(program, map_window, windows_path(self.picked), PICKED_SIZE, PICKED_COLOUR)
 
     def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
         program, map_window = self.start_settled(MAP_SIZE, menu_shown=True)

@@ -69,16 +69,19 @@ class PackedLibrary(WineTest):
         window.click(*self.to_window(window, *menu_toggle(self.image_size[0])))
         program.window("Menu")
         # Showing the menu window made it the active one; Wine hands the focus back to the map window some
-        # time after the X focus moved, so Escape is pressed again until the program ends.
+        # time after the X focus moved, so Escape is pressed again until the program ends. On a busy machine
+        # the program may still be ending when the map window has gone: then it is only waited for.
         for attempt in range(ESCAPE_ATTEMPTS):
+            if not program.has_window("Mapownik"):
+                break
             window.hold_key("Escape")
             try:
-                exit_code = program.wait_exit(timeout=5)
+                program.wait_exit(timeout=5)
                 break
             except AssertionError:
                 if attempt == ESCAPE_ATTEMPTS - 1:
                     raise
-        self.assertEqual(exit_code, 0)
+        self.assertEqual(program.wait_exit(), 0)
         settings = self.data.settings_numbers()
         self.assertEqual(len(settings), 8)
         self.assertEqual(settings[4], 1, "the menu window was shown at the end")

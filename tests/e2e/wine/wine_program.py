@@ -3,6 +3,7 @@ harness: the zip is unpacked once per test module, and every program of the modu
 prefix. A scenario module imports setUpModule and tearDownModule from here."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -10,13 +11,20 @@ import unittest
 import zipfile
 
 import harness
-from harness import EndToEndTest, Program, limit, pause, wait_until
+from editor_flow import hold_on_menu, wait_for_dialog
+from harness import EndToEndTest, Program, limit, near_colour, pause, wait_until, xdotool
+from layout import ADD_MAP_LABEL, to_window
 
 WINE = os.environ.get("MAPOWNIK_WINE") or "wine"
 WINESERVER = shutil.which("wineserver") or "wineserver"
 PACKED_PROGRAM = os.environ.get("MAPOWNIK_WINDOWS_ZIP", "")
-# No Mono or Gecko installer dialog while a prefix is set up, no Wine diagnostics in the program's errors.
-WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# No Mono or Gecko installer dialog while a prefix is set up, no Wine diagnostics in the program's errors,
+# no Linux desktop entries made for the shortcuts a setup program makes (the tool that makes them can
+# keep a silent install from ending).
+WINE_ENVIRONMENT = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
+
+DIALOG_TITLE = "Open"  # Wine's own title for a file-open dialog that names none
+PRESS_ATTEMPTS = 4
 
 _folders = []
 
@@ -33,10 +41,16 @@ def setUpModule():
     _folders.append(unpacked)
     with zipfile.ZipFile(PACKED_PROGRAM) as packed:
         packed.extractall(unpacked)
-    os.environ.update(WINE_ENVIRONMENT)
     if "WINEPREFIX" not in os.environ:
         os.environ["WINEPREFIX"] = tempfile.mkdtemp(prefix="mapownik-wineprefix-")
         _folders.append(os.environ["WINEPREFIX"])
+    prepare_prefix()
+    harness.BINARY = os.path.join(unpacked, "mapownik.exe")
+
+
+def prepare_prefix():
+    """Sets up the Wine prefix WINEPREFIX names for the scenarios and keeps its server running."""
+    os.environ.update(WINE_ENVIRONMENT)
     subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=limit(300))
     # Wine leaves activating a window to the window manager, and the test display has none: with this,
     # `xdotool windowfocus` makes a window the active one, so that it gets the keys, as on Linux.
@@ -44,12 +58,15 @@ def setUpModule():
                    check=True, capture_output=True, timeout=limit(120))
     # A server that stays between the programs saves each start the server's own.
     subprocess.run([WINESERVER, "-p"], check=True, timeout=limit(60))
-    harness.BINARY = os.path.join(unpacked, "mapownik.exe")
+
+
+def stop_wine():
+    subprocess.run([WINESERVER, "-k"], capture_output=True, timeout=limit(60))
+    subprocess.run([WINESERVER, "-w"], capture_output=True, timeout=limit(60))
 
 
 def tearDownModule():
-    subprocess.run([WINESERVER, "-k"], capture_output=True, timeout=limit(60))
-    subprocess.run([WINESERVER, "-w"], capture_output=True, timeout=limit(60))
+    stop_wine()
     for folder in _folders:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -67,6 +84,48 @@ def msvcrt_rand_values(count):
         seed = (seed * 214013 + 2531011) & 0xFFFFFFFF
         values.append((seed >> 16) & 0x7FFF)
     return values
+
+
+def type_slowly_where_no_key_has_it(text):
+    """Types the text into the focused window. For a letter no key of the keyboard has (ą, Ł), xdotool
+    gives a spare key that letter for the moment, and Wine reads the new keyboard map some time later: such
+    letters go one at a time, with time for Wine between them."""
+    for run in re.findall(r"[\x00-\x7f]+|[^\x00-\x7f]", text):
+        if run.isascii():
+            xdotool("type", "--delay", 20, run)
+        else:
+            pause(0.3)
+            xdotool("type", "--delay", 200, run)
+            pause(0.3)
+
+
+def open_editor_on(program, map_window, typed_path, image_size, colour):
+    """Presses "Dodaj mapke", types the path into Wine's file dialog and returns the editor window once it
+    shows the image (of that size, in that colour)."""
+    dialog = None
+    # The chooser acts only while the menu window has the focus, which Wine hands over some time after
+    # the X focus moved, and not every time: the press is tried again until the dialog opens.
+    for attempt in range(PRESS_ATTEMPTS):
+        program.window("Menu").focus()
+        pause(1)
+        hold_on_menu(program, ADD_MAP_LABEL)
+        try:
+            dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
+            break
+        except AssertionError:
+            if attempt == PRESS_ATTEMPTS - 1:
+                raise
+        finally:
+            xdotool("mouseup", 1)
+    dialog.focus()
+    pause(0.5)
+    type_slowly_where_no_key_has_it(typed_path)
+    xdotool("key", "Return")
+    editor = program.window(other_than=map_window)
+    # Above the prompt, which takes two rows across an image this narrow.
+    wait_until(lambda: near_colour(editor.screenshot().pixel(*map(int, to_window(editor, image_size, (150, 20)))),
+                                   colour), what="the picked image in the editor")
+    return editor
 
 
 class WineProgram(Program):

@@ -2,6 +2,7 @@
 #include "platform/file_creation.h"
 #include "platform/file_dialog.h"
 #include "platform/file_reading.h"
+#include "platform/system_path.h"
 #include "platform/working_directory.h"
 #include "temp_library.h"
 
@@ -78,6 +79,51 @@ TEST_F(Platform, WorkingDirectoryIsRestored)
     }
     EXPECT_FALSE(restoreWorkingDirectory(""));
 }
+
+// Folders and files named with letters outside ASCII, as a Polish user's own folders often are, given to
+// the platform's calls in UTF-8 as the program holds every path.
+class NonAsciiPaths : public TempLibrary, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string folder() const { return root.u8string() + "/" + GetParam(); }
+    std::string file() const { return folder() + u8"/mapa_ąę.png"; }
+};
+
+TEST_P(NonAsciiPaths, FilesAreWrittenReadEmptiedAndRemoved)
+{
+    ASSERT_TRUE(std::filesystem::create_directories(systemPath(folder())));
+    // Bytes as they are: a line end and a NUL survive the way through.
+    const std::string content("Lodz 1 2\r\n\0end", 14);
+    ASSERT_TRUE(writeFileAtomically(file(), content));
+    EXPECT_FALSE(std::filesystem::exists(systemPath(temporarySiblingPath(file()))));
+    EXPECT_EQ(readWholeFile(file()), content);
+    std::string word;
+    EXPECT_TRUE(openForReading(file()) >> word);
+    EXPECT_EQ(word, "Lodz");
+
+    ASSERT_TRUE(createOrEmptyFile(file()));
+    EXPECT_EQ(readWholeFile(file()), std::string());
+    EXPECT_TRUE(removeFile(file()));
+    EXPECT_EQ(readWholeFile(file()), std::nullopt);
+    EXPECT_FALSE(openForReading(file()).is_open());
+    EXPECT_FALSE(removeFile(file()));
+}
+
+TEST_P(NonAsciiPaths, TheWorkingDirectoryGoesThereAndBack)
+{
+    const std::string start = currentWorkingDirectory();
+    ASSERT_TRUE(std::filesystem::create_directories(systemPath(folder())));
+    ASSERT_TRUE(writeFileAtomically(file(), "inside"));
+    ASSERT_TRUE(restoreWorkingDirectory(folder()));
+    EXPECT_EQ(std::filesystem::current_path(), systemPath(folder()));
+    EXPECT_EQ(readWholeFile(u8"mapa_ąę.png"), "inside");
+    const std::string saved = currentWorkingDirectory();
+    ASSERT_TRUE(restoreWorkingDirectory(start));
+    EXPECT_EQ(readWholeFile(saved + u8"/mapa_ąę.png"), "inside");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NonAsciiPaths,
+                         ::testing::Values(u8"Łódź mapy", u8"Zażółć gęślą jaźń/ŻÓŁW", u8"Москва", u8"Ελλάδα",
+                                           u8"東京の地図", u8"mapy 🗺", u8"Ärger ß"));
 
 struct PngEndingCase {
     const char* path;
