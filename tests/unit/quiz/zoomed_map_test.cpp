@@ -36,12 +36,12 @@ protected:
 TEST_F(ZoomedMap, ClosePointsAreTakenApartOnceZoomedIn)
 {
     QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 406, 300}, {"Gamma", 600, 300}});
-    run.targetIndex = 0;
+    askFor(run, 0);
     onMap(run, press(), onShown(run, 1));
     EXPECT_EQ(run.foundCount, 1) << "at 1x a press on Beta reaches Alfa, the point asked for";
 
     QuizProgress zoomed = quizOn({{"Alfa", 400, 300}, {"Beta", 406, 300}, {"Gamma", 600, 300}});
-    zoomed.targetIndex = 0;
+    askFor(zoomed, 0);
     zoomIn(zoomed, {403, 300}, 5);
     EXPECT_GT(mapView.view.zoom, 3.f);
     onMap(zoomed, press(), onShown(zoomed, 1));
@@ -56,12 +56,12 @@ TEST_F(ZoomedMap, ARightPressDragsTheZoomedMapAndAnswersOnlyAtTheWholeMap)
     for (sf::Mouse::Button which : {sf::Mouse::Right, sf::Mouse::Middle}) {
         mapView = mapViewControl({800, 600});
         QuizProgress run = threePointQuiz();
-        run.targetIndex = 0;
+        askFor(run, 0);
         onMap(run, press(which), onShown(run, 0));
         EXPECT_EQ(run.foundCount, 1) << "at 1x every button answers, as without the zoom";
 
         QuizProgress zoomed = threePointQuiz();
-        zoomed.targetIndex = 0;
+        askFor(zoomed, 0);
         zoomIn(zoomed, {400, 300}, 2);
         onMap(zoomed, press(which), onShown(zoomed, 0));
         EXPECT_EQ(zoomed.foundCount, 0) << "zoomed in, the press starts a drag";
