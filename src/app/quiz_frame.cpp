@@ -130,13 +130,19 @@ private:
         return updateQuizAfterEvents(m_run.quiz, m_state.choices.mode, m_run.frame, m_results);
     }
 
-    // For the end-to-end tests (MAPOWNIK_TEST_HOOKS): the prompt each time the tick changed it.
+    // For the end-to-end tests (MAPOWNIK_TEST_HOOKS): the prompt and the hint each time the tick changed them.
     void reportPromptChange()
     {
-        if (m_reportedPrompt && *m_reportedPrompt == m_run.quiz.promptText)
+        reportChange("prompt", m_run.quiz.promptText, m_reportedPrompt);
+        reportChange("hint", m_run.quiz.hintText, m_reportedHint);
+    }
+
+    static void reportChange(const char* kind, const std::string& text, std::optional<std::string>& reported)
+    {
+        if (reported && *reported == text)
             return;
-        m_reportedPrompt = m_run.quiz.promptText;
-        reportShownText("prompt", m_run.quiz.promptText);
+        reported = text;
+        reportShownText(kind, text);
     }
 
     // The files: a finished quiz's result, changed point records; then the file dialog's pick and the
@@ -357,6 +363,7 @@ private:
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     std::optional<std::string> m_reportedPrompt;  // none before the first tick
+    std::optional<std::string> m_reportedHint = std::string();  // a run starts with no hint
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
     std::vector<QuizResult> m_results = readResultsFile(m_state.data, resultModeNames());  // for the chooser's best results
 };

@@ -12,6 +12,7 @@
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
 #include "quiz/target_draw.h"
+#include "quiz/zoom_hint.h"
 #include "shared/screen_room.h"
 #include "shared/window_rescale.h"
 
@@ -102,6 +103,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     const MenuWindowChange menuAtStart = applySettings(library->settings, state, run.frame);
     carryMapWindowSize(state, windows.screenArea());
     startSavedMode(run.quiz, state.choices.mode);
+    offerZoomHint(run.quiz);
     windows.restoreSavedMapSize(state.map);
     drawFirstMapPicture(windows, map, run, state.choices.menuShown);
 

@@ -2,6 +2,7 @@
 
 #include "quiz/menu_toggle.h"
 #include "quiz/quiz_modes.h"
+#include "quiz/zoom_hint.h"
 #include "shared/hit_test.h"
 
 bool endsQuizScreen(const sf::Event& event, const InputSnapshot& input)
@@ -21,7 +22,10 @@ WindowRequests handleMapWindowEvent(const MapWindowState& state, const MapLayout
                                               toDesign(input.mouse, scale));
     requests.closeWindows = endsQuizScreen(event, input);
     // A press that toggled the menu starts no drag.
-    if (requests.menuChange == MenuWindowChange::None && handleMapViewEvent(state.mapView, scale, event))
+    const bool dragStarted =
+        requests.menuChange == MenuWindowChange::None && handleMapViewEvent(state.mapView, scale, event);
+    dropZoomHintOnceZoomed(state.quiz, state.mapView.view);
+    if (dragStarted)
         return requests;
     if (const ModeRules* rules = modeRules(state.choices.mode))
         rules->handleEvent(state, MapOnWindow{scale, state.mapView.view}, event, input);

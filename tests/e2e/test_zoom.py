@@ -20,6 +20,8 @@ FAR = (500, 300)
 WHEEL_UP, WHEEL_DOWN = 4, 5
 SHOWN_PART_COLOUR = (230, 0, 0)  # the overview's frame of the part shown
 MARKER_EDGE = 5  # a marker's outline ends 5 pixels from its point
+HOOKS = {"MAPOWNIK_TEST_HOOKS": "1"}  # the prompt and the hint copied to standard error
+ZOOM_HINT = "Kolko myszy: przybliz"
 
 
 def shown(point, zoom, held):
@@ -33,7 +35,7 @@ def near(colour, expected, tolerance=3):
 
 
 class Zoom(EndToEndTest):
-    def start_on(self, target_place, others):
+    def start_on(self, target_place, others, environment=None):
         """An easy quiz on three points: the point asked first at `target_place`, the others at `others`."""
         target = easy_quiz_order(3)[0]
         places = list(others)
@@ -43,7 +45,7 @@ class Zoom(EndToEndTest):
         self.data.write("Files/mapnames.txt", "Blisko\n")
         self.data.write("Files/Settings.txt", settings_text(tryb=1, screen_x=MAP_WIDTH, screen_y=MAP_HEIGHT))
         self.settings_before = self.data.read("Files/Settings.txt")
-        self.program = self.start()
+        self.program = self.start(environment=environment)
         self.map = self.program.window()
         self.map.wait_for_colour(FAR, RED, "the first picture")
 
@@ -62,6 +64,21 @@ class Zoom(EndToEndTest):
         self.map.click(*BETWEEN)
         self.map.click(*BETWEEN)
         self.map.wait_for_colour(FAR, ORANGE, "the point asked for marked after four misses")
+
+    def test_a_map_with_crowded_points_says_to_zoom_until_it_is_zoomed_in(self):
+        self.start_on(FAR, [(WEST_X, PAIR_Y), (EAST_X, PAIR_Y)], environment=HOOKS)
+        wait_until(lambda: "hint: %s\n" % ZOOM_HINT in self.program.errors(), what="the zoom hint")
+        self.map.click(*BETWEEN)
+        self.map.click(*BETWEEN)
+        self.map.wait_for_colour(FAR, ORANGE, "the point asked for marked after four misses")
+        self.assertNotIn("hint: \n", self.program.errors(), "misses keep the hint")
+        self.wheel(BETWEEN, WHEEL_UP, 1)
+        wait_until(lambda: self.program.errors().endswith("hint: \n") or None, what="the hint gone once zoomed in")
+
+    def test_a_map_with_points_far_apart_gives_no_zoom_hint(self):
+        self.start_on(FAR, [(100, 100), (200, 100)], environment=HOOKS)
+        wait_until(lambda: "prompt: " in self.program.errors(), what="the first prompt")
+        self.assertNotIn("hint:", self.program.errors())
 
     def test_three_notches_up_take_close_points_apart_and_home_shows_the_whole_map(self):
         self.start_on((WEST_X, PAIR_Y), [(EAST_X, PAIR_Y), FAR])

@@ -1,3 +1,4 @@
+#include "quiz/zoom_hint.h"
 #include "quiz_test_support.h"
 
 namespace {
@@ -78,6 +79,47 @@ TEST_F(ZoomedMap, APressOnTheMenuToggleTogglesAndStartsNoDrag)
     onMap(run, press(sf::Mouse::Right), mouseAt(750, 20));
     EXPECT_TRUE(choices.menuShown);
     EXPECT_FALSE(mapView.dragFrom);
+}
+
+// Crowded: two points closer than 20 image pixels, however far the others lie and in whatever order.
+struct CrowdingCase {
+    const char* name;
+    std::vector<TestPoint> points;
+    bool crowded;
+    friend void PrintTo(const CrowdingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Crowding : public QuizTest, public ::testing::WithParamInterface<CrowdingCase> {};
+
+TEST_P(Crowding, ToldFromThePoints)
+{
+    EXPECT_EQ(pointsCrowded(quizOn(GetParam().points).points), GetParam().crowded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Crowding,
+    ::testing::Values(CrowdingCase{"NoPoints", {}, false}, CrowdingCase{"OnePoint", {{"A", 5, 5}}, false},
+                      CrowdingCase{"TwentyApart", {{"A", 100, 100}, {"B", 120, 100}, {"C", 100, 120}}, false},
+                      CrowdingCase{"DiagonalJustUnderTwenty", {{"A", 100, 100}, {"B", 114, 114}}, true},
+                      CrowdingCase{"DiagonalJustOverTwenty", {{"A", 100, 100}, {"B", 115, 114}}, false},
+                      CrowdingCase{"SameColumnFarApartInX", {{"A", 100, 0}, {"B", 500, 0}, {"C", 100, 19}}, true},
+                      CrowdingCase{"NeighboursInXFarInY", {{"A", 100, 0}, {"B", 101, 300}, {"C", 102, 600}}, false},
+                      CrowdingCase{"SamePlace", {{"A", 7, 7}, {"B", 300, 300}, {"C", 7, 7}}, true}),
+    [](const ::testing::TestParamInfo<CrowdingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ZoomedMap, TheZoomHintGoesOnceTheMapIsZoomedInAndNotBefore)
+{
+    QuizProgress run = quizOn({{"Alfa", 400, 300}, {"Beta", 406, 300}});
+    offerZoomHint(run);
+    EXPECT_EQ(run.hintText, zoomHint);
+    onMap(run, press(sf::Mouse::Right), mouseAt(100, 100));
+    EXPECT_EQ(run.hintText, zoomHint) << "a drag at the whole map zooms nothing";
+    zoomIn(run, {400, 300}, 1);
+    EXPECT_EQ(run.hintText, "");
+
+    QuizProgress spread = threePointQuiz();
+    offerZoomHint(spread);
+    EXPECT_EQ(spread.hintText, "") << "points 100 pixels apart need no zoom";
 }
 
 }  // namespace
