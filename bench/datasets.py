@@ -120,3 +120,50 @@ def map_drawing(width, height):
         x, y = shapes.uniform(0, width), shapes.uniform(0, height)
         primitives.append("fill #c03030 stroke none circle %.1f,%.1f %.1f,%.1f" % (x, y, x + 3, y))
     return primitives
+
+
+YEARS_RESULTS, YEARS_RECORDS = 100000, 50000
+
+
+def with_years_of_use(make_data):
+    """`make_data` with the files of years of use in a school added: 100,000 finished quizzes in
+    Files/Wyniki.txt and 50,000 point records in Files/Pamiec.txt."""
+    def make(*args, **settings):
+        root = make_data(*args, **settings)
+        add_years_of_use(root)
+        return root
+    return make
+
+
+def add_years_of_use(root):
+    """The records cover every point of every map of the catalogue, then points of maps that are no longer
+    in it; the results are spread over the catalogue's maps and both quizzes. The same files every time."""
+    files = os.path.join(root, "Files")
+    with open(os.path.join(files, "mapnames.txt")) as catalogue:
+        maps = [line.strip() for line in catalogue if line.strip()]
+    points = [(name, point) for name in maps for point in point_names(os.path.join(files, "Names", name + ".txt"))]
+    points += [("Dawna%03d" % (i // 100), "Punkt%02d" % (i % 100)) for i in range(YEARS_RECORDS - len(points))]
+    spread = random.Random(YEARS_RECORDS)
+    with open(os.path.join(files, "Pamiec.txt"), "w") as memory:
+        memory.write("mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n")
+        for name, point in points[:YEARS_RECORDS]:
+            asked = spread.randrange(1, 40)
+            memory.write("%s\t%s\t%d\t%d\t%d\t2026-%02d-%02d\n" % (name, point, asked, spread.randrange(asked + 1),
+                                                                    spread.randrange(1, 6), spread.randrange(1, 13),
+                                                                    spread.randrange(1, 29)))
+    with open(os.path.join(files, "Wyniki.txt"), "w") as results:
+        results.write("data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty\n")
+        for i in range(YEARS_RESULTS):
+            day = i // 60
+            results.write("%d-%02d-%02d %02d:%02d:00\t%s\t%s\t%.4g\t%d\t%d\n" % (
+                2016 + day // 336, day // 28 % 12 + 1, day % 28 + 1, 8 + i % 60 // 6, i % 6 * 10,
+                maps[spread.randrange(len(maps))], ("Quiz latwy", "Quiz trudny")[i % 2],
+                spread.uniform(0, 100), spread.randrange(20, 900), spread.randrange(1, 60)))
+
+
+def point_names(points_file):
+    """The names of a points file's points ("Name X Y" lines); none when the map has no points file."""
+    if not os.path.exists(points_file):
+        return []
+    with open(points_file) as points:
+        return [line.split()[0] for line in points if line.split()]
