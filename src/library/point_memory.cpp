@@ -7,6 +7,7 @@
 #include "platform/file_reading.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -71,7 +72,12 @@ MapRecords recordsOfPoints(const MapRecords& records, const std::vector<std::str
 
 std::string formatMemory(const LibraryRecords& records)
 {
-    std::string text = memoryHeader;
+    return memoryHeader + formatMemoryLines(records);
+}
+
+std::string formatMemoryLines(const LibraryRecords& records)
+{
+    std::string text;
     for (const auto& [mapName, points] : records)
         for (const auto& [pointName, record] : points)
             text += mapName + '\t' + pointName + '\t' + std::to_string(record.asked) + '\t' +
@@ -98,21 +104,69 @@ std::optional<MemoryLine> parseMemoryLine(const std::string& line)
 LibraryRecords parseMemory(std::istream& in)
 {
     LibraryRecords records;
+    parseMemoryOver(in, records);
+    return records;
+}
+
+void parseMemoryOver(std::istream& in, LibraryRecords& records)
+{
     std::string line;
     while (std::getline(in, line))
         if (const std::optional<MemoryLine> parsed = parseMemoryLine(line))
             records[parsed->mapName][parsed->pointName] = parsed->record;
-    return records;
 }
 
 LibraryRecords readMemoryFile(const DataFolder& data)
 {
-    std::ifstream in = openForReading(data.path(memoryFilePath));
-    return parseMemory(in);
+    LibraryRecords records;
+    for (const char* path : {memoryFilePath, memoryJournalPath}) {
+        std::ifstream in = openForReading(data.path(path));
+        parseMemoryOver(in, records);
+    }
+    return records;
+}
+
+MapRecords readMapRecords(const DataFolder& data, const std::string& mapName)
+{
+    const std::string start = mapName + '\t';
+    MapRecords records;
+    for (const char* path : {memoryFilePath, memoryJournalPath}) {
+        std::ifstream in = openForReading(data.path(path));
+        std::string line;
+        while (std::getline(in, line))
+            if (line.compare(0, start.size(), start) == 0)
+                if (const std::optional<MemoryLine> parsed = parseMemoryLine(line))
+                    records[parsed->pointName] = parsed->record;
+    }
+    return records;
+}
+
+bool journalRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records)
+{
+    if (records.empty() || appendLines(data.path(memoryJournalPath), formatMemoryLines({{mapName, records}})))
+        return true;
+    std::cout << "unable to write Pamiec.txt\n";
+    return false;
+}
+
+bool foldMemoryJournal(const DataFolder& data)
+{
+    const std::string journal = data.path(memoryJournalPath);
+    std::error_code error;
+    if (!std::filesystem::exists(journal, error))
+        return !error;
+    if (!writeFileAtomically(data.path(memoryFilePath), formatMemory(readMemoryFile(data))) ||
+        !std::filesystem::remove(journal, error)) {
+        std::cout << "unable to write Pamiec.txt\n";
+        return false;
+    }
+    return true;
 }
 
 bool replaceMapRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records)
 {
+    if (!foldMemoryJournal(data))
+        return false;
     LibraryRecords library = readMemoryFile(data);
     const auto old = library.find(mapName);
     if (old == library.end() ? records.empty() : old->second == records)

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -34,15 +36,6 @@ std::optional<double> percentageValue(const std::string& text)
     if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > 100)
         return std::nullopt;
     return value;
-}
-
-std::string oldContent(const std::string& path)
-{
-    std::ifstream in = openForReading(path);
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    return content.str();
 }
 
 }  // namespace
@@ -87,13 +80,10 @@ std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vecto
 bool appendResult(const DataFolder& data, const QuizResult& result)
 {
     const std::string path = data.path(resultsFilePath);
-    std::string content = oldContent(path);
-    if (content.empty())
-        content = resultsHeader;
-    else if (content.back() != '\n')
-        content += '\n';
-    content += formatResultLine(result);
-    if (writeFileAtomically(path, content))
+    const std::string line = formatResultLine(result);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > 0 ? appendLines(path, line) : writeFileAtomically(path, resultsHeader + line))
         return true;
     std::cout << "unable to write Wyniki.txt\n";
     return false;
@@ -102,16 +92,34 @@ bool appendResult(const DataFolder& data, const QuizResult& result)
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
                                           const std::string& mode)
 {
-    std::optional<std::string> best;
-    double bestValue = -1;
+    return bestPercentages(results, {mapName}, mode).front();
+}
+
+std::vector<std::optional<std::string>> bestPercentages(const std::vector<QuizResult>& results,
+                                                        const std::vector<std::string>& mapNames,
+                                                        const std::string& mode)
+{
+    struct Best {
+        double value = -1;
+        const std::string* percentage = nullptr;
+    };
+    std::unordered_map<std::string, Best> bests;
+    for (const std::string& name : mapNames)
+        bests.emplace(name, Best{});
     for (const QuizResult& result : results) {
-        if (result.mapName != mapName || result.mode != mode)
+        if (result.mode != mode)
+            continue;
+        const auto best = bests.find(result.mapName);
+        if (best == bests.end())
             continue;
         const double value = percentageValue(result.percentage).value_or(-1);
-        if (value > bestValue) {
-            bestValue = value;
-            best = result.percentage;
-        }
+        if (value > best->second.value)
+            best->second = {value, &result.percentage};
     }
-    return best;
+    std::vector<std::optional<std::string>> found;
+    for (const std::string& name : mapNames) {
+        const Best& best = bests.at(name);
+        found.push_back(best.percentage ? std::optional<std::string>(*best.percentage) : std::nullopt);
+    }
+    return found;
 }

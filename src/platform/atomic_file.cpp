@@ -2,6 +2,7 @@
 
 #include "platform/system_calls.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,4 +26,22 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
         return false;
     }
     return true;
+}
+
+bool appendToFile(const std::string& path, const std::string& text)
+{
+    std::error_code error;
+    const std::uintmax_t oldSize = std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
+    if (error)
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool flushed = written && flushToDisk(file);
+    const bool closed = std::fclose(file) == 0;
+    if (written && flushed && closed)
+        return true;
+    std::filesystem::resize_file(path, oldSize, error);
+    return false;
 }

@@ -17,5 +17,5 @@ inline const char* const nothingToReviewPrompt = "Nic do powtorki";
 // A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
 void setReviewing(QuizProgress& quiz, bool reviewing);
 
-// Writes the map's records when they changed since the last save.
+// Adds the records that changed since the last save to the memory's journal.
 void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data);

@@ -77,6 +77,9 @@ TEST(ResultsFile, BestIsTheHighestOfTheMapInTheMode)
     EXPECT_EQ(bestPercentage(results, "Europa", "Quiz latwy"), "66.6667");
     EXPECT_EQ(bestPercentage(results, "Europa", "Quiz trudny"), std::nullopt);
     EXPECT_EQ(bestPercentage(results, "Swiat", "Quiz latwy"), std::nullopt);
+    EXPECT_EQ(bestPercentages(results, {"Europa", "Swiat", "Polska"}, "Quiz latwy"),
+              (std::vector<std::optional<std::string>>{"66.6667", std::nullopt, "100"}))
+        << "several maps in one pass, in the order asked";
 }
 
 class ResultsFileOnDisk : public TempLibrary {};
