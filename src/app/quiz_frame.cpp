@@ -340,7 +340,8 @@ private:
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
-    std::vector<QuizResult> m_results = readResultsFile(m_state.data, resultModeNames());  // for the chooser's best results
+    // The best results (the chooser's, a finished quiz's end note), and the results finished since.
+    std::vector<QuizResult> m_results = readBestResults(m_state.data, resultModeNames());
 };
 
 }  // namespace

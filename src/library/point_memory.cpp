@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -126,17 +127,27 @@ LibraryRecords readMemoryFile(const DataFolder& data)
     return records;
 }
 
+void parseMapRecordsOver(const std::string& text, const std::string& mapName, MapRecords& records)
+{
+    const std::string lineStart = mapName + '\t';
+    for (std::size_t start = text.find(lineStart); start != std::string::npos; start = text.find(lineStart, start + 1)) {
+        if (start > 0 && text[start - 1] != '\n')
+            continue;
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::optional<MemoryLine> parsed = parseMemoryLine(text.substr(start, end - start)))
+            records[parsed->pointName] = parsed->record;
+    }
+}
+
 MapRecords readMapRecords(const DataFolder& data, const std::string& mapName)
 {
-    const std::string start = mapName + '\t';
     MapRecords records;
     for (const char* path : {memoryFilePath, memoryJournalPath}) {
         std::ifstream in = openForReading(data.path(path));
-        std::string line;
-        while (std::getline(in, line))
-            if (line.compare(0, start.size(), start) == 0)
-                if (const std::optional<MemoryLine> parsed = parseMemoryLine(line))
-                    records[parsed->pointName] = parsed->record;
+        std::ostringstream content;
+        if (in)
+            content << in.rdbuf();
+        parseMapRecordsOver(content.str(), mapName, records);
     }
     return records;
 }

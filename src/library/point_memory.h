@@ -70,6 +70,10 @@ LibraryRecords parseMemory(std::istream& in);
 // The lines of `in` over `records`: a map and point that come again take the new record.
 void parseMemoryOver(std::istream& in, LibraryRecords& records);
 
+// The lines of one map in `text` over `records`, the others not read in full: as `parseMemoryOver` would
+// give that map's records.
+void parseMapRecordsOver(const std::string& text, const std::string& mapName, MapRecords& records);
+
 // The records of the file and the journal over them; none when both are missing.
 LibraryRecords readMemoryFile(const DataFolder& data);
 // The records of one map in the file and the journal, reading only the lines of that map in full.

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -36,6 +39,14 @@ std::optional<double> percentageValue(const std::string& text)
     if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > 100)
         return std::nullopt;
     return value;
+}
+
+// The field of `line` after the tab at `tab`, and the position of the tab that ends it (npos: none).
+std::string_view fieldAfter(std::string_view line, std::size_t& tab)
+{
+    const std::size_t start = tab + 1;
+    tab = line.find('\t', start);
+    return line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
 }
 
 }  // namespace
@@ -75,6 +86,51 @@ std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vecto
 {
     std::ifstream in = openForReading(data.path(resultsFilePath));
     return parseResults(in, modeNames);
+}
+
+std::vector<QuizResult> bestResultLines(const std::string& text, const std::vector<std::string>& modeNames)
+{
+    struct Best {
+        double value;
+        std::size_t index;  // into the lines kept
+    };
+    std::map<std::pair<std::string_view, std::string_view>, Best> bests;  // by map and mode
+    std::vector<QuizResult> kept;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        const std::string_view mapName = fieldAfter(line, tab);
+        const std::string_view mode = tab == std::string_view::npos ? std::string_view() : fieldAfter(line, tab);
+        const std::string_view percentage = tab == std::string_view::npos ? std::string_view() : fieldAfter(line, tab);
+        const double value = percentageValue(std::string(percentage)).value_or(-1);
+        const auto best = bests.find({mapName, mode});
+        if (best != bests.end() && value <= best->second.value)
+            continue;
+        std::optional<QuizResult> result = parseResultLine(std::string(line), modeNames);
+        if (!result)
+            continue;
+        if (best == bests.end()) {
+            bests.emplace(std::make_pair(mapName, mode), Best{value, kept.size()});
+            kept.push_back(std::move(*result));
+        } else {
+            best->second.value = value;
+            kept[best->second.index] = std::move(*result);
+        }
+    }
+    return kept;
+}
+
+std::vector<QuizResult> readBestResults(const DataFolder& data, const std::vector<std::string>& modeNames)
+{
+    std::ifstream in = openForReading(data.path(resultsFilePath));
+    std::ostringstream content;
+    if (in)
+        content << in.rdbuf();
+    return bestResultLines(content.str(), modeNames);
 }
 
 bool appendResult(const DataFolder& data, const QuizResult& result)
