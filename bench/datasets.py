@@ -135,12 +135,41 @@ def with_years_of_use(make_data):
     return make
 
 
+def with_a_result_a_map(make_data):
+    """`make_data` with one result of every map of the catalogue in every quiz in Files/Wyniki.txt, so that
+    the chooser shows a best result on every row, as with years of use, from a short file."""
+    def make(*args, **settings):
+        root = make_data(*args, **settings)
+        add_results(root, 2 * len(catalogue_names(root)))
+        return root
+    return make
+
+
+def catalogue_names(root):
+    with open(os.path.join(root, "Files", "mapnames.txt")) as catalogue:
+        return [line.strip() for line in catalogue if line.strip()]
+
+
+def add_results(root, count):
+    """`count` finished quizzes, the first ones of every map in both quizzes, then at random."""
+    maps = catalogue_names(root)
+    spread = random.Random(count)
+    with open(os.path.join(root, "Files", "Wyniki.txt"), "w") as results:
+        results.write("data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty\n")
+        for i in range(count):
+            day = i // 60
+            name = maps[i // 2] if i < 2 * len(maps) else maps[spread.randrange(len(maps))]
+            results.write("%d-%02d-%02d %02d:%02d:00\t%s\t%s\t%.4g\t%d\t%d\n" % (
+                2016 + day // 336, day // 28 % 12 + 1, day % 28 + 1, 8 + i % 60 // 6, i % 6 * 10, name,
+                ("Quiz latwy", "Quiz trudny")[i % 2], spread.uniform(0, 100), spread.randrange(20, 900),
+                spread.randrange(1, 60)))
+
+
 def add_years_of_use(root):
     """The records cover every point of every map of the catalogue, then points of maps that are no longer
     in it; the results are spread over the catalogue's maps and both quizzes. The same files every time."""
     files = os.path.join(root, "Files")
-    with open(os.path.join(files, "mapnames.txt")) as catalogue:
-        maps = [line.strip() for line in catalogue if line.strip()]
+    maps = catalogue_names(root)
     points = [(name, point) for name in maps for point in point_names(os.path.join(files, "Names", name + ".txt"))]
     points += [("Dawna%03d" % (i // 100), "Punkt%02d" % (i % 100)) for i in range(YEARS_RECORDS - len(points))]
     spread = random.Random(YEARS_RECORDS)
@@ -151,14 +180,7 @@ def add_years_of_use(root):
             memory.write("%s\t%s\t%d\t%d\t%d\t2026-%02d-%02d\n" % (name, point, asked, spread.randrange(asked + 1),
                                                                     spread.randrange(1, 6), spread.randrange(1, 13),
                                                                     spread.randrange(1, 29)))
-    with open(os.path.join(files, "Wyniki.txt"), "w") as results:
-        results.write("data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty\n")
-        for i in range(YEARS_RESULTS):
-            day = i // 60
-            results.write("%d-%02d-%02d %02d:%02d:00\t%s\t%s\t%.4g\t%d\t%d\n" % (
-                2016 + day // 336, day // 28 % 12 + 1, day % 28 + 1, 8 + i % 60 // 6, i % 6 * 10,
-                maps[spread.randrange(len(maps))], ("Quiz latwy", "Quiz trudny")[i % 2],
-                spread.uniform(0, 100), spread.randrange(20, 900), spread.randrange(1, 60)))
+    add_results(root, YEARS_RESULTS)
 
 
 def point_names(points_file):

@@ -10,7 +10,8 @@ import shutil
 import statistics
 import time
 
-from datasets import bundled_data, bundled_map, bundled_settings, generated_data, new_root, with_years_of_use
+from datasets import (bundled_data, bundled_map, bundled_settings, generated_data, new_root, with_a_result_a_map,
+                      with_years_of_use)
 from harness import Window, find_windows, xdotool
 from layout import (EDIT_ICON_LEFT, MENU_DESIGN_SIZE, PAGE_LINK, chooser_page_shown, edit_icon, map_label, scaled,
                     to_window)

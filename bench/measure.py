@@ -2,6 +2,7 @@
 and prints one line per figure, also into the file named by BENCH_RESULTS. Started by bench/run.sh,
 which builds everything and starts the X server."""
 
+from functools import partial
 import operator
 import os
 import signal
@@ -67,17 +68,23 @@ def memory_figures():
 
 
 def years_of_use_figures():
-    """The chooser page's opening and an answer's tick, with empty files and with the files of years of use,
-    measured in turns so that both meet the same load."""
-    pairs = ((figures.chooser_open_ms, figures.bundled_data, "chooser_open_ms", "chooser_open_ms_years"),
-             (figures.answer_tick_ms, figures.generated_data, "answer_tick_ms", "answer_tick_ms_50k"))
-    for one_run, make_data, plain_name, years_name in pairs:
-        plain, years = figures.Series(plain_name, "ms", 0), figures.Series(years_name, "ms", 0)
+    """The chooser page's opening and an answer's tick, with empty files and with the files of years of use
+    (and the chooser with a best result on every row from a short file), measured in turns so that all
+    meet the same load."""
+    chooser = figures.chooser_open_ms
+    answer = figures.answer_tick_ms
+    groups = ((chooser, (("chooser_open_ms", figures.bundled_data),
+                         ("chooser_open_ms_a_result_a_map", figures.with_a_result_a_map(figures.bundled_data)),
+                         ("chooser_open_ms_years", figures.with_years_of_use(figures.bundled_data)))),
+              (answer, (("answer_tick_ms", figures.generated_data),
+                        ("answer_tick_ms_50k", figures.with_years_of_use(figures.generated_data)))))
+    for one_run, variants in groups:
+        series = [(figures.Series(name, "ms", 0), make_data) for name, make_data in variants]
         for _ in range(STARTUP_RUNS):
-            plain.run(lambda: one_run(make_data))
-            years.run(lambda: one_run(figures.with_years_of_use(make_data)))
-        yield plain.figure()
-        yield years.figure()
+            for one, make_data in series:
+                one.run(partial(one_run, make_data))
+        for one, _ in series:
+            yield one.figure()
 
 
 FIGURE_GROUPS = (("startup", startup_figures), ("first_paint", first_paint_figures), ("switch", switch_figures),
