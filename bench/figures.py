@@ -5,6 +5,7 @@ whatever happens."""
 import contextlib
 from functools import partial
 import math
+import os
 import operator
 import shutil
 import statistics
@@ -48,7 +49,7 @@ def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, co
     windows of `titles` mapped; `environment` adds to the program's environment."""
     program = root = watch = None
     try:
-        root = make_data()
+        root = made_and_on_disk(make_data)
         xdotool("mousemove", *POINTER_PARKING)
         watch = WindowWatch(titles, wait_seconds)
         launched = time.monotonic()
@@ -61,6 +62,14 @@ def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, co
             program.end()
         if root is not None:
             shutil.rmtree(root, ignore_errors=True)
+
+
+def made_and_on_disk(make_data):
+    """The data directory `make_data()` makes, written out to the disk: the program's first flush to disk
+    (ext4 writes out the file system's dirty pages with it) must not pay for writing the benchmark's files."""
+    root = make_data()
+    os.sync()
+    return root
 
 
 class Reading:
@@ -213,7 +222,7 @@ class FirstPaintRuns:
     def __call__(self):
         image, points = bundled_map(self.map_index)
         patch = map_patch(image, points_of(points))
-        root = self.make_root()
+        root = made_and_on_disk(self.make_root)
         try:
             xdotool("mousemove", *POINTER_PARKING)
             mapped, painted = first_paint_ms(self.title, patch, self.command, root, WINDOW_WAIT_SECONDS)

@@ -11,9 +11,9 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
     quiz.memoryChanged = true;
 }
 
-void loadPointMemory(QuizProgress& quiz, const DataFolder& data)
+void loadPointMemory(QuizProgress& quiz, const MapRecords& mapRecords)
 {
-    quiz.pointMemory = recordsOfPoints(readMapRecords(data, quiz.mapName), pointNames(quiz));
+    quiz.pointMemory = recordsOfPoints(mapRecords, pointNames(quiz));
 }
 
 void setReviewing(QuizProgress& quiz, bool reviewing)

@@ -9,8 +9,8 @@
 // otherwise.
 void rememberTargetOutcome(QuizProgress& quiz, bool firstTry);
 
-// The records of the map's points from the memory file.
-void loadPointMemory(QuizProgress& quiz, const DataFolder& data);
+// The records of the map's points among the map's records as read (`readMapRecords`).
+void loadPointMemory(QuizProgress& quiz, const MapRecords& mapRecords);
 
 inline const char* const nothingToReviewPrompt = "Nic do powtorki";
 
