@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import BUNDLED_FILES, DataDir, settings_text  # noqa: E402
@@ -127,10 +128,24 @@ YEARS_RESULTS, YEARS_RECORDS = 100000, 50000
 
 def with_years_of_use(make_data):
     """`make_data` with the files of years of use in a school added: 100,000 finished quizzes in
-    Files/Wyniki.txt and 50,000 point records in Files/Pamiec.txt."""
+    Files/Wyniki.txt and 50,000 point records in Files/Pamiec.txt. They are made once for a catalogue and
+    copied from BENCH_CACHE after that, so that making them costs the start that follows no more than
+    copying files."""
     def make(*args, **settings):
         root = make_data(*args, **settings)
-        add_years_of_use(root)
+        maps = catalogue_names(root)
+        made = os.path.join(CACHE, "years_%08x" % zlib.crc32("\n".join(maps).encode()))
+        if not os.path.isdir(made):
+            os.makedirs(made + ".tmp/Files/Names", exist_ok=True)
+            shutil.copy(os.path.join(root, "Files", "mapnames.txt"), made + ".tmp/Files")
+            for name in maps:
+                points = os.path.join(root, "Files", "Names", name + ".txt")
+                if os.path.exists(points):
+                    shutil.copy(points, made + ".tmp/Files/Names")
+            add_years_of_use(made + ".tmp")
+            os.replace(made + ".tmp", made)
+        for name in ("Wyniki.txt", "Pamiec.txt"):
+            shutil.copyfile(os.path.join(made, "Files", name), os.path.join(root, "Files", name))
         return root
     return make
 
