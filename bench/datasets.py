@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import BUNDLED_FILES, DataDir, settings_text  # noqa: E402
@@ -120,3 +121,86 @@ def map_drawing(width, height):
         x, y = shapes.uniform(0, width), shapes.uniform(0, height)
         primitives.append("fill #c03030 stroke none circle %.1f,%.1f %.1f,%.1f" % (x, y, x + 3, y))
     return primitives
+
+
+YEARS_RESULTS, YEARS_RECORDS = 100000, 50000
+
+
+def with_years_of_use(make_data):
+    """`make_data` with the files of years of use in a school added: 100,000 finished quizzes in
+    Files/Wyniki.txt and 50,000 point records in Files/Pamiec.txt. They are made once for a catalogue and
+    copied from BENCH_CACHE after that, so that making them costs the start that follows no more than
+    copying files."""
+    def make(*args, **settings):
+        root = make_data(*args, **settings)
+        maps = catalogue_names(root)
+        made = os.path.join(CACHE, "years_%08x" % zlib.crc32("\n".join(maps).encode()))
+        if not os.path.isdir(made):
+            os.makedirs(made + ".tmp/Files/Names", exist_ok=True)
+            shutil.copy(os.path.join(root, "Files", "mapnames.txt"), made + ".tmp/Files")
+            for name in maps:
+                points = os.path.join(root, "Files", "Names", name + ".txt")
+                if os.path.exists(points):
+                    shutil.copy(points, made + ".tmp/Files/Names")
+            add_years_of_use(made + ".tmp")
+            os.replace(made + ".tmp", made)
+        for name in ("Wyniki.txt", "Pamiec.txt"):
+            shutil.copyfile(os.path.join(made, "Files", name), os.path.join(root, "Files", name))
+        return root
+    return make
+
+
+def with_a_result_a_map(make_data):
+    """`make_data` with one result of every map of the catalogue in every quiz in Files/Wyniki.txt, so that
+    the chooser shows a best result on every row, as with years of use, from a short file."""
+    def make(*args, **settings):
+        root = make_data(*args, **settings)
+        add_results(root, 2 * len(catalogue_names(root)))
+        return root
+    return make
+
+
+def catalogue_names(root):
+    with open(os.path.join(root, "Files", "mapnames.txt")) as catalogue:
+        return [line.strip() for line in catalogue if line.strip()]
+
+
+def add_results(root, count):
+    """`count` finished quizzes, the first ones of every map in both quizzes, then at random."""
+    maps = catalogue_names(root)
+    spread = random.Random(count)
+    with open(os.path.join(root, "Files", "Wyniki.txt"), "w") as results:
+        results.write("data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty\n")
+        for i in range(count):
+            day = i // 60
+            name = maps[i // 2] if i < 2 * len(maps) else maps[spread.randrange(len(maps))]
+            results.write("%d-%02d-%02d %02d:%02d:00\t%s\t%s\t%.4g\t%d\t%d\n" % (
+                2016 + day // 336, day // 28 % 12 + 1, day % 28 + 1, 8 + i % 60 // 6, i % 6 * 10, name,
+                ("Quiz latwy", "Quiz trudny")[i % 2], spread.uniform(0, 100), spread.randrange(20, 900),
+                spread.randrange(1, 60)))
+
+
+def add_years_of_use(root):
+    """The records cover every point of every map of the catalogue, then points of maps that are no longer
+    in it; the results are spread over the catalogue's maps and both quizzes. The same files every time."""
+    files = os.path.join(root, "Files")
+    maps = catalogue_names(root)
+    points = [(name, point) for name in maps for point in point_names(os.path.join(files, "Names", name + ".txt"))]
+    points += [("Dawna%03d" % (i // 100), "Punkt%02d" % (i % 100)) for i in range(YEARS_RECORDS - len(points))]
+    spread = random.Random(YEARS_RECORDS)
+    with open(os.path.join(files, "Pamiec.txt"), "w") as memory:
+        memory.write("mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n")
+        for name, point in points[:YEARS_RECORDS]:
+            asked = spread.randrange(1, 40)
+            memory.write("%s\t%s\t%d\t%d\t%d\t2026-%02d-%02d\n" % (name, point, asked, spread.randrange(asked + 1),
+                                                                    spread.randrange(1, 6), spread.randrange(1, 13),
+                                                                    spread.randrange(1, 29)))
+    add_results(root, YEARS_RESULTS)
+
+
+def point_names(points_file):
+    """The names of a points file's points ("Name X Y" lines); none when the map has no points file."""
+    if not os.path.exists(points_file):
+        return []
+    with open(points_file) as points:
+        return [line.split()[0] for line in points if line.split()]

@@ -5,19 +5,22 @@ whatever happens."""
 import contextlib
 from functools import partial
 import math
+import os
 import operator
 import shutil
 import statistics
 import time
 
-from datasets import bundled_data, bundled_map, bundled_settings, generated_data, new_root
+from datasets import (bundled_data, bundled_map, bundled_settings, generated_data, new_root, with_a_result_a_map,
+                      with_years_of_use)
 from harness import Window, find_windows, xdotool
-from layout import EDIT_ICON_LEFT, MENU_DESIGN_SIZE, chooser_page_shown, edit_icon, map_label, scaled, to_window
+from layout import (EDIT_ICON_LEFT, MENU_DESIGN_SIZE, PAGE_LINK, chooser_page_shown, edit_icon, map_label, scaled,
+                    to_window)
 from map_patch import NoPatch, map_patch, points_of
 from paint_watch import NotPainted, PaintWatch, first_paint_ms
 from program_run import BINARY, MINIMAL_BINARY, ProgramRun, cpu_per_wall_second
 from summary import Comparison, Figure
-from swap_log import frames_per_second, renderer
+from swap_log import first_swap_after, frames_per_second, renderer
 from window_watch import NotMapped, WindowWatch
 
 MAP_TITLE, MENU_TITLE, MINIMAL_TITLE = "Mapownik", "Menu", "Minimal"  # the editor's window is "Mapownik" too
@@ -41,16 +44,16 @@ class Started:
 
 
 @contextlib.contextmanager
-def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, command=None):
+def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, command=None, environment=None):
     """The program (or `command`) running in the data directory that `make_data()` makes, with the
-    windows of `titles` mapped."""
+    windows of `titles` mapped; `environment` adds to the program's environment."""
     program = root = watch = None
     try:
-        root = make_data()
+        root = made_and_on_disk(make_data)
         xdotool("mousemove", *POINTER_PARKING)
         watch = WindowWatch(titles, wait_seconds)
         launched = time.monotonic()
-        program = ProgramRun(root, command)
+        program = ProgramRun(root, command, environment)
         yield Started(program, watch.mapped(program), launched)
     finally:
         if watch is not None:
@@ -59,6 +62,14 @@ def started(make_data, titles=(MAP_TITLE,), wait_seconds=WINDOW_WAIT_SECONDS, co
             program.end()
         if root is not None:
             shutil.rmtree(root, ignore_errors=True)
+
+
+def made_and_on_disk(make_data):
+    """The data directory `make_data()` makes, written out to the disk: the program's first flush to disk
+    (ext4 writes out the file system's dirty pages with it) must not pay for writing the benchmark's files."""
+    root = make_data()
+    os.sync()
+    return root
 
 
 class Reading:
@@ -211,7 +222,7 @@ class FirstPaintRuns:
     def __call__(self):
         image, points = bundled_map(self.map_index)
         patch = map_patch(image, points_of(points))
-        root = self.make_root()
+        root = made_and_on_disk(self.make_root)
         try:
             xdotool("mousemove", *POINTER_PARKING)
             mapped, painted = first_paint_ms(self.title, patch, self.command, root, WINDOW_WAIT_SECONDS)
@@ -224,18 +235,22 @@ class FirstPaintRuns:
         return "mapped after %.0f ms" % statistics.median(self.mapped_ms) if self.mapped_ms else ""
 
 
-def first_paint_figures(pairs):
-    """The program on the bundled library and the minimal SFML program on the same map image, started in
-    turns so that both meet the same load; and the ratio of their medians."""
+def first_paint_figures(rounds):
+    """The program on the bundled library, the same with the files of years of use, and the minimal SFML
+    program on the same map image, started in turns so that all meet the same load; and the ratios of
+    their medians."""
     current = bundled_settings()["map_index"]
     runs = [FirstPaintRuns(MAP_TITLE, [BINARY], at_image_size(bundled_data), current),
+            FirstPaintRuns(MAP_TITLE, [BINARY], at_image_size(with_years_of_use(bundled_data)), current),
             FirstPaintRuns(MINIMAL_TITLE, [MINIMAL_BINARY, bundled_map(current)[0]], new_root, current)]
-    series = [Series("first_paint_ms", "ms", 0), Series("first_paint_minimal_ms", "ms", 0)]
-    for _ in range(pairs):
+    series = [Series("first_paint_ms", "ms", 0), Series("first_paint_years_ms", "ms", 0),
+              Series("first_paint_minimal_ms", "ms", 0)]
+    for _ in range(rounds):
         for one, one_run in zip(series, runs):
             one.run(one_run)
-    program, minimal = (one.figure(one_run.remark()) for one, one_run in zip(series, runs))
-    return [program, minimal, Comparison("first_paint_ratio", 2, operator.truediv, program, minimal)]
+    program, years, minimal = (one.figure(one_run.remark()) for one, one_run in zip(series, runs))
+    return [program, years, minimal, Comparison("first_paint_ratio", 2, operator.truediv, program, minimal),
+            Comparison("first_paint_ratio_years", 2, operator.truediv, years, minimal)]
 
 
 def switch_first_paint_ms():
@@ -255,6 +270,56 @@ def editor_first_paint_ms():
         return PaintWatch(MAP_TITLE, map_patch(image, points_of(points)), PRESS_WAIT_SECONDS)
     return chooser_press_ms(at_image_size(bundled_data, shown=1, menu_page=1, map_index=0), edit_icon(0),
                             "the map not shown in an editor window after a press on its edit icon", start_watch)
+
+
+# ---------------------------------------------------------------- one frame after a press
+# The shim logs every frame (BENCH_SWAP_EACH); the figure is the time from a press to the window's next
+# frame, which is drawn in the tick that handled the press: that tick's length, plus the wait for it to
+# begin (at most a tick, 1/60 s, while the loop ticks; none while it rests) and the press's way through X.
+
+EACH_FRAME = {"BENCH_SWAP_EACH": "1"}
+
+
+def next_frame_ms(run, window, press_at):
+    """Milliseconds from a press at `press_at` (window pixels) to the window's next frame."""
+    window.focus()
+    window.move_mouse(*press_at)
+    time.sleep(0.5)
+    pressed = time.monotonic()
+    xdotool("mousedown", 1)
+    try:
+        deadline = pressed + PRESS_WAIT_SECONDS
+        while time.monotonic() < deadline:
+            shown = first_swap_after(run.program.swap_log, int(window.wid), pressed)
+            if shown is not None:
+                return (shown - pressed) * 1000
+            time.sleep(0.005)
+        raise Unavailable("no frame of the window within %d s of the press" % PRESS_WAIT_SECONDS)
+    finally:
+        xdotool("mouseup", 1)
+
+
+def chooser_open_ms(make_data):
+    """From a press on "Przejdz do wyboru mapek" to the menu window's next frame, which shows the chooser
+    page with the best results of its rows."""
+    with started(partial(make_data, shown=1, menu_page=0), (MAP_TITLE, MENU_TITLE), environment=EACH_FRAME) as run:
+        time.sleep(1)
+        menu = run.window(MENU_TITLE)
+        opened = next_frame_ms(run, menu, to_window(menu, MENU_DESIGN_SIZE, PAGE_LINK))
+        time.sleep(0.3)
+        if not chooser_page_shown(menu.screenshot()):
+            raise Unavailable("the press on the link did not open the chooser page")
+        return opened
+
+
+def answer_tick_ms(make_data):
+    """From a press on the only point of a one-point map in the easy quiz to the map window's next frame:
+    the tick that finds the point, ends the quiz, appends its result and saves the point's record."""
+    with started(partial(make_data, 1600, 1000, 1, tryb=1, screen_x=0, screen_y=0), environment=EACH_FRAME) as run:
+        time.sleep(1)
+        with open(run.program.root + "/Files/Names/Mapa0000.txt") as points:
+            _, x, y = points.read().split()
+        return next_frame_ms(run, run.window(MAP_TITLE), (int(x), int(y)))
 
 
 # ---------------------------------------------------------------- processor time without input

@@ -18,11 +18,11 @@ _running = []
 class ProgramRun:
     """The program, or another `command`, started in `data_root`."""
 
-    def __init__(self, data_root, command=None):
+    def __init__(self, data_root, command=None, environment=None):
         self.root = data_root
         self.swap_log = os.path.join(data_root, "swaps.log")
         self.output_path = os.path.join(data_root, "console.out")
-        environment = dict(os.environ, LD_PRELOAD=SWAP_SHIM, BENCH_SWAP_LOG=self.swap_log)
+        environment = dict(os.environ, LD_PRELOAD=SWAP_SHIM, BENCH_SWAP_LOG=self.swap_log, **(environment or {}))
         with open(self.output_path, "wb") as output:
             self.process = subprocess.Popen(command or [BINARY], cwd=data_root, env=environment,
                                             stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,

@@ -16,7 +16,7 @@ def frames_per_second(log_path, window_id, start, end):
     with open(log_path) as log:
         for line in log:
             fields = line.split()
-            if fields[0] == "renderer" or int(fields[1]) != window_id:
+            if fields[0] in ("renderer", "swap") or int(fields[1]) != window_id:
                 continue
             when, count = float(fields[0]), int(fields[2])
             if start <= when <= end:
@@ -25,3 +25,14 @@ def frames_per_second(log_path, window_id, start, end):
         raise ValueError("fewer than two frame counts of window %d in the measured time" % window_id)
     (first_time, first_count), (last_time, last_count) = samples[0], samples[-1]
     return (last_count - first_count) / (last_time - first_time)
+
+
+def first_swap_after(log_path, window_id, after):
+    """CLOCK_MONOTONIC seconds of the window's first frame after `after`, from the lines the shim writes
+    at every swap (BENCH_SWAP_EACH); None when there is none yet."""
+    with open(log_path) as log:
+        for line in log:
+            fields = line.split()
+            if fields[0] == "swap" and int(fields[2]) == window_id and float(fields[1]) > after:
+                return float(fields[1])
+    return None

@@ -3,7 +3,9 @@
  * Interposes glXSwapBuffers. Once a second (checked at each swap) and at exit it appends one line
  * "<CLOCK_MONOTONIC seconds> <drawable> <swaps so far>" per drawable to the file named by
  * BENCH_SWAP_LOG, so the counts survive a program ended by a signal. Before the first count it writes
- * "renderer <GL_RENDERER string>". A window's drawable is the X window itself. */
+ * "renderer <GL_RENDERER string>". A window's drawable is the X window itself. With BENCH_SWAP_EACH set
+ * it also appends "swap <CLOCK_MONOTONIC seconds> <drawable>" after every swap, for figures that need
+ * the time of one frame. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 
@@ -25,6 +27,7 @@ static unsigned long swaps[max_drawables];
 static int drawable_count;
 static double last_report;
 static int renderer_written;
+static int each_swap;
 
 static double monotonic_seconds(void)
 {
@@ -62,6 +65,15 @@ static void write_counts(double now)
     close(log);
 }
 
+static void write_swap(double now, Drawable_id drawable)
+{
+    int log = open_log();
+    if (log < 0)
+        return;
+    dprintf(log, "swap %.6f %lu\n", now, drawable);
+    close(log);
+}
+
 static void count_swap(Drawable_id drawable)
 {
     int i = 0;
@@ -82,11 +94,14 @@ void glXSwapBuffers(Display *display, Drawable_id drawable)
         real_swap = (SwapBuffers)dlsym(RTLD_NEXT, "glXSwapBuffers");
     if (!renderer_written) {
         renderer_written = 1;
+        each_swap = getenv("BENCH_SWAP_EACH") != NULL;
         write_renderer();
     }
     real_swap(display, drawable);
     count_swap(drawable);
     double now = monotonic_seconds();
+    if (each_swap)
+        write_swap(now, drawable);
     if (now - last_report >= 1.0) {
         last_report = now;
         write_counts(now);

@@ -80,7 +80,10 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     run.quiz = makeQuizProgress(std::move(library->points));
     run.quiz.mapName = library->currentMap;
     run.quiz.clock.wallTime = localTimeNow();
-    loadPointMemory(run.quiz, state.data);
+    // After years of use the memory file holds tens of thousands of lines: the map's are picked from them
+    // while the image is decoded and the driver starts.
+    std::future<MapRecords> pointMemory =
+        std::async(std::launch::async, readMapRecords, state.data, library->currentMap);
 
     // The image is decoded while the graphics driver starts with the first textures (in the first run; it
     // takes longer than the decoding). Starting it with a texture makes one shared OpenGL context, where
@@ -102,6 +105,7 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
 
     const MenuWindowChange menuAtStart = applySettings(library->settings, state, run.frame);
     carryMapWindowSize(state, windows.screenArea());
+    loadPointMemory(run.quiz, pointMemory.get());
     startSavedMode(run.quiz, state.choices.mode);
     offerZoomHint(run.quiz);
     windows.restoreSavedMapSize(state.map);

@@ -271,8 +271,8 @@ Refresh refreshUneditedMap(const std::string& name, const MapVersions& shipped, 
         if (given[i] != bundled[i] && !shipped.shipped(name, fileKinds[i], *given[i]))
             return Refresh::Unchanged;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (given[i] != bundled[i] && !writeFileAtomically(files[i].given.string(), *bundled[i])) {
-            std::cout << "Cannot write " << files[i].given.string() << "; the map " << name
+        if (given[i] != bundled[i] && !writeFileAtomically(files[i].given.u8string(), *bundled[i])) {
+            std::cout << "Cannot write " << files[i].given.u8string() << "; the map " << name
                       << " is brought up to date next time (is the disk full?)\n";
             return Refresh::Failed;
         }
@@ -326,7 +326,7 @@ std::optional<UpgradeStart> readUpgradeStart(const fs::path& bundledFiles, const
     }
     MapVersionsReading shipped = readMapVersions(bundledFiles);
     if (!shipped.problem.empty())
-        std::cout << "Cannot read " << inLibrary(bundledFiles, mapVersionsFilePath).string() << " ("
+        std::cout << "Cannot read " << inLibrary(bundledFiles, mapVersionsFilePath).u8string() << " ("
                   << shipped.problem << "); no map of yours is brought up to date\n";
     return UpgradeStart{std::move(*given),      manifest.state == ManifestState::Read,
                         std::move(*bundled),    std::move(*catalogue),

@@ -84,7 +84,7 @@ MapVersionsReading readMapVersions(const fs::path& bundledFiles)
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > maxMapVersionsBytes)
         return {{}, "it is larger than " + std::to_string(maxMapVersionsBytes) + " bytes"};
-    std::ifstream file = openForReading(path.string());
+    std::ifstream file = openForReading(path.u8string());
     if (!file.is_open())
         return {{}, "it cannot be opened"};
     return {parseMapVersions(file), ""};

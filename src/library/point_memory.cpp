@@ -4,10 +4,14 @@
 #include "library/library_paths.h"
 #include "library/tab_separated.h"
 #include "platform/atomic_file.h"
+#include "platform/file_creation.h"
 #include "platform/file_reading.h"
+#include "platform/system_path.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -91,7 +95,12 @@ MapRecords recordsOfPoints(const MapRecords& records, const std::vector<std::str
 
 std::string formatMemory(const LibraryRecords& records)
 {
-    std::string text = memoryHeader;
+    return memoryHeader + formatMemoryLines(records);
+}
+
+std::string formatMemoryLines(const LibraryRecords& records)
+{
+    std::string text;
     for (const auto& [mapName, points] : records)
         for (const auto& [pointName, record] : points)
             text += mapName + '\t' + pointName + '\t' + std::to_string(record.asked) + '\t' +
@@ -118,21 +127,78 @@ std::optional<MemoryLine> parseMemoryLine(const std::string& line)
 LibraryRecords parseMemory(std::istream& in)
 {
     LibraryRecords records;
+    parseMemoryOver(in, records);
+    return records;
+}
+
+void parseMemoryOver(std::istream& in, LibraryRecords& records)
+{
     std::string line;
     while (std::getline(in, line))
         if (const std::optional<MemoryLine> parsed = parseMemoryLine(line))
             records[parsed->mapName][parsed->pointName] = parsed->record;
-    return records;
 }
 
 LibraryRecords readMemoryFile(const DataFolder& data)
 {
-    std::ifstream in = openForReading(data.path(memoryFilePath));
-    return parseMemory(in);
+    LibraryRecords records;
+    for (const char* path : {memoryFilePath, memoryJournalPath}) {
+        std::ifstream in = openForReading(data.path(path));
+        parseMemoryOver(in, records);
+    }
+    return records;
+}
+
+void parseMapRecordsOver(const std::string& text, const std::string& mapName, MapRecords& records)
+{
+    const std::string lineStart = mapName + '\t';
+    for (std::size_t start = text.find(lineStart); start != std::string::npos; start = text.find(lineStart, start + 1)) {
+        if (start > 0 && text[start - 1] != '\n')
+            continue;
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (const std::optional<MemoryLine> parsed = parseMemoryLine(text.substr(start, end - start)))
+            records[parsed->pointName] = parsed->record;
+    }
+}
+
+MapRecords readMapRecords(const DataFolder& data, const std::string& mapName)
+{
+    MapRecords records;
+    for (const char* path : {memoryFilePath, memoryJournalPath}) {
+        std::ifstream in = openForReading(data.path(path));
+        std::ostringstream content;
+        if (in)
+            content << in.rdbuf();
+        parseMapRecordsOver(content.str(), mapName, records);
+    }
+    return records;
+}
+
+bool journalRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records)
+{
+    if (records.empty() || appendLines(data.path(memoryJournalPath), formatMemoryLines({{mapName, records}})))
+        return true;
+    std::cout << "unable to write Pamiec.txt\n";
+    return false;
+}
+
+bool foldMemoryJournal(const DataFolder& data)
+{
+    const std::string journal = data.path(memoryJournalPath);
+    std::error_code error;
+    if (!std::filesystem::exists(systemPath(journal), error))
+        return !error;
+    if (!writeFileAtomically(data.path(memoryFilePath), formatMemory(readMemoryFile(data))) || !removeFile(journal)) {
+        std::cout << "unable to write Pamiec.txt\n";
+        return false;
+    }
+    return true;
 }
 
 bool replaceMapRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records)
 {
+    if (!foldMemoryJournal(data))
+        return false;
     LibraryRecords library = readMemoryFile(data);
     const auto old = library.find(mapName);
     if (old == library.end() ? records.empty() : old->second == records)

@@ -7,6 +7,10 @@
 //   mapa<TAB>punkt<TAB>pytany<TAB>od razu<TAB>pudelko<TAB>ostatnio
 //   Polska<TAB>Warszawa<TAB>3<TAB>2<TAB>3<TAB>2026-12-16
 //
+// An answer's records are not written into the file at once: they are added at the end of the journal
+// Files/Pamiec-dziennik.txt, lines like those of the memory file (without the header), and the journal is
+// folded into the memory file at the end of a run. Reading takes the file, then the journal over it.
+//
 // A point found at the first try moves up one box, a miss sends it back to box 1. A point is due for
 // review in box 1, or in box k >= 2 once 2^(k-2) days have passed since it was last asked.
 
@@ -19,6 +23,7 @@
 #include <vector>
 
 inline const char* const memoryFilePath = "Files/Pamiec.txt";
+inline const char* const memoryJournalPath = "Files/Pamiec-dziennik.txt";
 inline const char* const memoryHeader = "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio\n";
 
 inline constexpr int lowestBox = 1;
@@ -54,6 +59,8 @@ std::vector<int> reviewOrder(const std::vector<std::string>& pointNames, const M
 MapRecords recordsOfPoints(const MapRecords& records, const std::vector<std::string>& pointNames);
 
 std::string formatMemory(const LibraryRecords& records);
+// The records as lines without the header: the journal's lines.
+std::string formatMemoryLines(const LibraryRecords& records);
 // One line without its line end (a trailing '\r' is allowed); nullopt unless all six fields are sound.
 struct MemoryLine {
     std::string mapName;
@@ -63,12 +70,30 @@ struct MemoryLine {
 std::optional<MemoryLine> parseMemoryLine(const std::string& line);
 // When a map and point come twice, the later line counts.
 LibraryRecords parseMemory(std::istream& in);
+// The lines of `in` over `records`: a map and point that come again take the new record.
+void parseMemoryOver(std::istream& in, LibraryRecords& records);
 
-// The file's records; none when it is missing.
+// The lines of one map in `text` over `records`, the others not read in full: as `parseMemoryOver` would
+// give that map's records.
+void parseMapRecordsOver(const std::string& text, const std::string& mapName, MapRecords& records);
+
+// The records of the file and the journal over them; none when both are missing.
 LibraryRecords readMemoryFile(const DataFolder& data);
+// The records of one map in the file and the journal, reading only the lines of that map in full.
+MapRecords readMapRecords(const DataFolder& data, const std::string& mapName);
 
-// Replaces the records of one map (none: the map's records go) and writes the file atomically; on failure
-// reports it, returns false and leaves the old file as it was. Nothing is written when nothing changes.
+// Adds the records of some points of a map to the journal; on failure reports it, returns false and
+// leaves the journal as it was.
+bool journalRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records);
+
+// Folds the journal into the memory file: the file written atomically with the records read, then the
+// journal removed. A crash between the two leaves a journal whose lines the file already holds, so reading
+// it again changes nothing. On failure reports it and returns false; the records read stay the same.
+bool foldMemoryJournal(const DataFolder& data);
+
+// Replaces the records of one map (none: the map's records go) and writes the file atomically, the journal
+// folded first; on failure reports it, returns false and leaves the old files as they were. Nothing is
+// written when nothing changes.
 bool replaceMapRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records);
 
 // A map saved anew: the records of the points whose names are still on it stay, the others go.

@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -36,13 +41,12 @@ std::optional<double> percentageValue(const std::string& text)
     return value;
 }
 
-std::string oldContent(const std::string& path)
+// The field of `line` after the tab at `tab`, and the position of the tab that ends it (npos: none).
+std::string_view fieldAfter(std::string_view line, std::size_t& tab)
 {
-    std::ifstream in = openForReading(path);
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    return content.str();
+    const std::size_t start = tab + 1;
+    tab = line.find('\t', start);
+    return line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
 }
 
 }  // namespace
@@ -84,16 +88,58 @@ std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vecto
     return parseResults(in, modeNames);
 }
 
+std::vector<QuizResult> bestResultLines(const std::string& text, const std::vector<std::string>& modeNames)
+{
+    struct Best {
+        double value;
+        std::size_t index;  // into the lines kept
+    };
+    std::map<std::pair<std::string_view, std::string_view>, Best> bests;  // by map and mode
+    std::vector<QuizResult> kept;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            continue;
+        const std::string_view mapName = fieldAfter(line, tab);
+        const std::string_view mode = tab == std::string_view::npos ? std::string_view() : fieldAfter(line, tab);
+        const std::string_view percentage = tab == std::string_view::npos ? std::string_view() : fieldAfter(line, tab);
+        const double value = percentageValue(std::string(percentage)).value_or(-1);
+        const auto best = bests.find({mapName, mode});
+        if (best != bests.end() && value <= best->second.value)
+            continue;
+        std::optional<QuizResult> result = parseResultLine(std::string(line), modeNames);
+        if (!result)
+            continue;
+        if (best == bests.end()) {
+            bests.emplace(std::make_pair(mapName, mode), Best{value, kept.size()});
+            kept.push_back(std::move(*result));
+        } else {
+            best->second.value = value;
+            kept[best->second.index] = std::move(*result);
+        }
+    }
+    return kept;
+}
+
+std::vector<QuizResult> readBestResults(const DataFolder& data, const std::vector<std::string>& modeNames)
+{
+    std::ifstream in = openForReading(data.path(resultsFilePath));
+    std::ostringstream content;
+    if (in)
+        content << in.rdbuf();
+    return bestResultLines(content.str(), modeNames);
+}
+
 bool appendResult(const DataFolder& data, const QuizResult& result)
 {
     const std::string path = data.path(resultsFilePath);
-    std::string content = oldContent(path);
-    if (content.empty())
-        content = resultsHeader;
-    else if (content.back() != '\n')
-        content += '\n';
-    content += formatResultLine(result);
-    if (writeFileAtomically(path, content))
+    const std::string line = formatResultLine(result);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > 0 ? appendLines(path, line) : writeFileAtomically(path, resultsHeader + line))
         return true;
     std::cout << "unable to write Wyniki.txt\n";
     return false;
@@ -102,16 +148,34 @@ bool appendResult(const DataFolder& data, const QuizResult& result)
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
                                           const std::string& mode)
 {
-    std::optional<std::string> best;
-    double bestValue = -1;
+    return bestPercentages(results, {mapName}, mode).front();
+}
+
+std::vector<std::optional<std::string>> bestPercentages(const std::vector<QuizResult>& results,
+                                                        const std::vector<std::string>& mapNames,
+                                                        const std::string& mode)
+{
+    struct Best {
+        double value = -1;
+        const std::string* percentage = nullptr;
+    };
+    std::unordered_map<std::string, Best> bests;
+    for (const std::string& name : mapNames)
+        bests.emplace(name, Best{});
     for (const QuizResult& result : results) {
-        if (result.mapName != mapName || result.mode != mode)
+        if (result.mode != mode)
+            continue;
+        const auto best = bests.find(result.mapName);
+        if (best == bests.end())
             continue;
         const double value = percentageValue(result.percentage).value_or(-1);
-        if (value > bestValue) {
-            bestValue = value;
-            best = result.percentage;
-        }
+        if (value > best->second.value)
+            best->second = {value, &result.percentage};
     }
-    return best;
+    std::vector<std::optional<std::string>> found;
+    for (const std::string& name : mapNames) {
+        const Best& best = bests.at(name);
+        found.push_back(best.percentage ? std::optional<std::string>(*best.percentage) : std::nullopt);
+    }
+    return found;
 }

@@ -37,10 +37,22 @@ std::vector<QuizResult> parseResults(std::istream& in, const std::vector<std::st
 // The file's lines; none when it is missing.
 std::vector<QuizResult> readResultsFile(const DataFolder& data, const std::vector<std::string>& modeNames);
 
-// The file's old content with the line appended (and the header first when the file is new or empty),
-// written atomically; on failure reports it, returns false and leaves the old file as it was.
+// Of the lines of `text`, the best of every map in every mode (the first of equal ones), in the order the
+// maps and modes first come: `bestPercentage` over them answers as over all the lines. Only a line that
+// would be the best so far is read in full, so a long file costs little more than its reading.
+std::vector<QuizResult> bestResultLines(const std::string& text, const std::vector<std::string>& modeNames);
+// The file's best lines; none when it is missing.
+std::vector<QuizResult> readBestResults(const DataFolder& data, const std::vector<std::string>& modeNames);
+
+// The line added at the end of the file, flushed to disk (a new or empty file is written whole and
+// atomically, with the header first); on failure reports it, returns false and leaves the old file as it
+// was. The file is not read or written again whole, however long it has grown.
 bool appendResult(const DataFolder& data, const QuizResult& result);
 
 // The highest result of a map in a mode, as it was written; nullopt when the map was never played so.
 std::optional<std::string> bestPercentage(const std::vector<QuizResult>& results, const std::string& mapName,
                                           const std::string& mode);
+// The same for several maps, one a name, in one pass over the results.
+std::vector<std::optional<std::string>> bestPercentages(const std::vector<QuizResult>& results,
+                                                        const std::vector<std::string>& mapNames,
+                                                        const std::string& mode);

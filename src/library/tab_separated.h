@@ -13,3 +13,7 @@ bool isNameWord(const std::string& text);
 
 // Plain digits, at most nine of them.
 std::optional<int> smallWholeNumber(const std::string& text);
+
+// Adds `lines` (whole lines, each with its line end) at the end of the file at `path`, on a line of their
+// own when the file's last line has no line end, flushed to disk; the file is left as it was on failure.
+bool appendLines(const std::string& path, const std::string& lines);

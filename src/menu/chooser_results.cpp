@@ -12,11 +12,14 @@ std::vector<std::string> bestResultLabels(const std::vector<QuizResult>& results
                                           Mode mode)
 {
     const std::optional<std::string> modeName = resultModeName(mode);
+    std::vector<std::string> names;
+    for (const ChooserRow& row : rows)
+        names.push_back(row.name);
+    const std::vector<std::optional<std::string>> bests =
+        modeName ? bestPercentages(results, names, *modeName) : std::vector<std::optional<std::string>>(rows.size());
     std::vector<std::string> labels;
-    for (const ChooserRow& row : rows) {
-        const std::optional<std::string> best = modeName ? bestPercentage(results, row.name, *modeName) : std::nullopt;
+    for (const std::optional<std::string>& best : bests)
         labels.push_back(best ? *best + "%" : "");
-    }
     return labels;
 }
 

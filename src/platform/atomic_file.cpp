@@ -2,9 +2,13 @@
 
 #include "platform/file_creation.h"
 #include "platform/system_calls.h"
+#include "platform/system_path.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 std::string temporarySiblingPath(const std::string& path)
 {
@@ -25,4 +29,23 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
         return false;
     }
     return true;
+}
+
+bool appendToFile(const std::string& path, const std::string& text)
+{
+    const std::filesystem::path onSystem = systemPath(path);
+    std::error_code error;
+    const std::uintmax_t oldSize = std::filesystem::exists(onSystem, error) ? std::filesystem::file_size(onSystem, error) : 0;
+    if (error)
+        return false;
+    std::FILE* file = openFileForAppending(path);
+    if (!file)
+        return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool flushed = written && flushToDisk(file);
+    const bool closed = std::fclose(file) == 0;
+    if (written && flushed && closed)
+        return true;
+    std::filesystem::resize_file(onSystem, oldSize, error);
+    return false;
 }

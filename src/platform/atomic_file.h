@@ -10,3 +10,8 @@ bool writeFileAtomically(const std::string& path, const std::string& content);
 
 // The temporary file that writeFileAtomically fills before renaming it to `path`.
 std::string temporarySiblingPath(const std::string& path);
+
+// Adds `text` at the end of the file at `path` (created when missing) and flushes it to disk. Returns
+// false when any step fails, and then cuts the file back to its old length, so that no part of `text` is
+// left after a failed write (a full disk).
+bool appendToFile(const std::string& path, const std::string& text);

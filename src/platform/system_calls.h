@@ -10,6 +10,9 @@
 // Opens the file at `path` for writing bytes, created or emptied; null when that failed.
 std::FILE* openFileForWriting(const std::string& path);
 
+// Opens the file at `path` for adding bytes at its end, created when missing; null when that failed.
+std::FILE* openFileForAppending(const std::string& path);
+
 // Flushes the file's buffers and then the system's, so that its content is on the disk.
 bool flushToDisk(std::FILE* file);
 

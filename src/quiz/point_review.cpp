@@ -4,8 +4,10 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
 {
     if (!hasTarget(quiz))
         return;
-    PointRecord& record = quiz.pointMemory[quiz.points[quiz.targetIndex].name];
+    const std::string& name = quiz.points[quiz.targetIndex].name;
+    PointRecord& record = quiz.pointMemory[name];
     record = afterAnswer(record, firstTry, dayNumber(quiz.clock.wallTime));
+    quiz.unsavedRecords.insert(name);
     quiz.memoryChanged = true;
 }
 
@@ -27,9 +29,9 @@ std::string nothingToReviewMessage(const QuizProgress& quiz)
     return nothingToReviewMessage(*due - dayNumber(quiz.clock.wallTime));
 }
 
-void loadPointMemory(QuizProgress& quiz, const DataFolder& data)
+void loadPointMemory(QuizProgress& quiz, const MapRecords& mapRecords)
 {
-    quiz.pointMemory = recordsOfPoints(readMemoryFile(data)[quiz.mapName], pointNames(quiz));
+    quiz.pointMemory = recordsOfPoints(mapRecords, pointNames(quiz));
 }
 
 void setReviewing(QuizProgress& quiz, bool reviewing)
@@ -44,6 +46,10 @@ void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data)
 {
     if (!quiz.memoryChanged)
         return;
-    quiz.memoryChanged = false;
-    replaceMapRecords(data, quiz.mapName, quiz.pointMemory);
+    quiz.memoryChanged = false;  // a failed save is tried again at the next answer, not at every tick
+    MapRecords changed;
+    for (const std::string& name : quiz.unsavedRecords)
+        changed.insert(*quiz.pointMemory.find(name));
+    if (journalRecords(data, quiz.mapName, changed))
+        quiz.unsavedRecords.clear();
 }

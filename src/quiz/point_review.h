@@ -12,8 +12,8 @@
 // otherwise.
 void rememberTargetOutcome(QuizProgress& quiz, bool firstTry);
 
-// The records of the map's points from the memory file.
-void loadPointMemory(QuizProgress& quiz, const DataFolder& data);
+// The records of the map's points among the map's records as read (`readMapRecords`).
+void loadPointMemory(QuizProgress& quiz, const MapRecords& mapRecords);
 
 // With nothing due: "Nic do powtorki", and when the next point falls due ("Nastepna powtorka jutro", "za 3
 // dni"); `daysToNextDue` is nullopt when no point has been asked yet.
@@ -25,5 +25,5 @@ std::string nothingToReviewMessage(const QuizProgress& quiz);
 // A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
 void setReviewing(QuizProgress& quiz, bool reviewing);
 
-// Writes the map's records when they changed since the last save.
+// Adds the records that changed since the last save to the memory's journal.
 void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data);

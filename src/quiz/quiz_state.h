@@ -10,6 +10,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ struct QuizProgress {
     std::vector<int> reviewQueue;  // point indices
 
     MapRecords pointMemory;      // the records of this map's points, by name
-    bool memoryChanged = false;  // pointMemory has changes not yet saved
+    bool memoryChanged = false;            // pointMemory changed since the last save was tried
+    std::set<std::string> unsavedRecords;  // the points whose records in pointMemory are not on disk yet
 
     Notice wrongClickName;          // easy quiz and review: "To jest ..." beside the point clicked instead
     int wrongClickPoint = noPoint;

@@ -2,9 +2,10 @@
 the library reads back whole. Three saves are driven: choosing a map on the chooser page (the settings are
 rewritten and a new run starts), the editor's "Zapisz mapke" reached through an edit icon (the settings,
 the catalogue and the points file are rewritten, the hand-off file emptied), and finding the only point of
-a one-point map (the point memory is rewritten and the results file gets a line). The first two rewrite
+a one-point map (the point's record is added to the memory's journal and the results file gets a line;
+the journal is folded into the memory file when a later run ends with a map chosen). The first two rewrite
 what is already there, so every file must read back exactly as before, the settings as eight numbers; the
-results file only grows by whole lines and the memory file holds whole lines."""
+results file only grows by whole lines, and the memory file and its journal hold whole lines."""
 
 import os
 import random
@@ -28,6 +29,7 @@ CATALOGUE = "".join(name + "\n" for name in MAPS)
 HAND_OFF_FILES = {""} | {"Files/Maps/%s.png" % name for name in MAPS}
 RESULTS_HEADER = "data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty"
 MEMORY_HEADER = "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio"
+MEMORY_JOURNAL = "Files/Pamiec-dziennik.txt"
 
 
 def window_of(program, title, other_than=None, timeout=WAIT_SECONDS):
@@ -97,13 +99,15 @@ class KilledDuringSaves(EndToEndTest):
         map_window.press(*to_window(map_window, IMAGE_SIZE, (30, 40)))
 
     def assert_tab_separated_lines(self, path, header, where):
+        """Whole lines of six fields, under `header` unless it is None."""
         if not self.data.exists(path):
             return ""
         content = self.data.read(path)
         lines = content.split("\n")
-        self.assertEqual(lines[0], header, path + where)
+        if header is not None:
+            self.assertEqual(lines[0], header, path + where)
         self.assertEqual(lines[-1], "", "%s ends with a whole line%s" % (path, where))
-        for line in lines[1:-1]:
+        for line in lines[0 if header is None else 1:-1]:
             self.assertEqual(len(line.split("\t")), 6, "%s line %r%s" % (path, line, where))
         return content
 
@@ -120,6 +124,7 @@ class KilledDuringSaves(EndToEndTest):
         if self.data.exists("Files/newdir.txt"):
             self.assertIn(self.data.read("Files/newdir.txt"), HAND_OFF_FILES, "hand-off file" + where)
         self.assert_tab_separated_lines("Files/Pamiec.txt", MEMORY_HEADER, where)
+        self.assert_tab_separated_lines(MEMORY_JOURNAL, None, where)
         results = self.assert_tab_separated_lines("Files/Wyniki.txt", RESULTS_HEADER, where)
         self.assertTrue(results.startswith(old_results), "the old results are kept" + where)
         return results
@@ -149,7 +154,7 @@ class KilledDuringSaves(EndToEndTest):
                 xdotool("mouseup", 1)  # a button left down would keep the next run's chooser from acting
             results = self.assert_library_whole(kill, results)
             self.end_programs()
-        self.assertTrue(self.data.exists("Files/Pamiec.txt"), "some quiz got as far as its memory")
+        self.assertTrue(self.data.exists("Files/Pamiec.txt"), "some quiz's record was folded into the memory file")
         print("seed %d: %d kills (%d during editor saves, %d during quiz saves) in %.1f s"
               % (SEED, KILLS, editor_saves, quiz_saves, time.monotonic() - started))
 

@@ -16,6 +16,7 @@ POINTS = [("Alfa", 100, 260), ("Beta", 250, 260), ("Gamma", 400, 260), ("Delta",
 NOTE_AREA = [(x, y) for x in range(360, 600, 3) for y in range(MAP_HEIGHT - 45, MAP_HEIGHT - 12, 2)]
 RESULTS_HEADER = "data\tmapa\ttryb\twynik (%)\tczas (s)\tpunkty"
 MEMORY_HEADER = "mapa\tpunkt\tpytany\tod razu\tpudelko\tostatnio"
+MEMORY_JOURNAL = "Files/Pamiec-dziennik.txt"
 
 
 def near(colour, expected):
@@ -100,7 +101,11 @@ class Review(EndToEndTest):
     def memory_lines(self):
         return self.data.read("Files/Pamiec.txt").splitlines()
 
-    def test_a_point_missed_in_the_easy_quiz_is_asked_first_in_the_review(self):
+    def journal_lines(self):
+        return self.data.read(MEMORY_JOURNAL).splitlines() if self.data.exists(MEMORY_JOURNAL) else []
+
+    def miss_then_find_all(self):
+        """The easy quiz: a miss on the first point asked, then every point found in turn; the missed one."""
         order = easy_quiz_order(len(POINTS))
         missed = order[0]
         self.start_in_mode(1)
@@ -108,8 +113,13 @@ class Review(EndToEndTest):
         self.click_point((missed + 1) % len(POINTS))
         pause(0.3)  # the miss is counted before the asked point is found
         find_in_turn(self.map, order)
+        return missed
+
+    def test_a_point_missed_in_the_easy_quiz_is_asked_first_in_the_review(self):
+        missed = self.miss_then_find_all()
         wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
         self.end_run()
+        self.assertFalse(self.data.exists(MEMORY_JOURNAL), "the journal is folded into the memory file at the end")
         lines = self.memory_lines()
         self.assertEqual(lines[0], MEMORY_HEADER)
         boxes = {fields[1]: fields[2:5] for fields in (line.split("\t") for line in lines[1:])}
@@ -129,6 +139,23 @@ class Review(EndToEndTest):
         boxes = {line.split("\t")[1]: line.split("\t")[2:5] for line in self.memory_lines()[1:]}
         for point, (name, _, _) in enumerate(POINTS):
             self.assertEqual(boxes[name], ["2", "1", "2"] if point == missed else ["1", "1", "2"], name)
+
+    def test_the_answers_of_a_killed_run_are_read_from_the_journal_and_folded_in_at_the_next_end(self):
+        missed = self.miss_then_find_all()
+        wait_until(lambda: len(self.journal_lines()) == len(POINTS), what="every answer in the journal")
+        self.assertFalse(self.data.exists("Files/Pamiec.txt"), "no answer rewrites the memory file")
+        self.program.kill()
+
+        self.start_in_mode(4)
+        self.click_point(missed)
+        wait_until(lambda: near(self.marker(missed), GREEN), what="the missed point, known from the journal, asked")
+        self.end_run()
+        self.assertFalse(self.data.exists(MEMORY_JOURNAL), "the journal is folded into the memory file at the end")
+        lines = self.memory_lines()
+        self.assertEqual(lines[0], MEMORY_HEADER)
+        boxes = {fields[1]: fields[2:5] for fields in (line.split("\t") for line in lines[1:])}
+        for name, _, _ in POINTS:
+            self.assertEqual(boxes[name], ["2", "1", "2"] if name == POINTS[missed][0] else ["1", "1", "2"], name)
 
     def test_with_nothing_due_the_review_asks_nothing(self):
         self.start_in_mode(4)

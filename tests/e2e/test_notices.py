@@ -2,11 +2,14 @@
 window cannot take (menu window, controls page), "Dodaj mapke" without a dialog program, with a file that
 is not a .png, with a file name holding a space or with a file that is no image (menu window, chooser
 page), and a save that failed and waits for the console's answer (editor window). The program runs with
-MAPOWNIK_TEST_HOOKS set, so it also writes each shown text to standard error; the scenarios read that
-and the pixels of the light band the text stands on."""
+MAPOWNIK_TEST_HOOKS set, so it also writes each shown text to standard error; the scenarios wait for that
+and then read the pixels of the light band the text stands on. A notice lasts four seconds of the
+program's ticks, less than a screenshot or a window lookup may take on a busy machine, so the band is
+looked at with the program stopped (SIGSTOP): its ticks stand still while the screenshot is taken."""
 
 import os
 import shutil
+import signal
 import stat
 import unittest
 
@@ -59,10 +62,22 @@ class Notices(EndToEndTest):
     def band_pixel(self, window, design_size, spot):
         return window.screenshot().pixel(*map(int, to_window(window, design_size, spot)))
 
-    def assert_menu_band(self, program, shown):
-        menu = program.window("Menu")
-        wait_until(lambda: self.is_colour(self.band_pixel(menu, MENU_DESIGN_SIZE, MENU_BAND_SPOT), MENU_BAND) == shown,
-                   what="the menu's notice band %s" % ("shown" if shown else "gone"))
+    def menu_band_shown(self, menu):
+        return self.is_colour(self.band_pixel(menu, MENU_DESIGN_SIZE, MENU_BAND_SPOT), MENU_BAND)
+
+    def assert_menu_band_shown(self, program, menu):
+        """The band on the screen while the notice lasts. Each look is taken with the program stopped, so
+        the notice cannot run out during it; between looks the program runs a few ticks to draw."""
+        def seen_while_stopped():
+            os.killpg(program.process.pid, signal.SIGSTOP)
+            try:
+                return self.menu_band_shown(menu)
+            finally:
+                os.killpg(program.process.pid, signal.SIGCONT)
+        wait_until(seen_while_stopped, what="the menu's notice band shown")
+
+    def assert_menu_band_gone(self, menu):
+        wait_until(lambda: not self.menu_band_shown(menu), what="the menu's notice band gone")
 
     @staticmethod
     def is_colour(actual, expected):
@@ -96,9 +111,10 @@ class Notices(EndToEndTest):
         menu.key("0", "Return")
         # With no window manager the room is the whole screen.
         self.wait_notice(program, SCALE_REFUSED % tuple(map(int, xdotool("getdisplaygeometry").split())))
-        self.assert_menu_band(program, True)
+        self.assert_menu_band_shown(program, menu)
+        pause(0.3)  # past the notice's grace ticks, whose presses belong to the action that raised it
         menu.click(*to_window(menu, MENU_DESIGN_SIZE, EMPTY_CONTROLS_SPOT))
-        self.assert_menu_band(program, False)
+        self.assert_menu_band_gone(menu)
         self.assertEqual(program.output(), "", "the console has no message for it")
 
     def test_add_map_refusals_are_shown_in_the_menu(self):
@@ -119,9 +135,10 @@ class Notices(EndToEndTest):
                                else {"PATH": self.empty_folder()})
                 program = self.start_on_page(1, environment)
                 map_window = program.window()
+                menu = program.window("Menu")
                 self.press_add_map(program)
                 self.wait_notice(program, notice)
-                self.assert_menu_band(program, True)
+                self.assert_menu_band_shown(program, menu)
                 # The chooser acts on every frame the button is held, and this dialog answers at once.
                 self.assertTrue(program.output().startswith(console), program.output())
                 self.assertEqual(program.output().replace(console, ""), "")

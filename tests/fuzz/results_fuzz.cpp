@@ -1,5 +1,6 @@
 // The results file: every line read is written back as one line that reads again to the same result,
-// and the best result of a map in a mode is one of its results.
+// the best result of a map in a mode is one of its results, and the best lines alone give the same best
+// results as all the lines.
 
 #include "fuzz_check.h"
 #include "library/results_file.h"
@@ -14,7 +15,8 @@ const std::vector<std::string> modeNames{"Quiz latwy", "Quiz trudny"};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text);
     const std::vector<QuizResult> results = parseResults(in, modeNames);
     std::string written;
     for (const QuizResult& result : results) {
@@ -31,5 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<std::string> best = bestPercentage(results, result.mapName, result.mode);
         require(best.has_value(), "a played map has a best result");
     }
+    const std::vector<QuizResult> bests = bestResultLines(text, modeNames);
+    require(bests.size() <= results.size(), "the best lines are lines of the file");
+    for (const QuizResult& result : results)
+        require(bestPercentage(bests, result.mapName, result.mode) == bestPercentage(results, result.mapName, result.mode),
+                "the best lines give every map's best result in every mode");
+    for (const QuizResult& best : bests)
+        require(bestPercentage(results, best.mapName, best.mode).has_value(), "a best line is of a played map");
     return 0;
 }

@@ -9,6 +9,11 @@ std::FILE* openFileForWriting(const std::string& path)
     return std::fopen(path.c_str(), "wb");
 }
 
+std::FILE* openFileForAppending(const std::string& path)
+{
+    return std::fopen(path.c_str(), "ab");
+}
+
 bool flushToDisk(std::FILE* file)
 {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;

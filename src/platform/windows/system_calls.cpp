@@ -10,6 +10,11 @@ std::FILE* openFileForWriting(const std::string& path)
     return _wfopen(wideFromUtf8(path).c_str(), L"wb");
 }
 
+std::FILE* openFileForAppending(const std::string& path)
+{
+    return _wfopen(wideFromUtf8(path).c_str(), L"ab");
+}
+
 bool flushToDisk(std::FILE* file)
 {
     return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;

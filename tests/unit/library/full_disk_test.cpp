@@ -137,17 +137,49 @@ TEST_F(FullDisk, MapDeletionKeepsTheCatalogueAndSettings)
     EXPECT_EQ(libraryFiles(), expected);
 }
 
+// The lines a file of exactly one page would end with: what is added at its end needs a page the full disk
+// does not have (a shorter file takes a line in its last page's free room).
+std::string onePageOf(const std::string& start, const std::string& line)
+{
+    std::string content = start;
+    while (content.size() + 2 * line.size() + 1 <= 4096)
+        content += line;
+    return content + std::string(4096 - content.size() - line.size() - 1, '#') + '\n' + line;  // '#': no record
+}
+
 TEST_F(FullDisk, ResultsAndPointMemoryKeepTheirOldFilesAndReport)
 {
     const QuizResult result{"2026-12-16 09:15:35", "Polska", "Quiz latwy", "100", 61, 2};
+    const LibraryRecords records{{"Polska", {{"Warszawa", {3, 2, 3, 20000}}}}};
     write(resultsFilePath, std::string(resultsHeader) + formatResultLine(result));
-    write(memoryFilePath, formatMemory({{"Polska", {{"Warszawa", {3, 2, 3, 20000}}}}}));
+    write(memoryFilePath, formatMemory(records));
+    write(memoryJournalPath, formatMemoryLines(records));
+    fillTheDisk();
+    const FileContents before = libraryFiles();
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(foldMemoryJournal(data));
+    EXPECT_FALSE(replaceMapRecords(data, "Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Pamiec.txt\nunable to write Pamiec.txt\n");
+    EXPECT_EQ(libraryFiles(), before);
+}
+
+// A line added to the results file or the memory's journal that the disk has no room for: the file is cut
+// back to what it was, byte for byte.
+TEST_F(FullDisk, LinesAddedToAFullPageAreTakenBackAndReported)
+{
+    const QuizResult result{"2026-12-16 09:15:35", "Polska", "Quiz latwy", "100", 61, 2};
+    const MapRecords records{{"Warszawa", {3, 2, 3, 20000}}};
+    write(resultsFilePath, onePageOf(resultsHeader, formatResultLine(result)));
+    write(memoryJournalPath, onePageOf("", formatMemoryLines({{"Polska", records}})));
+    ASSERT_EQ(fs::file_size(data.path(resultsFilePath)), pageSize);
+    ASSERT_EQ(fs::file_size(data.path(memoryJournalPath)), pageSize);
     fillTheDisk();
     const FileContents before = libraryFiles();
 
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(appendResult(data, result));
-    EXPECT_FALSE(replaceMapRecords(data, "Polska", {{"Warszawa", {4, 3, 4, 20001}}, {"Krakow", {1, 0, 1, 20001}}}));
+    EXPECT_FALSE(journalRecords(data, "Polska", records));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Wyniki.txt\nunable to write Pamiec.txt\n");
     EXPECT_EQ(libraryFiles(), before);
 }

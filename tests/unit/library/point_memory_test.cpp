@@ -155,4 +155,52 @@ TEST_F(MemoryOnDisk, AFailedWriteReportsAndLeavesTheOldFile)
     EXPECT_EQ(readMemoryFile(data), library);
 }
 
+// Answers are added to the journal; reading takes the file and the journal over it, whole or one map at a
+// time; folding writes them into the file and removes the journal. A fold cut short after writing the file
+// leaves the journal, whose lines then change nothing; a map's records replaced fold it first.
+TEST_F(MemoryOnDisk, AnswersGoToTheJournalAndAreFoldedIntoTheFile)
+{
+    const std::string file = formatMemory(library) + "Pol\tGdansk\t1\t1\t2\t2026-12-16\n";
+    writeFile(memoryFilePath, file);
+    const LibraryRecords onDisk = readMemoryFile(data);
+    ASSERT_TRUE(journalRecords(data, "Polska", {{"Warszawa", {4, 3, 4, today}}}));
+    ASSERT_TRUE(journalRecords(data, "Polska", {{"Gdansk", {1, 1, 2, today}}, {"Warszawa", {5, 4, 5, today}}}));
+    EXPECT_EQ(readFile(memoryFilePath), file) << "the file is not rewritten at an answer";
+    LibraryRecords expected = onDisk;
+    expected["Polska"]["Warszawa"] = {5, 4, 5, today};
+    expected["Polska"]["Gdansk"] = {1, 1, 2, today};
+    EXPECT_EQ(readMemoryFile(data), expected);
+    EXPECT_EQ(readMapRecords(data, "Polska"), expected["Polska"]);
+    EXPECT_EQ(readMapRecords(data, "Pol"), expected["Pol"]) << "a map whose name begins another's";
+
+    const std::string journal = readFile(memoryJournalPath);
+    ASSERT_TRUE(foldMemoryJournal(data));
+    EXPECT_FALSE(exists(memoryJournalPath));
+    EXPECT_EQ(readFile(memoryFilePath), formatMemory(expected));
+    writeFile(memoryJournalPath, journal);
+    EXPECT_EQ(readMemoryFile(data), expected) << "a journal left by a fold cut short";
+
+    ASSERT_TRUE(keepRecordsOfPoints(data, "Polska", {"Warszawa"}));
+    EXPECT_FALSE(exists(memoryJournalPath));
+    expected["Polska"].erase("Gdansk");
+    expected["Polska"].erase("Krakow");
+    EXPECT_EQ(readMemoryFile(data), expected);
+    ASSERT_TRUE(foldMemoryJournal(data)) << "nothing to fold";
+    EXPECT_EQ(readMemoryFile(data), expected);
+}
+
+// A journal line cut short anywhere (a crash while it was added) is no record, and the next answer's line
+// stands on a line of its own.
+TEST_F(MemoryOnDisk, AJournalLineCutShortIsSkippedAndTheNextLineStandsAlone)
+{
+    const std::string line = formatMemoryLines({{"Polska", {{"Warszawa", {4, 3, 4, today}}}}});
+    for (std::size_t length = 1; length + 1 < line.size(); ++length) {
+        writeFile(memoryJournalPath, line.substr(0, length));
+        EXPECT_EQ(readMemoryFile(data), library) << "cut after " << length << " characters";
+        ASSERT_TRUE(journalRecords(data, "Europa", {{"Paryz", {2, 2, 3, today}}}));
+        EXPECT_EQ(readMapRecords(data, "Europa"), (MapRecords{{"Paryz", {2, 2, 3, today}}}))
+            << "cut after " << length << " characters";
+    }
+}
+
 }  // namespace

@@ -77,6 +77,33 @@ TEST(ResultsFile, BestIsTheHighestOfTheMapInTheMode)
     EXPECT_EQ(bestPercentage(results, "Europa", "Quiz latwy"), "66.6667");
     EXPECT_EQ(bestPercentage(results, "Europa", "Quiz trudny"), std::nullopt);
     EXPECT_EQ(bestPercentage(results, "Swiat", "Quiz latwy"), std::nullopt);
+    EXPECT_EQ(bestPercentages(results, {"Europa", "Swiat", "Polska"}, "Quiz latwy"),
+              (std::vector<std::optional<std::string>>{"66.6667", std::nullopt, "100"}))
+        << "several maps in one pass, in the order asked";
+}
+
+// The best lines alone answer as all of them: numbers compared as numbers, the first of equal ones, a
+// higher line that cannot be read skipped, Windows line ends read.
+TEST(ResultsFile, TheBestLinesGiveTheSameBestResults)
+{
+    const std::string text = std::string(resultsHeader) +
+                             "d\tPolska\tQuiz latwy\t83.3333\t1\t3\n"
+                             "d\tPolska\tQuiz latwy\t100.0\t1\t3\r\n"
+                             "d\tPolska\tQuiz latwy\t9.5\t1\t3\n"
+                             "d\tPolska\tQuiz latwy\t100\t1\t3\n"
+                             "d\tPolska\tQuiz trudny\t99\t1\t0\n"   // no points: not a result
+                             "d\tPolska\tQuiz trudny\t50\t1\t3\n"
+                             "d\tPolska\tQuiz zly\t90\t1\t3\n"
+                             "d\tEuropa\tQuiz latwy\t66.6667\t1\t3";
+    const std::vector<QuizResult> bests = bestResultLines(text, modeNames);
+    std::istringstream in(text);
+    const std::vector<QuizResult> all = parseResults(in, modeNames);
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(bests.size(), 3u);
+    for (const char* map : {"Polska", "Europa", "Swiat"})
+        for (const std::string& mode : modeNames)
+            EXPECT_EQ(bestPercentage(bests, map, mode), bestPercentage(all, map, mode)) << map << ", " << mode;
+    EXPECT_EQ(bestPercentage(bests, "Polska", "Quiz latwy"), "100.0");
 }
 
 class ResultsFileOnDisk : public TempLibrary {};
