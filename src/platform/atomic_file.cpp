@@ -15,16 +15,26 @@ std::string temporarySiblingPath(const std::string& path)
     return path + ".tmp";
 }
 
+namespace {
+
+// Writes the bytes, flushes them to the disk and closes the file, which is closed whatever failed.
+bool writeToDiskAndClose(std::FILE* file, const std::string& bytes)
+{
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = written && flushToDisk(file);
+    const bool closed = std::fclose(file) == 0;
+    return written && flushed && closed;
+}
+
+}  // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& content)
 {
     const std::string temporary = temporarySiblingPath(path);
     std::FILE* file = openFileForWriting(temporary);
     if (!file)
         return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const bool flushed = written && flushToDisk(file);
-    const bool closed = std::fclose(file) == 0;
-    if (!(written && flushed && closed) || !replaceFile(temporary, path)) {
+    if (!writeToDiskAndClose(file, content) || !replaceFile(temporary, path)) {
         removeFile(temporary);
         return false;
     }
@@ -41,10 +51,7 @@ bool appendToFile(const std::string& path, const std::string& text)
     std::FILE* file = openFileForAppending(path);
     if (!file)
         return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = written && flushToDisk(file);
-    const bool closed = std::fclose(file) == 0;
-    if (written && flushed && closed)
+    if (writeToDiskAndClose(file, text))
         return true;
     std::filesystem::resize_file(onSystem, oldSize, error);
     return false;
