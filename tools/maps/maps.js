@@ -11,6 +11,8 @@ import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
+import { continentsOf } from './physical.js';
+import { KONTYNENTY, OCEANY } from './places/oceany.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -421,4 +423,8 @@ export default [
   { name: 'Pacyfik_panstwa', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: countries(continents.WYSPY_PACYFIKU) },
   { name: 'Pacyfik_stolice', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: capitals(continents.WYSPY_PACYFIKU) },
   { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
+  // Physical maps: the river classes drawn up to riverLevels (physical.js).
+  {
+    name: 'Swiat_oceany', ...WORLD, physical: true, riverLevels: 2, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,
+  },
 ];

@@ -70,7 +70,7 @@ const LAKE_PIXELS = 30;
 // few pixels is mostly its shores' smoothing and the borders along it, which are neither.
 const LAND_SHARE = 0.25;
 
-const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
+const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.physicalLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
 const isLand = (picture, x, y) => {
   const pixel = pixelAt(picture, x, y);
   return LAND.some((colour) => colour.every((value, i) => value === pixel[i]));
@@ -119,7 +119,39 @@ export function insetProblems(map, projection, regions, regionImage) {
   return problems;
 }
 
-export function verifyMap(map, projection, regions, placed, filesDir) {
+// Open sea around a water point: no land or lake within this many pixels of it.
+const SEA_CLEARANCE = 6;
+
+// A water point lies where its table puts it, on open sea (landMask: land and lakes in white).
+function seaProblem(projection, point, written, landMask) {
+  const lonLat = [point.sea.longitude, point.sea.latitude];
+  const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const off = drawnAt ? kmBetween(drawnAt, lonLat) : Infinity;
+  const corner = projection.invert([written.x, written.y]);
+  const across = projection.invert([written.x + 1, written.y + 1]);
+  const pixelDiagonalKm = corner && across ? kmBetween(corner, across) : Infinity;
+  if (off > pixelDiagonalKm) return `${point.name}: ${off.toFixed(1)} km from its coordinates`;
+  for (let dy = -SEA_CLEARANCE; dy <= SEA_CLEARANCE; dy += 1) {
+    for (let dx = -SEA_CLEARANCE; dx <= SEA_CLEARANCE; dx += 1) {
+      const x = written.x + dx;
+      const y = written.y + dy;
+      const inImage = x >= 0 && y >= 0 && x < landMask.width && y < landMask.height;
+      if (dx * dx + dy * dy <= SEA_CLEARANCE ** 2 && inImage && pixelAt(landMask, x, y)[0] > 127) {
+        return `${point.name}: land or a lake ${Math.hypot(dx, dy).toFixed(1)} px from (${written.x}, ${written.y})`;
+      }
+    }
+  }
+  return undefined;
+}
+
+function pointProblem(map, projection, regions, point, written, landMask) {
+  if (point.place) return cityProblem(projection, point, written);
+  if (point.sea) return seaProblem(projection, point, written, landMask);
+  return regionProblem(map, projection, regions, point, written);
+}
+
+// landMask: the map's land and lakes (physical.js' landMaskSvg), for maps with water points.
+export function verifyMap(map, projection, regions, placed, filesDir, landMask) {
   const written = readPoints(filesDir, map);
   const problems = [];
   if (written.size !== placed.points.length) problems.push(`${written.size} points written, ${placed.points.length} placed`);
@@ -130,7 +162,7 @@ export function verifyMap(map, projection, regions, placed, filesDir) {
     } else if (point.placement === 'off') {
       problems.push(`${point.name}: not on its region`);
     } else {
-      const problem = point.place ? cityProblem(projection, point, at) : regionProblem(map, projection, regions, point, at);
+      const problem = pointProblem(map, projection, regions, point, at, landMask);
       if (problem) problems.push(problem);
     }
   }
