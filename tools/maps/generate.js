@@ -11,7 +11,9 @@ import { ruleViolations } from './rules.js';
 import { mainTerritory } from './territory.js';
 import { insetProblems, lakeProblems, verifyMap } from './verify.js';
 import { loadLakes } from './lakes.js';
-import { landMaskSvg, loadRivers, physicalSvg, seaPoints } from './physical.js';
+import {
+  landMaskSvg, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints,
+} from './physical.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
 const admin1 = loadAdmin1(cacheDir);
@@ -41,7 +43,11 @@ function build(map) {
   const placedOn = map.points.kind === 'regions' ? regions.map((r) => mainTerritory(r, !map.regions.divisions)) : regions;
   const regionImage = rasterise(regionSvg(map, projection, placedOn, water), map.width, map.height);
   const placed = placePoints(map, projection, regions, regionImage);
-  placed.points.push(...seaPoints(map, projection));
+  const masks = map.physical ? {
+    land: rasterise(landMaskSvg(map, projection, layers.countries, water), map.width, map.height),
+    rivers: rasterise(riverMaskSvg(map, projection, rivers), map.width, map.height),
+  } : {};
+  placed.points.push(...seaPoints(map, projection), ...riverPoints(map, projection, masks.rivers));
   const svg = map.physical
     ? physicalSvg(map, projection, layers.countries, water, rivers)
     : pictureSvg(map, projection, layers.countries, regions, water, countryBorders);
@@ -50,8 +56,7 @@ function build(map) {
   writeFileSync(join(filesDir, 'Names', `${map.name}.txt`), placed.points.map((p) => `${p.name} ${p.x} ${p.y}\n`).join(''));
   const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
   const problems = [
-    ...verifyMap(map, projection, regions, placed, filesDir, map.seaPoints
-      && rasterise(landMaskSvg(map, projection, layers.countries, water), map.width, map.height)),
+    ...verifyMap(map, projection, regions, placed, filesDir, masks),
     ...lakeProblems(water.lakes, lakeImage, picture),
     ...insetProblems(map, projection, regions, regionImage),
     ...ruleViolations(map, placed.points),

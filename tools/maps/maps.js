@@ -11,8 +11,9 @@ import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
-import { continentsOf } from './physical.js';
+import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import { KONTYNENTY, OCEANY } from './places/oceany.js';
+import { RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -426,5 +427,11 @@ export default [
   // Physical maps: the river classes drawn up to riverLevels (physical.js).
   {
     name: 'Swiat_oceany', ...WORLD, physical: true, riverLevels: 2, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,
+  },
+  {
+    name: 'Polska_rzeki', ...POLAND, physical: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_POLSKI,
+  },
+  {
+    name: 'Swiat_rzeki', ...WORLD, physical: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_SWIATA,
   },
 ];

@@ -6,6 +6,9 @@ import { join } from 'node:path';
 import { geoPath } from 'd3-geo';
 import { union } from './geodata.js';
 import { typable } from './names.js';
+import { cityOf } from './points.js';
+import { pixelAt } from './raster.js';
+import { pixelKm } from './projection.js';
 import {
   STYLE, background, document, pathElement, waterElement,
 } from './svg.js';
@@ -30,7 +33,18 @@ export function loadRivers(cacheDir) {
 }
 
 // Stroke width of each river class drawn: the river-lakes and major rivers widest.
-const RIVER_WIDTHS = [1.4, 1.4, 0.9, 0.6, 0.4];
+const RIVER_WIDTHS = [1.6, 1.6, 1.1, 0.8, 0.6];
+
+const riversDrawn = (map, rivers) => rivers.filter((r) => r.level <= map.riverLevels);
+
+function riverElements(map, path, rivers, colour) {
+  return riversDrawn(map, rivers).map(({ level, shape }) => pathElement(path(shape), {
+    fill: 'none', stroke: colour, 'stroke-width': RIVER_WIDTHS[level], 'stroke-linejoin': 'round', 'stroke-linecap': 'round',
+  }));
+}
+
+// For a map whose points are all waters or rivers: no region gets a point.
+export const NO_REGION_POINTS = { kind: 'regions', places: () => [], leftOut: [] };
 
 // One region per continent: the union of its countries' land, named in Polish.
 export function continentsOf(table) {
@@ -56,24 +70,63 @@ export function physicalSvg(map, projection, countries, water, rivers) {
     body.push(pathElement(path(country), { fill: country.properties.iso_a2 === 'AQ' ? STYLE.ice : STYLE.physicalLand }));
   }
   body.push(waterElement(path, water, STYLE.sea));
-  for (const { level, shape } of rivers.filter((r) => r.level <= map.riverLevels)) {
-    body.push(pathElement(path(shape), {
-      fill: 'none', stroke: STYLE.river, 'stroke-width': RIVER_WIDTHS[level], 'stroke-linejoin': 'round', 'stroke-linecap': 'round',
-    }));
+  body.push(...riverElements(map, path, rivers, STYLE.river));
+  // The country a map of one country is about keeps its outline, thin and grey.
+  for (const country of countries.filter((c) => (map.outlined ?? []).includes(c.properties.iso_a2))) {
+    body.push(pathElement(path(country), { fill: 'none', stroke: STYLE.border, 'stroke-width': 0.8, 'stroke-dasharray': '4 2' }));
   }
   return document(map, body);
 }
 
-const LAND_MASK = '#ffffff';
+const MASK = '#ffffff';
+const isMasked = (mask, x, y) => x >= 0 && y >= 0 && x < mask.width && y < mask.height && pixelAt(mask, x, y)[0] > 127;
+
+// The nearest masked pixel within `radius` of (x, y), or null; ties go to the first in reading order.
+export function nearestMasked(mask, x, y, radius) {
+  let best = null;
+  for (let dy = -radius; dy <= radius; dy += 1) {
+    for (let dx = -radius; dx <= radius; dx += 1) {
+      const distance = Math.hypot(dx, dy);
+      if (distance <= radius && (!best || distance < best.distance) && isMasked(mask, x + dx, y + dy)) {
+        best = { x: x + dx, y: y + dy, distance };
+      }
+    }
+  }
+  return best;
+}
+
+// The rivers as drawn, in white on black and unsmoothed: where a river point may go.
+export function riverMaskSvg(map, projection, rivers) {
+  const path = geoPath(projection).digits(2);
+  const body = [`<rect width="100%" height="100%" fill="#000000"/>`, ...riverElements(map, path, rivers, MASK)];
+  return document(map, body, ' shape-rendering="crispEdges"');
+}
 
 // Land and lakes in white on black, unsmoothed, for checking that a water point has open sea
 // around it.
 export function landMaskSvg(map, projection, countries, water) {
   const path = geoPath(projection).digits(2);
   const body = [`<rect width="100%" height="100%" fill="#000000"/>`];
-  countries.forEach((country) => body.push(pathElement(path(country), { fill: LAND_MASK })));
-  body.push(waterElement(path, water, LAND_MASK));
+  countries.forEach((country) => body.push(pathElement(path(country), { fill: MASK })));
+  body.push(waterElement(path, water, MASK));
   return document(map, body, ' shape-rendering="crispEdges"');
+}
+
+// How far from a city's centre the river through it may run: 5 km, or on a small-scale map
+// 2 pixels, as far as the drawn line may stray from the river's true course.
+const RIVER_SNAP_KM = 5;
+const RIVER_SNAP_PIXELS = 2;
+export const riverSnapPixels = (projection, x, y) => Math.max(RIVER_SNAP_PIXELS, Math.floor(RIVER_SNAP_KM / pixelKm(projection, x, y)));
+
+// The points of the map's rivers (map.riverPoints: [name, GeoNames id of a city it flows
+// through]): the river pixel nearest to the city, within riverSnapPixels of it.
+export function riverPoints(map, projection, riverMask) {
+  return (map.riverPoints ?? []).map(([name, cityId]) => {
+    const city = cityOf(cityId, name);
+    const [px, py] = projection(city.loc.coordinates).map(Math.floor);
+    const at = nearestMasked(riverMask, px, py, riverSnapPixels(projection, px, py)) ?? { x: px, y: py };
+    return { name: typable(name), x: at.x, y: at.y, river: { city }, placement: 'on' };
+  });
 }
 
 // The points of the map's waters (map.seaPoints: [name, latitude, longitude]): the pixel under

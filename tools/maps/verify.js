@@ -9,6 +9,8 @@ import { mainTerritory } from './territory.js';
 import { pixelAt } from './raster.js';
 import { regionIndexAt } from './regions.js';
 import { STYLE, insetBoxes } from './svg.js';
+import { nearestMasked, riverSnapPixels } from './physical.js';
+import { pixelKm } from './projection.js';
 
 const EARTH_RADIUS_KM = 6371;
 // A table's coordinates may differ from GeoNames' by its rounding; more means a wrong id.
@@ -25,13 +27,6 @@ function readPoints(filesDir, map) {
     const [name, x, y] = line.split(' ');
     return [name, { x: Number(x), y: Number(y) }];
   }));
-}
-
-// The size of a pixel at (x, y), in kilometres.
-function pixelKm(projection, x, y) {
-  const here = projection.invert([x + 0.5, y + 0.5]);
-  const next = projection.invert([x + 1.5, y + 0.5]);
-  return here && next ? kmBetween(here, next) : Infinity;
 }
 
 function cityProblem(projection, point, written) {
@@ -131,27 +126,32 @@ function seaProblem(projection, point, written, landMask) {
   const across = projection.invert([written.x + 1, written.y + 1]);
   const pixelDiagonalKm = corner && across ? kmBetween(corner, across) : Infinity;
   if (off > pixelDiagonalKm) return `${point.name}: ${off.toFixed(1)} km from its coordinates`;
-  for (let dy = -SEA_CLEARANCE; dy <= SEA_CLEARANCE; dy += 1) {
-    for (let dx = -SEA_CLEARANCE; dx <= SEA_CLEARANCE; dx += 1) {
-      const x = written.x + dx;
-      const y = written.y + dy;
-      const inImage = x >= 0 && y >= 0 && x < landMask.width && y < landMask.height;
-      if (dx * dx + dy * dy <= SEA_CLEARANCE ** 2 && inImage && pixelAt(landMask, x, y)[0] > 127) {
-        return `${point.name}: land or a lake ${Math.hypot(dx, dy).toFixed(1)} px from (${written.x}, ${written.y})`;
-      }
-    }
-  }
+  const land = nearestMasked(landMask, written.x, written.y, SEA_CLEARANCE);
+  if (land) return `${point.name}: land or a lake ${land.distance.toFixed(1)} px from (${written.x}, ${written.y})`;
   return undefined;
 }
 
-function pointProblem(map, projection, regions, point, written, landMask) {
+// A river point lies on a drawn river (riverMask: physical.js' riverMaskSvg), within
+// riverSnapPixels and a pixel of the city the river flows through.
+function riverProblem(projection, point, written, riverMask) {
+  const { city } = point.river;
+  if (!nearestMasked(riverMask, written.x, written.y, 0)) return `${point.name}: (${written.x}, ${written.y}) is not on a river near ${city.name}`;
+  const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const allowed = (riverSnapPixels(projection, written.x, written.y) + 1.5) * pixelKm(projection, written.x, written.y);
+  const off = drawnAt ? kmBetween(drawnAt, city.loc.coordinates) : Infinity;
+  if (off > allowed) return `${point.name}: ${off.toFixed(1)} km from ${city.name} (at most ${allowed.toFixed(1)})`;
+  return undefined;
+}
+
+function pointProblem(map, projection, regions, point, written, masks) {
   if (point.place) return cityProblem(projection, point, written);
-  if (point.sea) return seaProblem(projection, point, written, landMask);
+  if (point.sea) return seaProblem(projection, point, written, masks.land);
+  if (point.river) return riverProblem(projection, point, written, masks.rivers);
   return regionProblem(map, projection, regions, point, written);
 }
 
-// landMask: the map's land and lakes (physical.js' landMaskSvg), for maps with water points.
-export function verifyMap(map, projection, regions, placed, filesDir, landMask) {
+// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg) and `rivers`.
+export function verifyMap(map, projection, regions, placed, filesDir, masks = {}) {
   const written = readPoints(filesDir, map);
   const problems = [];
   if (written.size !== placed.points.length) problems.push(`${written.size} points written, ${placed.points.length} placed`);
@@ -162,7 +162,7 @@ export function verifyMap(map, projection, regions, placed, filesDir, landMask) 
     } else if (point.placement === 'off') {
       problems.push(`${point.name}: not on its region`);
     } else {
-      const problem = pointProblem(map, projection, regions, point, at, landMask);
+      const problem = pointProblem(map, projection, regions, point, at, masks);
       if (problem) problems.push(problem);
     }
   }

@@ -1,0 +1,45 @@
+// Rivers, each named in Polish as a school atlas names it, with a city it flows through
+// (GeoNames id): the river's point is the drawn river nearest to the city's centre. The cities
+// are away from the mouths of other rivers, so that the nearest river is the one named.
+
+// GSHHG's rivers, at every resolution, have no Pilica, Wieprz, Bzura, Drwęca, Bóbr, Nysa
+// Kłodzka, Wisłok, Prosna, Gwda or Łyna: they wait for a source that draws them.
+export const RZEKI_POLSKI = [
+  ['Wisła', 3081741], // Włocławek
+  ['Odra', 3099213], // Głogów
+  ['Warta', 3088171], // Poznań
+  ['Bug', 755474], // Włodawa
+  ['Narew', 762909], // Ostrołęka
+  ['San', 761168], // Przemyśl
+  ['Noteć', 3101145], // Czarnków
+  ['Nysa Łużycka', 3080231], // Zgorzelec
+  ['Dunajec', 763534], // Nowy Sącz
+];
+
+// The Volga is left out: along most of its course GSHHG draws it as a chain of reservoirs
+// (lakes), which the world map shows too small to take a point.
+export const RZEKI_SWIATA = [
+  ['Amazonka', 3393768], // Óbidos
+  ['Nil', 359792], // Asuan
+  ['Jangcy', 1799962], // Nankin
+  ['Missisipi', 4641239], // Memphis
+  ['Missouri', 5688025], // Bismarck
+  ['Mekong', 1651944], // Wientian
+  ['Ob', 1496747], // Nowosybirsk
+  ['Jenisej', 1502026], // Krasnojarsk
+  ['Lena', 2013159], // Jakuck
+  ['Kongo', 2314302], // Kinszasa
+  ['Niger', 2440485], // Niamey
+  ['Ganges', 1253405], // Waranasi
+  ['Indus', 1176734], // Hajdarabad
+  ['Amur', 2021851], // Komsomolsk nad Amurem
+  ['Huang He', 1804430], // Lanzhou
+  ['Zambezi', 1026014], // Tete
+  ['Parana', 3838583], // Rosario
+  ['Orinoko', 3645532], // Ciudad Bolívar
+  ['Eufrat', 172955], // Ar-Rakka
+  ['Tygrys', 98182], // Bagdad
+  ['Irtysz', 1520240], // Pawłodar
+  ['Brahmaputra', 1271476], // Guwahati
+  ['Święty Wawrzyniec', 6325494], // Quebec
+];
