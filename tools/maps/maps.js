@@ -13,7 +13,7 @@ import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import { KONTYNENTY, OCEANY } from './places/oceany.js';
-import { RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
+import { RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -433,5 +433,8 @@ export default [
   },
   {
     name: 'Swiat_rzeki', ...WORLD, physical: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_SWIATA,
+  },
+  {
+    name: 'Europa_rzeki', ...EUROPE, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY,
   },
 ];

@@ -43,3 +43,28 @@ export const RZEKI_SWIATA = [
   ['Brahmaputra', 1271476], // Guwahati
   ['Święty Wawrzyniec', 6325494], // Quebec
 ];
+
+export const RZEKI_EUROPY = [
+  ['Wołga', 468902], // Jarosław
+  ['Dunaj', 3054643], // Budapeszt
+  ['Ren', 2886242], // Kolonia
+  ['Łaba', 2874545], // Magdeburg
+  ['Wisła', 3081741], // Włocławek
+  ['Odra', 3099213], // Głogów
+  ['Dniepr', 703448], // Kijów
+  ['Loara', 2989317], // Orlean
+  ['Sekwana', 2982652], // Rouen
+  ['Rodan', 2992703], // Montélimar
+  ['Tag', 2510409], // Toledo
+  ['Ebro', 3104324], // Saragossa
+  ['Pad', 3177838], // Cremona
+  ['Tamiza', 2643743], // Londyn
+  ['Duero', 3104342], // Zamora
+  ['Gwadalkiwir', 2510911], // Sewilla
+  ['Niemen', 627904], // Grodno
+  ['Dniestr', 618577], // Bendery
+  ['Don', 501175], // Rostów nad Donem
+  ['Prypeć', 625324], // Mozyrz
+  ['Garonna', 2972315], // Tuluza
+  ['Tyber', 3169070], // Rzym
+];
