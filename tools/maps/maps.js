@@ -426,7 +426,7 @@ export default [
   { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
   // Physical maps: the river classes drawn up to riverLevels (physical.js).
   {
-    name: 'Swiat_oceany', ...WORLD, physical: true, riverLevels: 2, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,
+    name: 'Swiat_oceany', ...WORLD, physical: true, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,
   },
   {
     name: 'Polska_rzeki', ...POLAND, physical: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_POLSKI,

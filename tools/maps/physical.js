@@ -35,7 +35,8 @@ export function loadRivers(cacheDir) {
 // Stroke width of each river class drawn: the river-lakes and major rivers widest.
 const RIVER_WIDTHS = [1.6, 1.6, 1.1, 0.8, 0.6];
 
-const riversDrawn = (map, rivers) => rivers.filter((r) => r.level <= map.riverLevels);
+// A map without riverLevels (the continents') draws no rivers, so that no point looks like a river's.
+const riversDrawn = (map, rivers) => rivers.filter((r) => r.level <= (map.riverLevels ?? -1));
 
 function riverElements(map, path, rivers, colour) {
   return riversDrawn(map, rivers).map(({ level, shape }) => pathElement(path(shape), {
@@ -67,7 +68,9 @@ export function physicalSvg(map, projection, countries, water, rivers) {
   const path = geoPath(projection).digits(2);
   const body = background(map, path);
   for (const country of countries) {
-    body.push(pathElement(path(country), { fill: country.properties.iso_a2 === 'AQ' ? STYLE.ice : STYLE.physicalLand }));
+    const colour = country.properties.iso_a2 === 'AQ' ? STYLE.ice : STYLE.physicalLand;
+    // Outlined in its own colour, so that the smoothing leaves no seam between neighbours.
+    body.push(pathElement(path(country), { fill: colour, stroke: colour, 'stroke-width': 0.8 }));
   }
   body.push(waterElement(path, water, STYLE.sea));
   body.push(...riverElements(map, path, rivers, STYLE.river));

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -207,6 +208,69 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
     EXPECT_EQ(library->points.skippedPoints, 0);
     EXPECT_EQ(library->points.leftoverTokens, 0);
     EXPECT_EQ(image.getSize(), bundledImageSize(GetParam()));
+}
+
+// The physical maps: each point on the feature it names, as the picture shows it.
+sf::Image bundledImage(const std::string& map)
+{
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(imageOf(map).string())) << map;
+    return image;
+}
+
+const sf::Color physicalSea(0xb4, 0xda, 0xf2);
+const sf::Color physicalLand(0xe8, 0xe3, 0xcc);
+const sf::Color ice(0xf6, 0xf8, 0xf8);
+
+// Within the few levels that smoothing leaves where neighbouring countries meet.
+bool isNear(sf::Color pixel, sf::Color colour)
+{
+    const auto near = [](sf::Uint8 a, sf::Uint8 b) { return std::abs(a - b) <= 3; };
+    return near(pixel.r, colour.r) && near(pixel.g, colour.g) && near(pixel.b, colour.b);
+}
+
+// River ink, thinned over the land by smoothing: a blue darker than the sea's.
+bool isRiverInk(sf::Color pixel) { return pixel.r <= 150 && pixel.b >= pixel.r + 40; }
+
+bool isOpenSea(const sf::Image& image, int x, int y, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius &&
+                image.getPixel(static_cast<unsigned>(x + dx), static_cast<unsigned>(y + dy)) != physicalSea)
+                return false;
+    return true;
+}
+
+TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
+{
+    for (const std::string map : {"Polska_rzeki", "Europa_rzeki", "Swiat_rzeki"}) {
+        const sf::Image image = bundledImage(map);
+        const MapPoints points = bundledPoints(map);
+        EXPECT_FALSE(points.names.empty()) << map;
+        for (std::size_t i = 0; i < points.names.size(); ++i) {
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+            EXPECT_TRUE(isRiverInk(pixel)) << map << ": " << pointLabel(points, i);
+        }
+    }
+}
+
+TEST(BundledPhysicalMaps, OceansLieOnOpenSeaAndContinentsOnLand)
+{
+    const sf::Image image = bundledImage("Swiat_oceany");
+    const MapPoints points = bundledPoints("Swiat_oceany");
+    int oceans = 0;
+    for (std::size_t i = 0; i < points.names.size(); ++i) {
+        if (points.names[i].rfind("Ocean_", 0) == 0) {
+            ++oceans;
+            EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], 6)) << pointLabel(points, i);
+        } else {
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+            EXPECT_TRUE(isNear(pixel, physicalLand) || isNear(pixel, ice)) << pointLabel(points, i);
+        }
+    }
+    EXPECT_EQ(oceans, 5);
+    EXPECT_EQ(points.names.size(), 12u);
 }
 
 // Test names allow letters and digits only; a map name that had other characters keeps its index so
