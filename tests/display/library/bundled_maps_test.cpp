@@ -255,22 +255,34 @@ TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
     }
 }
 
-TEST(BundledPhysicalMaps, OceansLieOnOpenSeaAndContinentsOnLand)
+// The generator keeps 6 pixels of sea around a water point; the coast's smoothing may take one.
+constexpr int openSeaRadius = 5;
+
+// A water point is one on the sea's colour: it must have open sea around it, and every other point
+// (a continent's) lies on land.
+TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
 {
-    const sf::Image image = bundledImage("Swiat_oceany");
-    const MapPoints points = bundledPoints("Swiat_oceany");
-    int oceans = 0;
-    for (std::size_t i = 0; i < points.names.size(); ++i) {
-        if (points.names[i].rfind("Ocean_", 0) == 0) {
-            ++oceans;
-            EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], 6)) << pointLabel(points, i);
-        } else {
+    struct Case {
+        std::string map;
+        std::size_t waters;
+        std::size_t points;
+    };
+    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 21, 21}}) {
+        const sf::Image image = bundledImage(expected.map);
+        const MapPoints points = bundledPoints(expected.map);
+        std::size_t waters = 0;
+        for (std::size_t i = 0; i < points.names.size(); ++i) {
             const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
-            EXPECT_TRUE(isNear(pixel, physicalLand) || isNear(pixel, ice)) << pointLabel(points, i);
+            if (pixel == physicalSea) {
+                ++waters;
+                EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], openSeaRadius)) << expected.map << ": " << pointLabel(points, i);
+            } else {
+                EXPECT_TRUE(isNear(pixel, physicalLand) || isNear(pixel, ice)) << expected.map << ": " << pointLabel(points, i);
+            }
         }
+        EXPECT_EQ(waters, expected.waters) << expected.map;
+        EXPECT_EQ(points.names.size(), expected.points) << expected.map;
     }
-    EXPECT_EQ(oceans, 5);
-    EXPECT_EQ(points.names.size(), 12u);
 }
 
 // Test names allow letters and digits only; a map name that had other characters keeps its index so

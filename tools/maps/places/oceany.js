@@ -31,3 +31,31 @@ export const OCEANY = [
   ['Ocean Arktyczny', 84, -150],
   ['Ocean Południowy', -62, -100],
 ];
+
+// Europe's seas, gulfs and channels, each a position in its open water, as OCEANY. Left out: the
+// Caspian Sea (GSHHG draws it as a lake), the Barents Sea (beyond the top of Europe's map), and
+// the straits and bays narrower than a point's clearance at Europe's scale (Gibraltar, the
+// Bosporus, Zatoka Gdanska).
+export const MORZA_EUROPY = [
+  ['Morze Bałtyckie', 55.5, 17.5],
+  ['Morze Północne', 56, 3],
+  ['Morze Norweskie', 67, 2],
+  ['Morze Białe', 65.8, 38.3],
+  ['Morze Śródziemne', 39, 6],
+  ['Morze Czarne', 43.3, 34],
+  ['Morze Azowskie', 46.1, 36.7],
+  ['Morze Adriatyckie', 43.1, 14.9],
+  ['Morze Tyrreńskie', 40, 12.5],
+  ['Morze Egejskie', 39.3, 24.4],
+  ['Morze Jońskie', 38, 18.5],
+  ['Morze Liguryjskie', 43.7, 8.5],
+  ['Morze Irlandzkie', 53.6, -5.3],
+  ['Morze Marmara', 40.75, 28.3],
+  ['Zatoka Botnicka', 62, 19.8],
+  ['Zatoka Fińska', 59.85, 26],
+  ['Zatoka Ryska', 57.35, 23.6],
+  ['Zatoka Biskajska', 45.5, -4],
+  ['Kanał La Manche', 50.15, -2.3],
+  ['Skagerrak', 58.2, 9.5],
+  ['Kattegat', 57, 11.6],
+];
