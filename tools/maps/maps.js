@@ -12,7 +12,9 @@ import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
-import { KONTYNENTY, MORZA_EUROPY, OCEANY } from './places/oceany.js';
+import {
+  KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
+} from './places/oceany.js';
 import { RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
@@ -439,5 +441,8 @@ export default [
   },
   {
     name: 'Europa_morza', ...EUROPE, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, seaPoints: MORZA_EUROPY,
+  },
+  {
+    name: 'Swiat_morza', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, seaPoints: MORZA_SWIATA,
   },
 ];

@@ -105,11 +105,13 @@ export function riverMaskSvg(map, projection, rivers) {
   return document(map, body, ' shape-rendering="crispEdges"');
 }
 
-// Land and lakes in white on black, unsmoothed, for checking that a water point has open sea
-// around it.
+// Land, lakes and what lies beyond the globe's edge in white on black, unsmoothed, for checking
+// that a water point has open sea around it.
 export function landMaskSvg(map, projection, countries, water) {
   const path = geoPath(projection).digits(2);
-  const body = [`<rect width="100%" height="100%" fill="#000000"/>`];
+  const body = map.frame === 'sphere'
+    ? [`<rect width="100%" height="100%" fill="${MASK}"/>`, pathElement(path({ type: 'Sphere' }), { fill: '#000000' })]
+    : [`<rect width="100%" height="100%" fill="#000000"/>`];
   countries.forEach((country) => body.push(pathElement(path(country), { fill: MASK })));
   body.push(waterElement(path, water, MASK));
   return document(map, body, ' shape-rendering="crispEdges"');

@@ -117,7 +117,8 @@ export function insetProblems(map, projection, regions, regionImage) {
 // Open sea around a water point: no land or lake within this many pixels of it.
 const SEA_CLEARANCE = 6;
 
-// A water point lies where its table puts it, on open sea (landMask: land and lakes in white).
+// A water point lies where its table puts it, on open sea (landMask: land, lakes and the space
+// beyond the globe in white).
 function seaProblem(projection, point, written, landMask) {
   const lonLat = [point.sea.longitude, point.sea.latitude];
   const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
@@ -127,7 +128,7 @@ function seaProblem(projection, point, written, landMask) {
   const pixelDiagonalKm = corner && across ? kmBetween(corner, across) : Infinity;
   if (off > pixelDiagonalKm) return `${point.name}: ${off.toFixed(1)} km from its coordinates`;
   const land = nearestMasked(landMask, written.x, written.y, SEA_CLEARANCE);
-  if (land) return `${point.name}: land or a lake ${land.distance.toFixed(1)} px from (${written.x}, ${written.y})`;
+  if (land) return `${point.name}: land, a lake or the globe's edge ${land.distance.toFixed(1)} px from (${written.x}, ${written.y})`;
   return undefined;
 }
 

@@ -59,3 +59,40 @@ export const MORZA_EUROPY = [
   ['Skagerrak', 58.2, 9.5],
   ['Kattegat', 57, 11.6],
 ];
+
+// The world's largest seas and gulfs, as MORZA_EUROPY. Left out at the world's scale, where a
+// sea must be some 300 km wide to keep its clearance: the Baltic, Black and Red Seas and the
+// Persian Gulf (the first two are on Europa_morza); the Ross Sea, which the 180th meridian
+// splits between the two edges of the world map.
+export const MORZA_SWIATA = [
+  ['Morze Karaibskie', 15, -75],
+  ['Zatoka Meksykańska', 25.5, -90],
+  ['Zatoka Hudsona', 60, -86],
+  ['Morze Labradorskie', 58, -55],
+  ['Morze Grenlandzkie', 74, -5],
+  ['Morze Norweskie', 68, 3],
+  ['Morze Północne', 56, 3],
+  ['Morze Barentsa', 74, 40],
+  ['Morze Karskie', 75.5, 73],
+  ['Morze Łaptiewów', 76, 125],
+  ['Morze Wschodniosyberyjskie', 74, 165],
+  ['Morze Czukockie', 71.5, -168],
+  ['Morze Beauforta', 72.5, -145],
+  ['Morze Beringa', 56, -175],
+  ['Zatoka Alaska', 56, -145],
+  ['Morze Ochockie', 55, 149],
+  ['Morze Japońskie', 40, 135],
+  ['Morze Żółte', 35.5, 123.5],
+  ['Morze Wschodniochińskie', 29, 125.5],
+  ['Morze Południowochińskie', 13, 114],
+  ['Morze Filipińskie', 20, 132],
+  ['Morze Koralowe', -14, 156],
+  ['Morze Tasmana', -38, 160],
+  ['Morze Arafura', -9.5, 136],
+  ['Morze Arabskie', 15, 63],
+  ['Zatoka Bengalska', 15, 88],
+  ['Morze Andamańskie', 11, 96],
+  ['Zatoka Gwinejska', 2, 3],
+  ['Morze Śródziemne', 34.5, 19],
+  ['Morze Weddella', -68, -40],
+];
