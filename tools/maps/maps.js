@@ -16,6 +16,7 @@ import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import { RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
+import { JEZIORA_POLSKI } from './places/jeziora.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -444,5 +445,8 @@ export default [
   },
   {
     name: 'Swiat_morza', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, seaPoints: MORZA_SWIATA,
+  },
+  {
+    name: 'Polska_jeziora', ...POLAND, physical: true, smallLakes: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_POLSKI,
   },
 ];

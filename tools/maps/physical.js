@@ -3,12 +3,14 @@
 // (regions merged from countries) and waters (positions from a table, checked to lie on sea).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { geoPath } from 'd3-geo';
+import { geoDistance, geoPath } from 'd3-geo';
 import { union } from './geodata.js';
 import { typable } from './names.js';
 import { cityOf } from './points.js';
 import { pixelAt } from './raster.js';
-import { pixelKm } from './projection.js';
+import { EARTH_RADIUS_KM, pixelKm } from './projection.js';
+import { inlandPoints } from './inland.js';
+import { MIN_DISTANCE } from './rules.js';
 import {
   STYLE, background, document, pathElement, waterElement,
 } from './svg.js';
@@ -141,4 +143,26 @@ export function seaPoints(map, projection) {
     const [x, y] = projection([longitude, latitude]);
     return { name: typable(name), x: Math.floor(x), y: Math.floor(y), sea: { latitude, longitude }, placement: 'on' };
   });
+}
+
+// How far from a town's centre the shore of the lake it lies on may be.
+export const LAKE_SNAP_KM = 5;
+
+const shoreKm = (lake, lonLat) => Math.min(...lake.coordinates[0].map((vertex) => geoDistance(vertex, lonLat))) * EARTH_RADIUS_KM;
+
+// The points of the map's lakes (map.lakePoints: [name, GeoNames id of a town on its shore]): the
+// lake of `water` whose shore is nearest to the town; the point is the lake's most open pixel of
+// water (lakeImage: each lake in its own colour, svg.js' lakeSvg).
+export function lakePoints(map, water, lakeImage) {
+  const chosen = (map.lakePoints ?? []).map(([name, cityId]) => {
+    const city = cityOf(cityId, name);
+    const distances = water.lakes.map((lake) => shoreKm(lake, city.loc.coordinates));
+    const index = distances.indexOf(Math.min(...distances));
+    return { name: typable(name), lake: { index, city, shoreKm: distances[index] } };
+  });
+  if (!chosen.length) return [];
+  const inland = inlandPoints(lakeImage, chosen.map((point) => point.lake.index), MIN_DISTANCE);
+  return chosen.map((point, i) => ({
+    ...point, x: inland[i]?.x ?? -1, y: inland[i]?.y ?? -1, placement: inland[i] ? 'on' : 'off',
+  }));
 }

@@ -9,7 +9,7 @@ import { mainTerritory } from './territory.js';
 import { pixelAt } from './raster.js';
 import { regionIndexAt } from './regions.js';
 import { STYLE, insetBoxes } from './svg.js';
-import { nearestMasked, riverSnapPixels } from './physical.js';
+import { LAKE_SNAP_KM, nearestMasked, riverSnapPixels } from './physical.js';
 import { pixelKm } from './projection.js';
 
 const EARTH_RADIUS_KM = 6371;
@@ -144,14 +144,25 @@ function riverProblem(projection, point, written, riverMask) {
   return undefined;
 }
 
+// A lake point lies on the water of its lake (masks.lakes: svg.js' lakeSvg), the lake whose shore
+// is within LAKE_SNAP_KM of the town the table names.
+function lakeProblem(point, written, lakeImage) {
+  const { index, city, shoreKm } = point.lake;
+  if (shoreKm > LAKE_SNAP_KM) return `${point.name}: no lake within ${LAKE_SNAP_KM} km of ${city.name} (the nearest is ${shoreKm.toFixed(1)} km away)`;
+  if (regionIndexAt(lakeImage, written.x, written.y) !== index) return `${point.name}: (${written.x}, ${written.y}) is not on the lake by ${city.name}`;
+  return undefined;
+}
+
 function pointProblem(map, projection, regions, point, written, masks) {
   if (point.place) return cityProblem(projection, point, written);
   if (point.sea) return seaProblem(projection, point, written, masks.land);
   if (point.river) return riverProblem(projection, point, written, masks.rivers);
+  if (point.lake) return lakeProblem(point, written, masks.lakes);
   return regionProblem(map, projection, regions, point, written);
 }
 
-// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg) and `rivers`.
+// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg), `rivers` and
+// `lakes` (each lake in its own colour).
 export function verifyMap(map, projection, regions, placed, filesDir, masks = {}) {
   const written = readPoints(filesDir, map);
   const problems = [];

@@ -255,6 +255,16 @@ TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
     }
 }
 
+TEST(BundledPhysicalMaps, EveryLakePointLiesOnWater)
+{
+    const sf::Image image = bundledImage("Polska_jeziora");
+    const MapPoints points = bundledPoints("Polska_jeziora");
+    EXPECT_EQ(points.names.size(), 9u);
+    for (std::size_t i = 0; i < points.names.size(); ++i)
+        EXPECT_EQ(image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i])), physicalSea)
+            << pointLabel(points, i);
+}
+
 // The generator keeps 6 pixels of sea around a water point; the coast's smoothing may take one.
 constexpr int openSeaRadius = 5;
 
