@@ -1,6 +1,7 @@
 // Physical maps, drawn as a school atlas draws them: blue water, rivers as blue lines as wide as
 // they are important, plain land without country borders, no names. Their points are continents
-// (regions merged from countries) and waters (positions from a table, checked to lie on sea).
+// (regions merged from countries), waters (positions from a table, checked to lie on open sea),
+// rivers and lakes (found in the data beside a city the table names).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { geoDistance, geoPath } from 'd3-geo';
@@ -46,7 +47,7 @@ function riverElements(map, path, rivers, colour) {
   }));
 }
 
-// For a map whose points are all waters or rivers: no region gets a point.
+// For a map whose points are all waters, rivers or lakes: no region gets a point.
 export const NO_REGION_POINTS = { kind: 'regions', places: () => [], leftOut: [] };
 
 // One region per continent: the union of its countries' land, named in Polish.
