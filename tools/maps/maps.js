@@ -16,7 +16,7 @@ import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import { RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
-import { JEZIORA_POLSKI } from './places/jeziora.js';
+import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -448,5 +448,8 @@ export default [
   },
   {
     name: 'Polska_jeziora', ...POLAND, physical: true, smallLakes: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_POLSKI,
+  },
+  {
+    name: 'Europa_jeziora', ...EUROPE, physical: true, smallLakes: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_EUROPY,
   },
 ];

@@ -257,12 +257,14 @@ TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
 
 TEST(BundledPhysicalMaps, EveryLakePointLiesOnWater)
 {
-    const sf::Image image = bundledImage("Polska_jeziora");
-    const MapPoints points = bundledPoints("Polska_jeziora");
-    EXPECT_EQ(points.names.size(), 9u);
-    for (std::size_t i = 0; i < points.names.size(); ++i)
-        EXPECT_EQ(image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i])), physicalSea)
-            << pointLabel(points, i);
+    for (const std::string map : {"Polska_jeziora", "Europa_jeziora"}) {
+        const sf::Image image = bundledImage(map);
+        const MapPoints points = bundledPoints(map);
+        EXPECT_EQ(points.names.size(), 9u) << map;
+        for (std::size_t i = 0; i < points.names.size(); ++i)
+            EXPECT_EQ(image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i])), physicalSea)
+                << map << ": " << pointLabel(points, i);
+    }
 }
 
 // The generator keeps 6 pixels of sea around a water point; the coast's smoothing may take one.

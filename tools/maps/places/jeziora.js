@@ -14,3 +14,16 @@ export const JEZIORA_POLSKI = [
   ['Drawsko', 3101204], // Czaplinek
   ['Roś', 762120], // Pisz
 ];
+
+// Siófok's GeoNames point lies too far from GSHHG's shore of Balaton; Balatonfüred's does not.
+export const JEZIORA_EUROPY = [
+  ['Ładoga', 490466], // Sortawała
+  ['Onega', 509820], // Pietrozawodsk
+  ['Wener', 2701680], // Karlstad
+  ['Wetter', 2702979], // Jönköping
+  ['Saimaa', 648900], // Lappeenranta
+  ['Balaton', 3055566], // Balatonfüred
+  ['Jezioro Genewskie', 2659994], // Lozanna
+  ['Jezioro Bodeńskie', 2885679], // Konstancja
+  ['Jezioro Garda', 3177610], // Desenzano del Garda
+];
