@@ -15,7 +15,9 @@ import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
-import { RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA } from './places/rzeki.js';
+import {
+  RZEKI_AFRYKI, RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA,
+} from './places/rzeki.js';
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
@@ -451,5 +453,8 @@ export default [
   },
   {
     name: 'Europa_jeziora', ...EUROPE, physical: true, smallLakes: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_EUROPY,
+  },
+  {
+    name: 'Afryka_rzeki', ...AFRICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI,
   },
 ];

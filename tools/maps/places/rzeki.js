@@ -68,3 +68,15 @@ export const RZEKI_EUROPY = [
   ['Garonna', 2972315], // Tuluza
   ['Tyber', 3169070], // Rzym
 ];
+
+export const RZEKI_AFRYKI = [
+  ['Nil', 359792], // Asuan
+  ['Nil Biały', 371760], // Kusti
+  ['Kongo', 2314302], // Kinszasa
+  ['Ubangi', 2389853], // Bangi
+  ['Niger', 2440485], // Niamey
+  ['Benue', 2331140], // Makurdi
+  ['Senegal', 2455518], // Kayes
+  ['Zambezi', 1026014], // Tete
+  ['Oranje', 945945], // Upington
+];
