@@ -16,7 +16,7 @@ import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import {
-  RZEKI_AFRYKI, RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA,
+  RZEKI_AFRYKI, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA,
 } from './places/rzeki.js';
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
@@ -456,5 +456,11 @@ export default [
   },
   {
     name: 'Afryka_rzeki', ...AFRICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI,
+  },
+  {
+    name: 'Azja_rzeki', ...ASIA, physical: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI,
+  },
+  {
+    name: 'Ameryka_Pd_rzeki', ...SOUTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ,
   },
 ];

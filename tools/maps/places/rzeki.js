@@ -80,3 +80,28 @@ export const RZEKI_AFRYKI = [
   ['Zambezi', 1026014], // Tete
   ['Oranje', 945945], // Upington
 ];
+
+export const RZEKI_AZJI = [
+  ['Jangcy', 1799962], // Nankin
+  ['Huang He', 1804430], // Lanzhou
+  ['Mekong', 1651944], // Wientian
+  ['Ganges', 1253405], // Waranasi
+  ['Indus', 1176734], // Hajdarabad
+  ['Brahmaputra', 1271476], // Guwahati
+  ['Irawadi', 1311874], // Mandalaj
+  ['Eufrat', 172955], // Ar-Rakka
+  ['Tygrys', 98182], // Bagdad
+  ['Amur', 2021851], // Komsomolsk nad Amurem
+  ['Ob', 1496747], // Nowosybirsk
+  ['Irtysz', 1520240], // Pawłodar
+];
+
+export const RZEKI_AMERYKI_POLUDNIOWEJ = [
+  ['Amazonka', 3393768], // Óbidos
+  ['Parana', 3838583], // Rosario
+  ['Orinoko', 3645532], // Ciudad Bolívar
+  ['Paragwaj', 3439389], // Asunción
+  ['Urugwaj', 3441243], // Paysandú
+  ['Madeira', 3662762], // Porto Velho
+  ['Magdalena', 3689169], // Barrancabermeja
+];
