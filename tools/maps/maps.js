@@ -16,7 +16,8 @@ import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import {
-  RZEKI_AFRYKI, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI, RZEKI_SWIATA,
+  RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
+  RZEKI_SWIATA,
 } from './places/rzeki.js';
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
@@ -462,5 +463,8 @@ export default [
   },
   {
     name: 'Ameryka_Pd_rzeki', ...SOUTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ,
+  },
+  {
+    name: 'Ameryka_Pn_rzeki', ...NORTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ,
   },
 ];

@@ -244,7 +244,8 @@ bool isOpenSea(const sf::Image& image, int x, int y, int radius)
 
 TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
 {
-    for (const std::string map : {"Polska_rzeki", "Europa_rzeki", "Swiat_rzeki", "Afryka_rzeki", "Azja_rzeki", "Ameryka_Pd_rzeki"}) {
+    for (const std::string map : {"Polska_rzeki", "Europa_rzeki", "Swiat_rzeki", "Afryka_rzeki", "Azja_rzeki", "Ameryka_Pd_rzeki",
+                                     "Ameryka_Pn_rzeki"}) {
         const sf::Image image = bundledImage(map);
         const MapPoints points = bundledPoints(map);
         EXPECT_FALSE(points.names.empty()) << map;

@@ -105,3 +105,15 @@ export const RZEKI_AMERYKI_POLUDNIOWEJ = [
   ['Madeira', 3662762], // Porto Velho
   ['Magdalena', 3689169], // Barrancabermeja
 ];
+
+export const RZEKI_AMERYKI_POLNOCNEJ = [
+  ['Missisipi', 4641239], // Memphis
+  ['Missouri', 5688025], // Bismarck
+  ['Ohio', 4508722], // Cincinnati
+  ['Arkansas', 4119403], // Little Rock
+  ['Tennessee', 4612862], // Chattanooga
+  ['Rio Grande', 5520993], // El Paso
+  ['Jukon', 6180550], // Whitehorse
+  ['Kolumbia', 5815342], // Wenatchee
+  ['Święty Wawrzyniec', 6325494], // Quebec
+];
