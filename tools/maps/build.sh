@@ -38,6 +38,22 @@ fetch_lakes() {
     mv "$out.part" "$out"
 }
 
+# The lakes of at least 10 km², for the maps of lakes (the other maps keep to those of 100 km²).
+fetch_small_lakes() {
+    out="$cache/lakes10.txt"
+    [ -f "$out" ] && return
+    gmt coast -R-180/180/-90/90 -Di -A10/2/3 -M -W --DIR_GSHHG="$gshhg" --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
+# GSHHG's rivers (WDBII), every class, at intermediate resolution.
+fetch_rivers() {
+    out="$cache/rivers.txt"
+    [ -f "$out" ] && return
+    gmt coast -R-180/180/-90/90 -Di -Ir -M --DIR_GSHHG="$gshhg" --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
 export_layer() {
     out="$cache/$1.geojson"
     [ -f "$out" ] && return
@@ -51,6 +67,8 @@ fetch_natural_earth
 export_layer countries countries -select iso_a2,NAME
 export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
 fetch_lakes
+fetch_small_lakes
+fetch_rivers
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
 # Every map as shipped now, so users' unedited copies of an older version are brought up to it.

@@ -11,11 +11,16 @@ import { ruleViolations, zoomOf } from './rules.js';
 import { mainTerritory } from './territory.js';
 import { insetProblems, lakeProblems, verifyMap } from './verify.js';
 import { loadLakes } from './lakes.js';
+import {
+  lakePoints, landMaskSvg, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints,
+} from './physical.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
 const admin1 = loadAdmin1(cacheDir);
 const layers = { countries: loadCountries(cacheDir, admin1), admin1 };
-const water = loadLakes(cacheDir);
+const lakes = loadLakes(cacheDir);
+const smallLakes = loadLakes(cacheDir, 'lakes10.txt');
+const rivers = loadRivers(cacheDir);
 const countryBorders = borderLines(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
@@ -36,17 +41,31 @@ function report(map, placed, problems) {
 
 function build(map) {
   const projection = fittedProjection(map);
+  const water = map.smallLakes ? smallLakes : lakes;
   const regions = map.regions.select(layers);
   // A region's own point goes on its main territory; a city may lie on any part of its country.
   const placedOn = map.points.kind === 'regions' ? regions.map((r) => mainTerritory(r, !map.regions.divisions)) : regions;
   const regionImage = rasterise(regionSvg(map, projection, placedOn, water), map.width, map.height);
   const placed = placePoints(map, projection, regions, regionImage);
-  const picture = rasterise(pictureSvg(map, projection, layers.countries, regions, water, countryBorders), map.width, map.height);
+  const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
+  const masks = map.physical ? {
+    land: rasterise(landMaskSvg(map, projection, layers.countries, water), map.width, map.height),
+    rivers: rasterise(riverMaskSvg(map, projection, rivers), map.width, map.height),
+    lakes: lakeImage,
+  } : {};
+  placed.points.push(
+    ...seaPoints(map, projection),
+    ...riverPoints(map, projection, masks.rivers),
+    ...lakePoints(map, water, lakeImage),
+  );
+  const svg = map.physical
+    ? physicalSvg(map, projection, layers.countries, water, rivers)
+    : pictureSvg(map, projection, layers.countries, regions, water, countryBorders);
+  const picture = rasterise(svg, map.width, map.height);
   writeFileSync(join(filesDir, 'Maps', `${map.name}.png`), encodeRgb(picture));
   writeFileSync(join(filesDir, 'Names', `${map.name}.txt`), placed.points.map((p) => `${p.name} ${p.x} ${p.y}\n`).join(''));
-  const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
   const problems = [
-    ...verifyMap(map, projection, regions, placed, filesDir),
+    ...verifyMap(map, projection, regions, placed, filesDir, masks),
     ...lakeProblems(water.lakes, lakeImage, picture),
     ...insetProblems(map, projection, regions, regionImage),
     ...ruleViolations(map, placed.points),

@@ -52,7 +52,7 @@ export function loadAdmin1(cacheDir) {
 }
 
 // The union of features that share borders: their common edges dissolve.
-function union(features) {
+export function union(features) {
   const shapes = topology(Object.fromEntries(features.map((feature, i) => [i, feature])));
   const geometry = merge(shapes, Object.values(shapes.objects));
   rewind(geometry);

@@ -45,8 +45,8 @@ const polygon = (ring) => {
 
 // { lakes, islands }: one polygon per lake and per island in a lake. Drawn together with the
 // even-odd rule, an island cuts its hole in the lake's water.
-export function loadLakes(cacheDir) {
-  const rings = chainRings(readPieces(readFileSync(join(cacheDir, 'lakes.txt'), 'utf8')));
+export function loadLakes(cacheDir, file = 'lakes.txt') {
+  const rings = chainRings(readPieces(readFileSync(join(cacheDir, file), 'utf8')));
   return {
     lakes: rings.filter((r) => r.level === 2).map((r) => polygon(r.ring)),
     islands: rings.filter((r) => r.level === 3).map((r) => polygon(r.ring)),

@@ -11,6 +11,15 @@ import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
+import { NO_REGION_POINTS, continentsOf } from './physical.js';
+import {
+  KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
+} from './places/oceany.js';
+import {
+  RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
+  RZEKI_SWIATA,
+} from './places/rzeki.js';
+import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
   COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
@@ -423,4 +432,41 @@ export default [
   { name: 'Pacyfik_panstwa', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: countries(continents.WYSPY_PACYFIKU) },
   { name: 'Pacyfik_stolice', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: capitals(continents.WYSPY_PACYFIKU) },
   { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
+  // Physical maps: the river classes drawn up to riverLevels (physical.js).
+  {
+    name: 'Swiat_oceany', ...WORLD, physical: true, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,
+  },
+  {
+    name: 'Polska_rzeki', ...POLAND, physical: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_POLSKI,
+  },
+  {
+    name: 'Swiat_rzeki', ...WORLD, physical: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_SWIATA,
+  },
+  {
+    name: 'Europa_rzeki', ...EUROPE, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY,
+  },
+  {
+    name: 'Europa_morza', ...EUROPE, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, seaPoints: MORZA_EUROPY,
+  },
+  {
+    name: 'Swiat_morza', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, seaPoints: MORZA_SWIATA,
+  },
+  {
+    name: 'Polska_jeziora', ...POLAND, physical: true, smallLakes: true, riverLevels: 4, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_POLSKI,
+  },
+  {
+    name: 'Europa_jeziora', ...EUROPE, physical: true, smallLakes: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_EUROPY,
+  },
+  {
+    name: 'Afryka_rzeki', ...AFRICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI,
+  },
+  {
+    name: 'Azja_rzeki', ...ASIA, physical: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI,
+  },
+  {
+    name: 'Ameryka_Pd_rzeki', ...SOUTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ,
+  },
+  {
+    name: 'Ameryka_Pn_rzeki', ...NORTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ,
+  },
 ];

@@ -15,15 +15,17 @@ export const STYLE = {
   border: '#5c5c5c',
   regionBorder: '#8c7552',
   focusBorder: '#333333',
+  physicalLand: '#e8e3cc',
+  river: '#2f7fc1',
 };
 const BORDER_WIDTH = 1.2;
 
-function pathElement(d, attributes) {
+export function pathElement(d, attributes) {
   const list = Object.entries(attributes).map(([key, value]) => ` ${key}="${value}"`).join('');
   return d ? `<path d="${d}"${list}/>` : '';
 }
 
-function document(map, body, extra = '') {
+export function document(map, body, extra = '') {
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${map.width}" height="${map.height}" `
     + `viewBox="0 0 ${map.width} ${map.height}"${extra}>${body.join('')}</svg>`;
 }
@@ -33,7 +35,7 @@ function landColour(map, code) {
   return map.isFocusCountry(code) ? STYLE.focusLand : STYLE.otherLand;
 }
 
-function background(map, path) {
+export function background(map, path) {
   if (map.frame !== 'sphere') return [`<rect width="100%" height="100%" fill="${STYLE.sea}"/>`];
   return [
     `<rect width="100%" height="100%" fill="${STYLE.outside}"/>`,
@@ -68,7 +70,7 @@ export function borderLines(features) {
 }
 
 // Lakes and the islands in them as one shape: the even-odd rule leaves the islands out.
-function waterElement(path, water, fill) {
+export function waterElement(path, water, fill) {
   const shape = { type: 'MultiPolygon', coordinates: [...water.lakes, ...water.islands].map((p) => p.coordinates) };
   return pathElement(path(shape), { fill, 'fill-rule': 'evenodd' });
 }

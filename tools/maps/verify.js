@@ -9,6 +9,8 @@ import { mainTerritory } from './territory.js';
 import { pixelAt } from './raster.js';
 import { regionIndexAt } from './regions.js';
 import { STYLE, insetBoxes } from './svg.js';
+import { LAKE_SNAP_KM, nearestMasked, riverSnapPixels } from './physical.js';
+import { pixelKm } from './projection.js';
 
 const EARTH_RADIUS_KM = 6371;
 // A table's coordinates may differ from GeoNames' by its rounding; more means a wrong id.
@@ -25,13 +27,6 @@ function readPoints(filesDir, map) {
     const [name, x, y] = line.split(' ');
     return [name, { x: Number(x), y: Number(y) }];
   }));
-}
-
-// The size of a pixel at (x, y), in kilometres.
-function pixelKm(projection, x, y) {
-  const here = projection.invert([x + 0.5, y + 0.5]);
-  const next = projection.invert([x + 1.5, y + 0.5]);
-  return here && next ? kmBetween(here, next) : Infinity;
 }
 
 function cityProblem(projection, point, written) {
@@ -70,7 +65,7 @@ const LAKE_PIXELS = 30;
 // few pixels is mostly its shores' smoothing and the borders along it, which are neither.
 const LAND_SHARE = 0.25;
 
-const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
+const LAND = [STYLE.focusLand, STYLE.otherLand, STYLE.physicalLand, STYLE.ice].map((colour) => colour.match(/[0-9a-f]{2}/g).map((hex) => parseInt(hex, 16)));
 const isLand = (picture, x, y) => {
   const pixel = pixelAt(picture, x, y);
   return LAND.some((colour) => colour.every((value, i) => value === pixel[i]));
@@ -119,7 +114,56 @@ export function insetProblems(map, projection, regions, regionImage) {
   return problems;
 }
 
-export function verifyMap(map, projection, regions, placed, filesDir) {
+// Open sea around a water point: no land or lake within this many pixels of it.
+const SEA_CLEARANCE = 6;
+
+// A water point lies where its table puts it, on open sea (landMask: land, lakes and the space
+// beyond the globe in white).
+function seaProblem(projection, point, written, landMask) {
+  const lonLat = [point.sea.longitude, point.sea.latitude];
+  const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const off = drawnAt ? kmBetween(drawnAt, lonLat) : Infinity;
+  const corner = projection.invert([written.x, written.y]);
+  const across = projection.invert([written.x + 1, written.y + 1]);
+  const pixelDiagonalKm = corner && across ? kmBetween(corner, across) : Infinity;
+  if (off > pixelDiagonalKm) return `${point.name}: ${off.toFixed(1)} km from its coordinates`;
+  const land = nearestMasked(landMask, written.x, written.y, SEA_CLEARANCE);
+  if (land) return `${point.name}: land, a lake or the globe's edge ${land.distance.toFixed(1)} px from (${written.x}, ${written.y})`;
+  return undefined;
+}
+
+// A river point lies on a drawn river (riverMask: physical.js' riverMaskSvg), within
+// riverSnapPixels and a pixel of the city the river flows through.
+function riverProblem(projection, point, written, riverMask) {
+  const { city } = point.river;
+  if (!nearestMasked(riverMask, written.x, written.y, 0)) return `${point.name}: (${written.x}, ${written.y}) is not on a river near ${city.name}`;
+  const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const allowed = (riverSnapPixels(projection, written.x, written.y) + 1.5) * pixelKm(projection, written.x, written.y);
+  const off = drawnAt ? kmBetween(drawnAt, city.loc.coordinates) : Infinity;
+  if (off > allowed) return `${point.name}: ${off.toFixed(1)} km from ${city.name} (at most ${allowed.toFixed(1)})`;
+  return undefined;
+}
+
+// A lake point lies on the water of its lake (masks.lakes: svg.js' lakeSvg), the lake whose shore
+// is within LAKE_SNAP_KM of the town the table names.
+function lakeProblem(point, written, lakeImage) {
+  const { index, city, shoreKm } = point.lake;
+  if (shoreKm > LAKE_SNAP_KM) return `${point.name}: no lake within ${LAKE_SNAP_KM} km of ${city.name} (the nearest is ${shoreKm.toFixed(1)} km away)`;
+  if (regionIndexAt(lakeImage, written.x, written.y) !== index) return `${point.name}: (${written.x}, ${written.y}) is not on the lake by ${city.name}`;
+  return undefined;
+}
+
+function pointProblem(map, projection, regions, point, written, masks) {
+  if (point.place) return cityProblem(projection, point, written);
+  if (point.sea) return seaProblem(projection, point, written, masks.land);
+  if (point.river) return riverProblem(projection, point, written, masks.rivers);
+  if (point.lake) return lakeProblem(point, written, masks.lakes);
+  return regionProblem(map, projection, regions, point, written);
+}
+
+// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg), `rivers` and
+// `lakes` (each lake in its own colour).
+export function verifyMap(map, projection, regions, placed, filesDir, masks = {}) {
   const written = readPoints(filesDir, map);
   const problems = [];
   if (written.size !== placed.points.length) problems.push(`${written.size} points written, ${placed.points.length} placed`);
@@ -130,7 +174,7 @@ export function verifyMap(map, projection, regions, placed, filesDir) {
     } else if (point.placement === 'off') {
       problems.push(`${point.name}: not on its region`);
     } else {
-      const problem = point.place ? cityProblem(projection, point, at) : regionProblem(map, projection, regions, point, at);
+      const problem = pointProblem(map, projection, regions, point, at, masks);
       if (problem) problems.push(problem);
     }
   }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -272,6 +273,94 @@ TEST_P(BundledMapInProgram, LoadsThroughTheLibraryReader)
     EXPECT_EQ(library->points.skippedPoints, 0);
     EXPECT_EQ(library->points.leftoverTokens, 0);
     EXPECT_EQ(image.getSize(), bundledImageSize(GetParam()));
+}
+
+// The physical maps: each point on the feature it names, as the picture shows it.
+sf::Image bundledImage(const std::string& map)
+{
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(imageOf(map).string())) << map;
+    return image;
+}
+
+const sf::Color physicalSea(0xb4, 0xda, 0xf2);
+const sf::Color physicalLand(0xe8, 0xe3, 0xcc);
+const sf::Color ice(0xf6, 0xf8, 0xf8);
+
+// Within the few levels that smoothing leaves where neighbouring countries meet.
+bool isNear(sf::Color pixel, sf::Color colour)
+{
+    const auto near = [](sf::Uint8 a, sf::Uint8 b) { return std::abs(a - b) <= 3; };
+    return near(pixel.r, colour.r) && near(pixel.g, colour.g) && near(pixel.b, colour.b);
+}
+
+// River ink, thinned over the land by smoothing: a blue darker than the sea's.
+bool isRiverInk(sf::Color pixel) { return pixel.r <= 150 && pixel.b >= pixel.r + 40; }
+
+bool isOpenSea(const sf::Image& image, int x, int y, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius &&
+                image.getPixel(static_cast<unsigned>(x + dx), static_cast<unsigned>(y + dy)) != physicalSea)
+                return false;
+    return true;
+}
+
+TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
+{
+    for (const std::string map : {"Polska_rzeki", "Europa_rzeki", "Swiat_rzeki", "Afryka_rzeki", "Azja_rzeki", "Ameryka_Pd_rzeki",
+                                     "Ameryka_Pn_rzeki"}) {
+        const sf::Image image = bundledImage(map);
+        const MapPoints points = bundledPoints(map);
+        EXPECT_FALSE(points.names.empty()) << map;
+        for (std::size_t i = 0; i < points.names.size(); ++i) {
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+            EXPECT_TRUE(isRiverInk(pixel)) << map << ": " << pointLabel(points, i);
+        }
+    }
+}
+
+TEST(BundledPhysicalMaps, EveryLakePointLiesOnWater)
+{
+    for (const std::string map : {"Polska_jeziora", "Europa_jeziora"}) {
+        const sf::Image image = bundledImage(map);
+        const MapPoints points = bundledPoints(map);
+        EXPECT_EQ(points.names.size(), 9u) << map;
+        for (std::size_t i = 0; i < points.names.size(); ++i)
+            EXPECT_EQ(image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i])), physicalSea)
+                << map << ": " << pointLabel(points, i);
+    }
+}
+
+// The generator keeps 6 pixels of sea around a water point; the coast's smoothing may take one.
+constexpr int openSeaRadius = 5;
+
+// A water point is one on the sea's colour: it must have open sea around it, and every other point
+// (a continent's) lies on land.
+TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
+{
+    struct Case {
+        std::string map;
+        std::size_t waters;
+        std::size_t points;
+    };
+    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 21, 21}, Case{"Swiat_morza", 30, 30}}) {
+        const sf::Image image = bundledImage(expected.map);
+        const MapPoints points = bundledPoints(expected.map);
+        std::size_t waters = 0;
+        for (std::size_t i = 0; i < points.names.size(); ++i) {
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+            if (pixel == physicalSea) {
+                ++waters;
+                EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], openSeaRadius)) << expected.map << ": " << pointLabel(points, i);
+            } else {
+                EXPECT_TRUE(isNear(pixel, physicalLand) || isNear(pixel, ice)) << expected.map << ": " << pointLabel(points, i);
+            }
+        }
+        EXPECT_EQ(waters, expected.waters) << expected.map;
+        EXPECT_EQ(points.names.size(), expected.points) << expected.map;
+    }
 }
 
 // Test names allow letters and digits only; a map name that had other characters keeps its index so

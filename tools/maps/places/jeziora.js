@@ -1,0 +1,29 @@
+// Lakes, each named in Polish as a school atlas names it, with a town on its shore (GeoNames id):
+// the lake's point is on the GSHHG lake (of at least 10 km²) whose shore is nearest to the town.
+// GSHHG has no lake as small as Hancza or Wigry at this size; Miedwie lies farther from Stargard
+// than the check allows, and the lakes by Ruciane-Nida and Ryn are chains whose parts the data
+// joins, so they wait for a town on one lake alone.
+export const JEZIORA_POLSKI = [
+  ['Śniardwy', 764777], // Mikołajki
+  ['Mamry', 756048], // Węgorzewo
+  ['Niegocin', 772195], // Giżycko
+  ['Jeziorak', 3097902], // Iława
+  ['Łebsko', 3093749], // Łeba
+  ['Gopło', 3094585], // Kruszwica
+  ['Dąbie', 3083829], // Szczecin
+  ['Drawsko', 3101204], // Czaplinek
+  ['Roś', 762120], // Pisz
+];
+
+// Siófok's GeoNames point lies too far from GSHHG's shore of Balaton; Balatonfüred's does not.
+export const JEZIORA_EUROPY = [
+  ['Ładoga', 490466], // Sortawała
+  ['Onega', 509820], // Pietrozawodsk
+  ['Wener', 2701680], // Karlstad
+  ['Wetter', 2702979], // Jönköping
+  ['Saimaa', 648900], // Lappeenranta
+  ['Balaton', 3055566], // Balatonfüred
+  ['Jezioro Genewskie', 2659994], // Lozanna
+  ['Jezioro Bodeńskie', 2885679], // Konstancja
+  ['Jezioro Garda', 3177610], // Desenzano del Garda
+];
