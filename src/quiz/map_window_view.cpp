@@ -90,7 +90,7 @@ void MapWindowView::placeMarkers(const QuizProgress& quiz, const MapView& view)
     std::vector<sf::Vector2f> shifts;
     shifts.reserve(quiz.points.size());
     for (const QuizPoint& point : quiz.points)
-        shifts.push_back(sf::Vector2f(shownPosition(view, point.position) - point.position));
+        shifts.push_back(sf::Vector2f(shownPosition(view, point.position)) - sf::Vector2f(point.position));
     m_widgets.pointMarkers.place(shifts, {{0.f, 0.f}, view.imageSize});
 }
 

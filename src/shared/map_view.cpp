@@ -59,10 +59,23 @@ sf::Vector2f designToImage(const MapView& view, sf::Vector2f designPoint)
     return designPoint / view.zoom + view.offset;
 }
 
+namespace {
+
+// The whole pixel holding `coordinate`, within the ints a float can hold: a points file may name
+// coordinates near the ends of int's range, which a float rounds beyond them.
+int pixelHolding(float coordinate)
+{
+    constexpr float lowest = -2147483648.f;
+    constexpr float highest = 2147483520.f;  // the largest float below 2^31
+    return static_cast<int>(std::clamp(std::floor(coordinate), lowest, highest));
+}
+
+}  // namespace
+
 sf::Vector2i shownPosition(const MapView& view, sf::Vector2i imagePoint)
 {
     const sf::Vector2f centre = imageToDesign(view, sf::Vector2f(imagePoint) + sf::Vector2f(0.5f, 0.5f));
-    return {static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y))};
+    return {pixelHolding(centre.x), pixelHolding(centre.y)};
 }
 
 sf::Transform mapTransform(const MapView& view)

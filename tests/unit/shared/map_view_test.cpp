@@ -95,6 +95,9 @@ TEST(MapView, PointsShowOnTheDesignPixelThatHoldsTheirCentre)
         {twice, {100, 50}, {201, 101}},
         {panned, {100, 50}, {181, 91}},
         {panned, {5, 2}, {-9, -5}},  // left of the part shown: off the window
+        // A points file's coordinates at the ends of int's range stay ints (a float rounds them beyond).
+        {wholeMap(image), {2147483647, -2147483647 - 1}, {2147483520, -2147483647 - 1}},
+        {twice, {2147483647, -2147483647 - 1}, {2147483520, -2147483647 - 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shownPosition(c.view, c.point), c.shown) << c.point.x << "," << c.point.y;
