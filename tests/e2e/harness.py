@@ -28,11 +28,20 @@ BUNDLED_FILES = os.path.join(SOURCE_DIR, "Files")
 WAIT_SECONDS = 20.0
 
 
+def usable_cores():
+    """The cores the tests may run on: fewer than the machine has where they are confined to some
+    (taskset, a container's cpuset)."""
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:
+        return os.cpu_count() or 1
+
+
 def timeout_scale():
     """How many times longer than on a quiet machine anything may take: MAPOWNIK_TEST_TIMEOUT_SCALE (1 when
-    unset), raised to the load average per core when the machine is busier than that."""
+    unset), raised to the load average per usable core when the machine is busier than that."""
     configured = float(os.environ.get("MAPOWNIK_TEST_TIMEOUT_SCALE", "1"))
-    return max(configured, os.getloadavg()[0] / (os.cpu_count() or 1))
+    return max(configured, os.getloadavg()[0] / usable_cores())
 
 
 def limit(seconds):
