@@ -2,6 +2,8 @@
 under the test command's X server and drives it with xdotool like a user would."""
 
 import atexit
+import ctypes
+import ctypes.util
 import hashlib
 import os
 import select
@@ -417,6 +419,52 @@ def start_own_display():
     os.environ["DISPLAY"] = ":" + number
 
 
+# The letters of a Polish keyboard, each with its capital, as X names them.
+POLISH_KEYSYMS = ["aogonek", "cacute", "eogonek", "lstroke", "nacute", "oacute", "sacute", "zacute", "zabovedot"]
+
+
+def map_polish_letters():
+    """Gives every Polish letter (and its capital, with Shift) a key of its own on the X server's keyboard for
+    as long as the server runs. xdotool types a letter no key has by binding a spare key to it for a moment
+    and unbinding it right after; a program that looks the key up later (a slow build, a busy machine) then
+    gets no letter at all. Letters a key has already are left where they are."""
+    try:
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    except OSError:
+        return
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XStringToKeysym.restype = ctypes.c_ulong
+    xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+    xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    xlib.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+    xlib.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    xlib.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        return
+    lowest, highest = ctypes.c_int(), ctypes.c_int()
+    xlib.XDisplayKeycodes(display, ctypes.byref(lowest), ctypes.byref(highest))
+    per_key = ctypes.c_int()
+    count = highest.value - lowest.value + 1
+    mapping = xlib.XGetKeyboardMapping(display, lowest.value, count, ctypes.byref(per_key))
+    spare = [lowest.value + key for key in range(count)
+             if not any(mapping[key * per_key.value + level] for level in range(per_key.value))]
+    xlib.XFree(mapping)
+    for name in POLISH_KEYSYMS:
+        letter = xlib.XStringToKeysym(name.encode())
+        if xlib.XKeysymToKeycode(display, letter) or not spare:
+            continue
+        capital = xlib.XStringToKeysym((name[0].upper() + name[1:]).encode())
+        xlib.XChangeKeyboardMapping(display, spare.pop(), 2, (ctypes.c_ulong * 2)(letter, capital), 1)
+    xlib.XCloseDisplay(display)
+
+
 _display_keeper = None
 
 
@@ -430,6 +478,7 @@ def keep_display_open():
         start_own_display()
     if _display_keeper is None or _display_keeper.poll() is not None:
         wait_for_display()
+        map_polish_letters()
         _display_keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
         atexit.register(_display_keeper.kill)
