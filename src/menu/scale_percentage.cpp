@@ -39,5 +39,5 @@ std::optional<long long> parseScalePercentage(const std::string& text)
     }
     if (!digitSeen)
         return std::nullopt;
-    return whole * percentMillionths + fraction;
+    return std::min(largestWholePercent * percentMillionths, whole * percentMillionths + fraction);
 }

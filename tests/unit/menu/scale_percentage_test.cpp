@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond any window, however long: capped.
                       PercentageCase{"100000000", largest}, PercentageCase{"2147483648", largest},
                       PercentageCase{"99999999999999999999999999999999999999", largest},
+                      PercentageCase{"999999949,989", largest}, PercentageCase{"100000000.5", largest},
                       PercentageCase{"", std::nullopt}, PercentageCase{".", std::nullopt},
                       PercentageCase{",", std::nullopt}, PercentageCase{"1.2.3", std::nullopt},
                       PercentageCase{"1,2.3", std::nullopt}, PercentageCase{"-5", std::nullopt},
