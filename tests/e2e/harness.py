@@ -478,7 +478,10 @@ def keep_display_open():
         start_own_display()
     if _display_keeper is None or _display_keeper.poll() is not None:
         wait_for_display()
-        map_polish_letters()
+        # Wine takes the keyboard's layout from the keys it knows and types the Polish letters of its
+        # scenarios through keys bound for the moment (wine_program.open_editor_on).
+        if not os.environ.get("MAPOWNIK_WINE"):
+            map_polish_letters()
         _display_keeper = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
         atexit.register(_display_keeper.kill)
