@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -45,19 +44,13 @@ std::optional<Names> readCatalogueIn(const fs::path& filesDir)
     return parseCatalogue(file);
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path)
+// A plain file's bytes; nothing for anything else, since opening a pipe or a device could wait for ever.
+std::optional<std::string> readPlainFile(const fs::path& path)
 {
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();  // sets the failbit of `content` for an empty file, which is no error
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
+    return readWholeFile(path.u8string());
 }
 
 bool anythingAt(const fs::path& path)
@@ -78,7 +71,7 @@ std::string joined(const Names& names)
 
 bool copyFileAtomically(const fs::path& from, const fs::path& to)
 {
-    const std::optional<std::string> content = readWholeFile(from);
+    const std::optional<std::string> content = readPlainFile(from);
     return content && writeFileAtomically(to.u8string(), *content);
 }
 
@@ -166,8 +159,8 @@ Gift giveMapFiles(const std::string& name, const fs::path& bundledFiles, const f
     const std::array<MapFile, 2> files = filesOf(name, bundledFiles, dataDir);
     std::array<std::optional<std::string>, 2> contents;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        contents[i] = readWholeFile(files[i].bundled);
-        if (anythingAt(files[i].given) && (!contents[i] || readWholeFile(files[i].given) != contents[i]))
+        contents[i] = readPlainFile(files[i].bundled);
+        if (anythingAt(files[i].given) && (!contents[i] || readPlainFile(files[i].given) != contents[i]))
             return Gift::LeftAlone;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -260,8 +253,8 @@ Refresh refreshUneditedMap(const std::string& name, const MapVersions& shipped, 
     const std::array<MapFile, 2> files = filesOf(name, bundledFiles, dataDir);
     std::array<std::optional<std::string>, 2> bundled, given;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        bundled[i] = readWholeFile(files[i].bundled);
-        given[i] = readWholeFile(files[i].given);
+        bundled[i] = readPlainFile(files[i].bundled);
+        given[i] = readPlainFile(files[i].given);
         if (!bundled[i] || !given[i])
             return Refresh::Unchanged;
     }

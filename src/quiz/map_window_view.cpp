@@ -38,6 +38,8 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     placeMarkers(quiz, view);
     target.draw(m_widgets.pointMarkers);
     drawWrongClickName(target, quiz, view);
+    if (!zoomedIn(view))
+        return;  // the overview shows only while zoomed in: the whole map needs no walk over the points
     const sf::FloatRect toggle = m_widgets.menuToggleText.getGlobalBounds();
     std::vector<sf::Vector2i> marked;
     for (const QuizPoint& point : quiz.points)
