@@ -65,7 +65,7 @@ export_layer() {
 install_tools
 fetch_natural_earth
 export_layer countries countries -select iso_a2,NAME
-export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
+export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name,gu_a3
 fetch_lakes
 fetch_small_lakes
 fetch_rivers

@@ -3,6 +3,7 @@
 import { countryName, typable } from './names.js';
 import { capitalOf } from './places/stolice.js';
 import { placeNamed } from './places/exonyms.js';
+import { union } from './geodata.js';
 
 export const COUNTRIES = {
   label: 'countries',
@@ -18,6 +19,32 @@ export function divisionsOf(adm0, label, key = (feature) => feature.properties.n
     divisions: true,
     select: (layers) => layers.admin1.filter((feature) => feature.properties.adm0_a3 === adm0),
     key,
+  };
+}
+
+// First-level divisions that the admin-1 layer has only as their smaller units: `divisionOf`
+// gives each unit's division (undefined for a unit off the map, as France's overseas
+// departments), and the units of a division are merged into one feature of that name.
+export function dissolvedDivisionsOf(adm0, label, divisionOf) {
+  const merged = new WeakMap();
+  const dissolve = (units) => {
+    const byDivision = new Map();
+    for (const unit of units.filter((feature) => feature.properties.adm0_a3 === adm0)) {
+      const division = divisionOf(unit);
+      if (division !== undefined) byDivision.set(division, [...(byDivision.get(division) ?? []), unit]);
+    }
+    return [...byDivision].map(([name, parts]) => ({
+      type: 'Feature', properties: { adm0_a3: adm0, name }, geometry: union(parts),
+    }));
+  };
+  return {
+    label,
+    divisions: true,
+    select: (layers) => {
+      if (!merged.has(layers.admin1)) merged.set(layers.admin1, dissolve(layers.admin1));
+      return merged.get(layers.admin1);
+    },
+    key: (feature) => feature.properties.name,
   };
 }
 

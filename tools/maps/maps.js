@@ -21,7 +21,7 @@ import {
 } from './places/rzeki.js';
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
-  COUNTRIES, capitals, cities, countries, divisions, divisionsOf, focusOn, largestCities,
+  COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
 } from './kinds.js';
 
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
@@ -343,6 +343,25 @@ const PACIFIC_ISLANDS = {
   isFocusCountry: focusOn(continents.WYSPY_PACYFIKU),
 };
 
+// The communities with the Canary Islands in view, 1,000 km south-west of the mainland:
+// El Hierro, Lanzarote, Galicia, Cap de Creus, Menorca, Cabo de Gata, Tarifa.
+const SPAIN_AND_CANARIES = {
+  ...SPAIN,
+  width: 1600,
+  height: 1000,
+  frame: [[-18.2, 27.6], [-13.4, 29.4], [-9.3, 43.8], [3.3, 42.3], [4.4, 40], [-2, 36.7], [-5.6, 36]],
+  beyondTheFrame: [],
+};
+
+// Each unit's division by the lookup; a unit it does not know stops the build, unless the map
+// leaves it off on purpose.
+const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
+  if (isOffTheMap(unit)) return undefined;
+  const division = lookup(unit.properties);
+  if (!division) throw new Error(`no division for ${unit.properties.name} (${unit.properties.fips})`);
+  return division;
+};
+
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
 export default [
@@ -468,5 +487,39 @@ export default [
   },
   {
     name: 'Ameryka_Pn_rzeki', ...NORTH_AMERICA, physical: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ,
+  },
+  // Divisions merged from the admin-1 layer's smaller units (places/podzialy.js).
+  {
+    name: 'W_Brytania_kraje',
+    ...GREAT_BRITAIN,
+    regions: dissolvedDivisionsOf('GBR', 'countries of the UK', divisionBy((unit) => divisionNames.KRAJE_W_BRYTANII[unit.gu_a3])),
+    points: divisions({}),
+  },
+  {
+    name: 'Francja_regiony',
+    ...FRANCE,
+    regions: dissolvedDivisionsOf('FRA', 'regions', divisionBy((unit) => divisionNames.REGIONY_FRANCJI[unit.fips],
+      (unit) => divisionNames.DEPARTAMENTY_ZAMORSKIE.includes(unit.properties.name))),
+    points: divisions({}),
+  },
+  {
+    name: 'Wlochy_regiony',
+    ...ITALY,
+    regions: dissolvedDivisionsOf('ITA', 'regions', divisionBy((unit) => divisionNames.REGIONY_WLOCH[
+      divisionNames.PROWINCJE_WLOCH_POZA_KODEM[unit.name] ?? unit.fips])),
+    points: divisions({}),
+  },
+  {
+    name: 'Hiszpania_wspolnoty',
+    ...SPAIN_AND_CANARIES,
+    regions: dissolvedDivisionsOf('ESP', 'autonomous communities', divisionBy((unit) => divisionNames.WSPOLNOTY_HISZPANII[
+      divisionNames.PROWINCJE_HISZPANII_POZA_KODEM[unit.name] ?? unit.fips])),
+    points: divisions({}, divisionNames.HISZPANSKIE_MIASTA_AUTONOMICZNE),
+  },
+  {
+    name: 'Rosja_okregi',
+    ...RUSSIA,
+    regions: dissolvedDivisionsOf('RUS', 'federal districts', divisionBy((unit) => divisionNames.OKREGI_ROSJI.get(unit.name))),
+    points: divisions({}),
   },
 ];

@@ -69,6 +69,12 @@ export function borderLines(features) {
   return { type: 'MultiLineString', coordinates: lines };
 }
 
+const touchesTheAntimeridian = ({ geometry }) => (geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates)
+  .some((rings) => rings.some((ring) => ring.some(onTheAntimeridian)));
+
+// A country's outline, without the cut along the 180th meridian across Chukotka.
+const outlineOf = (country) => (touchesTheAntimeridian(country) ? borderLines([country]) : country);
+
 // Lakes and the islands in them as one shape: the even-odd rule leaves the islands out.
 export function waterElement(path, water, fill) {
   const shape = { type: 'MultiPolygon', coordinates: [...water.lakes, ...water.islands].map((p) => p.coordinates) };
@@ -88,7 +94,7 @@ export function pictureSvg(map, projection, countries, regions, water, countryBo
   if (divisions.length) body.push(pathElement(path(borderLines(divisions)), lineStyle(STYLE.regionBorder, BORDER_WIDTH)));
   if (map.regions.divisions) {
     for (const country of countries.filter((c) => map.isFocusCountry(c.properties.iso_a2))) {
-      body.push(pathElement(path(country), lineStyle(STYLE.focusBorder, 1.8)));
+      body.push(pathElement(path(outlineOf(country)), lineStyle(STYLE.focusBorder, 1.8)));
     }
   }
   insetBoxes(map, path, regions).forEach((inset, i) => body.push(insetElement(path, inset, water, `inset${i}`)));

@@ -147,3 +147,134 @@ export const PROWINCJE_CHIN = {
 
 // Islands China claims, drawn but not asked.
 export const CHINESE_ISLETS = ['Paracel Islands'];
+
+// Divisions the admin-1 layer has only as their smaller units: each table gives the Polish name
+// of the division a unit belongs to, by an attribute of the unit (the FIPS code of its old
+// region, or its part of the United Kingdom) or by the unit's own name.
+
+// The United Kingdom's four countries, by the unit's `gu_a3`.
+export const KRAJE_W_BRYTANII = {
+  ENG: 'Anglia',
+  SCT: 'Szkocja',
+  WLS: 'Walia',
+  NIR: 'Irlandia Północna',
+};
+
+// France's 13 metropolitan regions of 2016. The data's FIPS codes are the 22 regions before the
+// merger; each old region went whole into one new region.
+export const REGIONY_FRANCJI = {
+  FR96: 'Grand Est', // Alsace
+  FRA4: 'Grand Est', // Champagne-Ardenne
+  FRB2: 'Grand Est', // Lorraine
+  FR97: 'Nowa Akwitania', // Aquitaine
+  FRB1: 'Nowa Akwitania', // Limousin
+  FRB7: 'Nowa Akwitania', // Poitou-Charentes
+  FR98: 'Owernia-Rodan-Alpy', // Auvergne
+  FRB9: 'Owernia-Rodan-Alpy', // Rhone-Alpes
+  FR99: 'Normandia', // Basse-Normandie
+  FRA7: 'Normandia', // Haute-Normandie
+  FRA1: 'Burgundia-Franche-Comté', // Bourgogne
+  FRA6: 'Burgundia-Franche-Comté', // Franche-Comte
+  FRA9: 'Oksytania', // Languedoc-Roussillon
+  FRB3: 'Oksytania', // Midi-Pyrenees
+  FRB4: 'Hauts-de-France', // Nord-Pas-de-Calais
+  FRB6: 'Hauts-de-France', // Picardie
+  FRA2: 'Bretania',
+  FRA3: 'Centre-Val de Loire',
+  FRA5: 'Kraj Loary',
+  FRA8: 'Île-de-France',
+  FRB8: 'Prowansja-Alpy-Lazurowe Wybrzeże',
+  FR14: 'Korsyka',
+};
+
+// Italy's 20 regions, by the provinces' FIPS codes.
+export const REGIONY_WLOCH = {
+  IT01: 'Abruzja',
+  IT02: 'Basilicata',
+  IT03: 'Kalabria',
+  IT04: 'Kampania',
+  IT05: 'Emilia-Romania',
+  IT06: 'Friuli-Wenecja Julijska',
+  IT07: 'Lacjum',
+  IT08: 'Liguria',
+  IT09: 'Lombardia',
+  IT10: 'Marche',
+  IT11: 'Molise',
+  IT12: 'Piemont',
+  IT13: 'Apulia',
+  IT14: 'Sardynia',
+  IT15: 'Sycylia',
+  IT16: 'Toskania',
+  IT17: 'Trydent-Górna Adyga',
+  IT18: 'Umbria',
+  IT19: 'Dolina Aosty',
+  IT20: 'Wenecja Euganejska',
+};
+
+// The data files Liguria's provinces under Piedmont's code.
+export const PROWINCJE_WLOCH_POZA_KODEM = {
+  Genova: 'IT08', Imperia: 'IT08', 'La Spezia': 'IT08', Savona: 'IT08',
+};
+
+// Spain's 17 autonomous communities and its two autonomous cities, by the provinces' FIPS codes.
+export const WSPOLNOTY_HISZPANII = {
+  SP07: 'Baleary',
+  SP80: 'Andaluzja',
+  SP81: 'Aragonia',
+  SP84: 'Kastylia-La Mancha',
+  SP85: 'Kastylia i León',
+  SP86: 'Katalonia',
+  SP87: 'Madryt',
+  SP88: 'Nawarra',
+  SP89: 'Walencja',
+  SP90: 'Estremadura',
+  SP91: 'Galicja',
+  SP94: 'Kraj Basków',
+  SP95: 'Asturia',
+  SP96: 'Murcja',
+  ES_CN: 'Wyspy Kanaryjskie',
+  ES_CB: 'Kantabria',
+  ES_RI: 'La Rioja',
+  ES_CE: 'Ceuta',
+  ES_ML: 'Melilla',
+};
+
+// Provinces whose FIPS code is missing or names another community: the Canary Islands have
+// none, Cantabria and La Rioja carry Castile and Leon's, Ceuta and Melilla share one.
+export const PROWINCJE_HISZPANII_POZA_KODEM = {
+  'Las Palmas': 'ES_CN',
+  'Santa Cruz de Tenerife': 'ES_CN',
+  Cantabria: 'ES_CB',
+  'La Rioja': 'ES_RI',
+  Ceuta: 'ES_CE',
+  Melilla: 'ES_ML',
+};
+
+// Autonomous cities, not communities: drawn, not asked.
+export const HISZPANSKIE_MIASTA_AUTONOMICZNE = ['Ceuta', 'Melilla'];
+
+// Russia's eight federal districts (Buryatia and Zabaykalsky Krai in the Far East since 2018),
+// by the federal subjects' names in the data. Crimea and Sevastopol are Ukraine's (geodata.js).
+const OKREGI = {
+  Centralny: ['Belgorod', 'Bryansk', 'Ivanovo', 'Kaluga', 'Kostroma', 'Kursk', 'Lipetsk', 'Moskovsskaya',
+    'Moskva', 'Orel', "Ryazan'", 'Smolensk', 'Tambov', 'Tula', "Tver'", 'Vladimir', 'Voronezh', "Yaroslavl'"],
+  'Północno-Zachodni': ["Arkhangel'sk", 'City of St. Petersburg', 'Kaliningrad', 'Karelia', 'Komi', 'Leningrad',
+    'Murmansk', 'Nenets', 'Novgorod', 'Pskov', 'Vologda'],
+  Południowy: ['Adygey', "Astrakhan'", 'Kalmyk', 'Krasnodar', 'Rostov', 'Volgograd'],
+  Północnokaukaski: ['Chechnya', 'Dagestan', 'Ingush', 'Kabardin-Balkar', 'Karachay-Cherkess', 'North Ossetia',
+    "Stavropol'"],
+  Nadwołżański: ['Bashkortostan', 'Chuvash', 'Kirov', 'Mariy-El', 'Mordovia', 'Nizhegorod', 'Orenburg', 'Penza',
+    "Perm'", 'Samara', 'Saratov', 'Tatarstan', 'Udmurt', "Ul'yanovsk"],
+  // The data leaves one sliver of the Yamal coast (67.1-67.4 deg E, 68.8 deg N) without a name.
+  Uralski: ['Chelyabinsk', 'Khanty-Mansiy', 'Kurgan', 'Sverdlovsk', "Tyumen'", 'Yamal-Nenets', null],
+  Syberyjski: ['Altay', 'Gorno-Altay', 'Irkutsk', 'Kemerovo', 'Khakass', 'Krasnoyarsk', 'Novosibirsk', 'Omsk',
+    'Tomsk', 'Tuva'],
+  Dalekowschodni: ['Amur', 'Buryat', 'Chita', 'Chukchi Autonomous Okrug', 'Kamchatka', 'Khabarovsk',
+    'Maga Buryatdan', 'Primor\'ye', 'Sakha (Yakutia)', 'Sakhalin', 'Yevrey'],
+};
+
+export const OKREGI_ROSJI = new Map(Object.entries(OKREGI)
+  .flatMap(([district, subjects]) => subjects.map((subject) => [subject, district])));
+
+// France's overseas departments, not on the map of the metropolitan regions.
+export const DEPARTAMENTY_ZAMORSKIE = ['Guadeloupe', 'Guyane française', 'La Réunion', 'Martinique', 'Mayotte'];
