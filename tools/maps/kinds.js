@@ -83,9 +83,22 @@ export const divisions = (polishNames, leftOut = []) => ({
 // populous neighbour would crowd out), then the largest other cities of a country, `count` in
 // all, at least `spacing` pixels apart, named by the table of names (or by GeoNames where the
 // table has no name). With `onlyNamed`, only the cities the table names are taken: the data's
-// names are English transcriptions.
-export const largestCities = (country, count, { onlyNamed = false, spacing = 26, first = [] } = {}) => ({
-  kind: 'largestCities', country, count, spacing, onlyNamed, first: first.map(placeNamed), leftOut: [],
+// names are English transcriptions. With `adminCode`, only the cities of that first-level division
+// (GeoNames' admin-1 code) are taken. With `onePerMunicipality`, only the largest place of each
+// municipality (GeoNames' muni code): GeoNames files a city's districts (Warsaw's Mokotow) and
+// a rural municipality's villages under one.
+export const largestCities = (country, count, {
+  onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false,
+} = {}) => ({
+  kind: 'largestCities',
+  country,
+  count,
+  spacing,
+  onlyNamed,
+  adminCode,
+  onePerMunicipality,
+  first: first.map(placeNamed),
+  leftOut: [],
 });
 
 export const focusOn = (codes) => (code) => codes.includes(code);

@@ -1,9 +1,10 @@
 // The maps of the starter library, in catalogue order.
 import {
-  geoAlbers, geoAlbersUsa, geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1,
+  geoAlbers, geoAlbersUsa, geoPath, geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1,
   geoTransverseMercator,
 } from 'd3-geo';
 import polska from './places/polska.js';
+import polskaMiasta from './places/polska_miasta.js';
 import europa from './places/europa.js';
 import swiat from './places/swiat.js';
 import europaSrodkowa from './places/europa_srodkowa.js';
@@ -362,17 +363,61 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
   return division;
 };
 
+// Each Polish city checked against its voivodeship's land.
+const CITIES_BY_VOIVODESHIP = {
+  ...divisionsOf('POL', 'voivodeships', (feature) => feature.properties.fips),
+  // GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
+  cityRegion: (city) => `PL${city.adminCode}`,
+};
+
+// The voivodeships: FIPS code, name, the extent of the land, [west, south, east, north], and the
+// towns GeoNames files under the voivodeship with coordinates elsewhere.
+const VOIVODESHIPS = [
+  ['PL72', 'Dolnoslaskie', [14.81, 50.09, 17.72, 51.77]],
+  ['PL73', 'Kujawsko-Pomorskie', [17.3, 52.28, 19.75, 53.7]],
+  ['PL74', 'Lodzkie', [18.06, 50.8, 20.67, 52.33]],
+  ['PL75', 'Lubelskie', [21.65, 50.31, 24.14, 52.29]],
+  ['PL76', 'Lubuskie', [14.54, 51.4, 16.37, 53.11]],
+  // A Sulecin (GeoNames 3084237) in Lubuskie.
+  ['PL77', 'Malopolskie', [19.11, 49.17, 21.51, 50.48], ['Sulecin']],
+  ['PL78', 'Mazowieckie', [19.3, 51.01, 23.09, 53.44]],
+  ['PL79', 'Opolskie', [16.94, 49.97, 18.66, 51.15]],
+  ['PL80', 'Podkarpackie', [21.22, 48.99, 23.66, 50.83]],
+  ['PL81', 'Podlaskie', [21.52, 52.29, 23.92, 54.4]],
+  ['PL82', 'Pomorskie', [16.79, 53.43, 19.76, 54.84]],
+  ['PL83', 'Slaskie', [18.02, 49.39, 19.97, 51.04]],
+  ['PL84', 'Swietokrzyskie', [19.74, 50.17, 21.85, 51.29]],
+  ['PL85', 'Warminsko-Mazurskie', [19.13, 53.09, 22.81, 54.43]],
+  ['PL86', 'Wielkopolskie', [15.83, 51.07, 19.08, 53.59]],
+  ['PL87', 'Zachodniopomorskie', [14.12, 52.6, 17.06, 54.58]],
+];
+
+// One voivodeship drawn large on Poland's national grid, 1000 px high and as wide as its shape
+// asks (at most 1600 px), with its largest towns 20 px apart. The other voivodeships are drawn as
+// plain land, but a town is still checked against them: one that the data's generalised border
+// puts on a neighbour's land is passed over.
+function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []]) {
+  const projection = () => geoTransverseMercator().rotate([-19, 0]);
+  const frame = [[west, south], [east, south], [west, north], [east, north], [(west + east) / 2, north]];
+  const [[x0, y0], [x1, y1]] = geoPath(projection()).bounds({ type: 'MultiPoint', coordinates: frame });
+  return {
+    name: `${name}_miasta`,
+    width: Math.min(1600, Math.round((1000 * (x1 - x0)) / (y1 - y0))),
+    height: 1000,
+    projection,
+    frame,
+    isFocusCountry: () => false,
+    isFocusDivision: (feature) => feature.properties.fips === fips,
+    regions: CITIES_BY_VOIVODESHIP,
+    points: largestCities('PL', 40, { spacing: 20, adminCode: fips.slice(2), onePerMunicipality: true }),
+    beyondTheFrame: misfiled,
+  };
+}
+
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
 export default [
-  {
-    name: 'Polska',
-    ...POLAND,
-    regions: { ...divisionsOf('POL', 'voivodeships', (feature) => feature.properties.fips),
-      // GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
-      cityRegion: (city) => `PL${city.adminCode}` },
-    points: cities(polska),
-  },
+  { name: 'Polska', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: cities(polska) },
   { name: 'Europa', ...EUROPE, zoom: 2, regions: COUNTRIES, points: cities(europa) },
   { name: 'Swiat', ...WORLD, regions: COUNTRIES, points: cities(swiat) },
   {
@@ -522,4 +567,7 @@ export default [
     regions: dissolvedDivisionsOf('RUS', 'federal districts', divisionBy((unit) => divisionNames.OKREGI_ROSJI.get(unit.name))),
     points: divisions({}),
   },
+  // Upper Silesia's cities crowd together: Bytom and Piekary Slaskie are 4 px apart at the image's scale.
+  { name: 'Polska_miasta', ...POLAND, zoom: 8, regions: CITIES_BY_VOIVODESHIP, points: cities(polskaMiasta) },
+  ...VOIVODESHIPS.map(voivodeshipTowns),
 ];

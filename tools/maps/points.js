@@ -71,17 +71,23 @@ function reasonToDrop(map, point, taken, spacing) {
 // The capital and the cities a course expects, then the largest cities of a country from the
 // most populous down, skipping any that would crowd a city already taken.
 function largestCityPoints(map, projection, regions, regionImage) {
-  const { country, count, spacing, onlyNamed, first } = map.points;
+  const {
+    country, count, spacing, onlyNamed, first, adminCode, onePerMunicipality,
+  } = map.points;
   const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
   const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
   const candidates = cities
     .filter((city) => city.country === country && !isPartOfACity(city))
+    .filter((city) => !adminCode || city.adminCode === adminCode)
     .filter((city) => !onlyNamed || placeById(city.cityId))
     .sort((a, b) => rank(a) - rank(b) || b.population - a.population || a.cityId - b.cityId);
   const taken = [];
   const dropped = [];
+  const municipalities = new Set();
   for (const city of candidates) {
     if (taken.length === count) break;
+    if (onePerMunicipality && city.muni && municipalities.has(city.muni)) continue;
+    if (city.muni) municipalities.add(city.muni);
     const point = checkRegion(regionImage, projectedPlace(map, projection, regions, placeOfCity(city)));
     const reason = reasonToDrop(map, point, taken, spacing);
     if (reason) dropped.push({ name: point.name, reason });

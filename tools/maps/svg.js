@@ -87,7 +87,8 @@ export function pictureSvg(map, projection, countries, regions, water, countryBo
   const path = geoPath(projection).digits(2);
   const body = background(map, path);
   for (const country of countries) body.push(pathElement(path(country), { fill: landColour(map, country.properties.iso_a2) }));
-  const divisions = map.regions.divisions ? regions : [];
+  // A map of one division (a voivodeship with its towns) has its neighbours for the check only.
+  const divisions = map.regions.divisions ? regions.filter(map.isFocusDivision ?? (() => true)) : [];
   for (const region of divisions) body.push(pathElement(path(region), { fill: STYLE.focusLand }));
   body.push(waterElement(path, water, STYLE.sea));
   body.push(pathElement(path(countryBorders), lineStyle(STYLE.border, BORDER_WIDTH)));
