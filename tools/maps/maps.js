@@ -392,16 +392,17 @@ const VOIVODESHIPS = [
   ['PL87', 'Zachodniopomorskie', [14.12, 52.6, 17.06, 54.58]],
 ];
 
-// One voivodeship drawn large on Poland's national grid, 1000 px high and as wide as its shape
-// asks (at most 1600 px), with its largest towns 20 px apart. The other voivodeships are drawn as
-// plain land, but a town is still checked against them: one that the data's generalised border
-// puts on a neighbour's land is passed over.
+// One voivodeship's largest towns, 20 px apart, the map named by the voivodeship alone (a longer
+// name would run into the chooser row's icons). It is drawn large on Poland's national grid,
+// 1000 px high and as wide as its shape asks (at most 1600 px). The other voivodeships are plain
+// land, but a town is still checked against them: one that the data's generalised border puts on
+// a neighbour's land is passed over.
 function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []]) {
   const projection = () => geoTransverseMercator().rotate([-19, 0]);
   const frame = [[west, south], [east, south], [west, north], [east, north], [(west + east) / 2, north]];
   const [[x0, y0], [x1, y1]] = geoPath(projection()).bounds({ type: 'MultiPoint', coordinates: frame });
   return {
-    name: `${name}_miasta`,
+    name,
     width: Math.min(1600, Math.round((1000 * (x1 - x0)) / (y1 - y0))),
     height: 1000,
     projection,
