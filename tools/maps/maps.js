@@ -395,8 +395,7 @@ const VOIVODESHIPS = [
 // One voivodeship's largest towns, 20 px apart, the map named by the voivodeship alone (a longer
 // name would run into the chooser row's icons). It is drawn large on Poland's national grid,
 // 1000 px high and as wide as its shape asks (at most 1600 px). The other voivodeships are plain
-// land, but a town is still checked against them: one that the data's generalised border puts on
-// a neighbour's land is passed over.
+// land, but a town is still checked against them.
 function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []]) {
   const projection = () => geoTransverseMercator().rotate([-19, 0]);
   const frame = [[west, south], [east, south], [west, north], [east, north], [(west + east) / 2, north]];
@@ -412,6 +411,9 @@ function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []
     regions: CITIES_BY_VOIVODESHIP,
     points: largestCities('PL', 40, { spacing: 20, adminCode: fips.slice(2), onePerMunicipality: true }),
     beyondTheFrame: misfiled,
+    // The data's borders are generalised by a few kilometres, some 40 px at this scale: a town
+    // within that of its voivodeship is moved onto its land.
+    nudgeRadius: 40,
   };
 }
 

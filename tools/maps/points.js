@@ -88,7 +88,7 @@ function largestCityPoints(map, projection, regions, regionImage) {
     if (taken.length === count) break;
     if (onePerMunicipality && city.muni && municipalities.has(city.muni)) continue;
     if (city.muni) municipalities.add(city.muni);
-    const point = checkRegion(regionImage, projectedPlace(map, projection, regions, placeOfCity(city)));
+    const point = checkRegion(regionImage, projectedPlace(map, projection, regions, placeOfCity(city)), map.nudgeRadius);
     const reason = reasonToDrop(map, point, taken, spacing);
     if (reason) dropped.push({ name: point.name, reason });
     else taken.push(point);

@@ -47,13 +47,13 @@ export function isDrawn(image, region) {
   return drawnRegions.get(image).has(region);
 }
 
-function nearestWhere(image, point, accepts) {
+function nearestWhere(image, point, accepts, radius) {
   let best = null;
-  for (let dy = -NUDGE_RADIUS; dy <= NUDGE_RADIUS; dy += 1) {
-    for (let dx = -NUDGE_RADIUS; dx <= NUDGE_RADIUS; dx += 1) {
+  for (let dy = -radius; dy <= radius; dy += 1) {
+    for (let dx = -radius; dx <= radius; dx += 1) {
       const distance2 = dx * dx + dy * dy;
       const closer = !best || distance2 < best.distance2;
-      if (closer && distance2 <= NUDGE_RADIUS ** 2 && accepts(image, point.x + dx, point.y + dy, point.region)) {
+      if (closer && distance2 <= radius ** 2 && accepts(image, point.x + dx, point.y + dy, point.region)) {
         best = { x: point.x + dx, y: point.y + dy, distance2 };
       }
     }
@@ -61,12 +61,13 @@ function nearestWhere(image, point, accepts) {
   return best;
 }
 
-// point: { x, y, region } with x, y the pixel under the projected position.
+// point: { x, y, region } with x, y the pixel under the projected position; radius: how far, in
+// pixels, the point may be moved onto its region.
 // Returns the point with its final position and how it was placed.
-export function checkRegion(image, point) {
+export function checkRegion(image, point, radius = NUDGE_RADIUS) {
   if (isOnRegion(image, point.x, point.y, point.region)) return { ...point, placement: 'on' };
   // A country too small to have an inland pixel still gets its point on its land.
-  const inland = nearestWhere(image, point, isInland) || nearestWhere(image, point, isOnRegion);
+  const inland = nearestWhere(image, point, isInland, radius) || nearestWhere(image, point, isOnRegion, radius);
   // A city of a country smaller than a pixel, or on an island that is (Male, Tarawa), keeps
   // the pixel under it.
   const onUndrawnLand = !isDrawn(image, point.region) || regionIndexAt(image, point.x, point.y) === NO_REGION;
