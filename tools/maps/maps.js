@@ -1,6 +1,6 @@
 // The maps of the starter library, in catalogue order.
 import {
-  geoAlbers, geoAlbersUsa, geoPath, geoAzimuthalEqualArea, geoConicConformal, geoNaturalEarth1,
+  geoAlbers, geoAlbersUsa, geoPath, geoAzimuthalEqualArea, geoConicConformal, geoConicConformalRaw, geoNaturalEarth1,
   geoTransverseMercator,
 } from 'd3-geo';
 import polska from './places/polska.js';
@@ -12,6 +12,7 @@ import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
+import { projectionWithMovedBox } from './projection.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import {
   KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
@@ -344,14 +345,20 @@ const PACIFIC_ISLANDS = {
   isFocusCountry: focusOn(continents.WYSPY_PACYFIKU),
 };
 
-// The communities with the Canary Islands in view, 1,000 km south-west of the mainland:
-// El Hierro, Lanzarote, Galicia, Cap de Creus, Menorca, Cabo de Gata, Tarifa.
-const SPAIN_AND_CANARIES = {
+// Spain's conic with the Canary Islands moved from 1,000 km south-west into the sea west of
+// Morocco, drawn in a frame as an inset: El Hierro, Lanzarote, Galicia, Cap de Creus, Menorca,
+// Cabo de Gata, Tarifa.
+const SPAIN_WITH_CANARY_INSET = {
   ...SPAIN,
-  width: 1600,
+  width: 1340,
   height: 1000,
-  frame: [[-18.2, 27.6], [-13.4, 29.4], [-9.3, 43.8], [3.3, 42.3], [4.4, 40], [-2, 36.7], [-5.6, 36]],
+  projection: () => projectionWithMovedBox(
+    geoConicConformalRaw(37 * (Math.PI / 180), 42 * (Math.PI / 180)), -3.5, [[-18.4, 27.5], [-13.3, 29.5]], [6.2, 6.8],
+  ),
+  frame: [[-18.2, 27.6], [-13.4, 29.4], [-18.2, 29.4], [-13.4, 27.6], [-9.3, 43.8], [3.3, 42.3], [4.4, 40], [-2, 36.7],
+    [-5.6, 36]],
   beyondTheFrame: [],
+  insets: ['Wyspy Kanaryjskie'],
 };
 
 // Each unit's division by the lookup; a unit it does not know stops the build, unless the map
@@ -559,7 +566,7 @@ export default [
   },
   {
     name: 'Hiszpania_wspolnoty',
-    ...SPAIN_AND_CANARIES,
+    ...SPAIN_WITH_CANARY_INSET,
     regions: dissolvedDivisionsOf('ESP', 'autonomous communities', divisionBy((unit) => divisionNames.WSPOLNOTY_HISZPANII[
       divisionNames.PROWINCJE_HISZPANII_POZA_KODEM[unit.name] ?? unit.fips])),
     points: divisions({}, divisionNames.HISZPANSKIE_MIASTA_AUTONOMICZNE),
