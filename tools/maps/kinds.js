@@ -101,4 +101,11 @@ export const largestCities = (country, count, {
   leftOut: [],
 });
 
+// The largest cities of several countries (a continent's), by population alone, those `within`
+// only (the continent's side of a country on two). The table of names must name a city of the
+// countries of `onlyNamedIn`, whose GeoNames names are English transcriptions.
+export const largestCitiesOf = (codes, count, { within, onlyNamedIn = [], spacing } = {}) => ({
+  ...largestCities(undefined, count, { spacing }), countries: codes, within, onlyNamedIn,
+});
+
 export const focusOn = (codes) => (code) => codes.includes(code);

@@ -24,6 +24,7 @@ import {
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import {
   COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
+  largestCitiesOf,
 } from './kinds.js';
 
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
@@ -424,6 +425,25 @@ function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []
   };
 }
 
+// Europe's side of the countries on two continents, as Polish school atlases draw the border:
+// Turkey's East Thrace, west of the Bosporus, and Russia west of the Urals (taken as 60 deg E)
+// and north of the Kerch Strait and the Kuma-Manych Depression, taken as the line from the Don's
+// mouth to the Kuma's (Krasnodar and Stavropol are in Asia by it).
+const DON_MOUTH = [39.3, 47.1];
+const KUMA_MOUTH = [47.0, 44.8];
+const URALS = 60;
+function isInEurope(city) {
+  const [lon, lat] = city.loc.coordinates;
+  if (city.country === 'TR') return lon < 29.05 && lat > 40.6;
+  if (city.country !== 'RU') return true;
+  if (lon > URALS) return false;
+  const along = Math.min(1, Math.max(0, (lon - DON_MOUTH[0]) / (KUMA_MOUTH[0] - DON_MOUTH[0])));
+  return lat > DON_MOUTH[1] + along * (KUMA_MOUTH[1] - DON_MOUTH[1]);
+}
+
+// The countries whose GeoNames names are transcriptions from Cyrillic or Greek.
+const TRANSCRIBED_NAMES = ['BG', 'BY', 'GR', 'MK', 'RS', 'RU', 'UA'];
+
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
 export default [
@@ -580,4 +600,12 @@ export default [
   // Upper Silesia's cities crowd together: Bytom and Piekary Slaskie are 4 px apart at the image's scale.
   { name: 'Polska_miasta', ...POLAND, zoom: 8, regions: CITIES_BY_VOIVODESHIP, points: cities(polskaMiasta) },
   ...VOIVODESHIPS.map(voivodeshipTowns),
+  {
+    name: 'Europa_miasta',
+    ...EUROPE,
+    regions: COUNTRIES,
+    points: largestCitiesOf(continents.EUROPA, 60, { within: isInEurope, onlyNamedIn: TRANSCRIBED_NAMES }),
+    // Europe's cities on the Volga and before the Urals, east of the map of Europe's frame.
+    beyondTheFrame: ['Samara', 'Ufa', 'Perm'],
+  },
 ];

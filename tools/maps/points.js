@@ -72,14 +72,15 @@ function reasonToDrop(map, point, taken, spacing) {
 // most populous down, skipping any that would crowd a city already taken.
 function largestCityPoints(map, projection, regions, regionImage) {
   const {
-    country, count, spacing, onlyNamed, first, adminCode, onePerMunicipality,
+    country, countries = [country], within = () => true, onlyNamedIn = [], count, spacing, onlyNamed, first, adminCode,
+    onePerMunicipality,
   } = map.points;
   const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
   const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
   const candidates = cities
-    .filter((city) => city.country === country && !isPartOfACity(city))
+    .filter((city) => countries.includes(city.country) && within(city) && !isPartOfACity(city))
     .filter((city) => !adminCode || city.adminCode === adminCode)
-    .filter((city) => !onlyNamed || placeById(city.cityId))
+    .filter((city) => !(onlyNamed || onlyNamedIn.includes(city.country)) || placeById(city.cityId))
     .sort((a, b) => rank(a) - rank(b) || b.population - a.population || a.cityId - b.cityId);
   const taken = [];
   const dropped = [];
