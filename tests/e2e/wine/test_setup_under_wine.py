@@ -177,7 +177,7 @@ class InstalledProgram(WineTest):
         wait_until(lambda: harness.near_colour(most_common_colour(window.screenshot().rgb), expected),
                    what="the bundled map %s painted" % bundled_map)
 
-    def start_and_find_the_library(self, install):
+    def start_and_find_the_library(self):
         """Starts the installed program from its Start-menu shortcut, in a profile it never ran in, and
         checks the bundled map painted and the bundled library copied to the profile; returns the bundled
         catalogue. The program is ended."""
@@ -196,7 +196,6 @@ class InstalledProgram(WineTest):
         self.assertFalse(os.path.exists(in_drive_c(*install.start_menu)), "the Start-menu shortcut")
         self.assertFalse(os.path.exists(in_drive_c(*install.desktop)), "the desktop shortcut")
         self.assertFalse(has_registry_entry(install), "the Apps & features entry")
-
 
 
 class InstalledUnderWine(InstalledProgram):
@@ -224,7 +223,7 @@ class InstalledUnderWine(InstalledProgram):
         self.assertEqual(registry_value(install, "Publisher"), "Mapownik developers")
         self.assertGreater(int(registry_value(install, "EstimatedSize"), 16), 1000)  # in kilobytes
 
-        bundled_catalogue = self.start_and_find_the_library(install)
+        bundled_catalogue = self.start_and_find_the_library()
         library = in_drive_c(*LIBRARY)
 
         # The menu window shown on the chooser page, as the user left it.
@@ -253,7 +252,6 @@ class InstalledUnderWine(InstalledProgram):
             self.assertEqual(catalogue.read(), bundled_catalogue + PICKED_NAME + "\n")
 
 
-
 class InstalledForTheUserUnderWine(InstalledProgram):
     program_class = UserShortcutProgram
 
@@ -267,7 +265,7 @@ class InstalledForTheUserUnderWine(InstalledProgram):
         for shortcut in (install.start_menu, install.desktop):
             with self.subTest(shortcut=shortcut[-2]):
                 self.assertEqual(read_shortcut(in_drive_c(*shortcut)), (program, program, 0))
-        self.start_and_find_the_library(install)
+        self.start_and_find_the_library()
         self.uninstall(install)
         self.assertTrue(os.path.isdir(in_drive_c(*LIBRARY)), "the user's library")
 
