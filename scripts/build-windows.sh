@@ -16,7 +16,7 @@ private_apt="$cache/apt"
 apt_get=(apt-get -o DPkg::Lock::Timeout=900)
 source_packages=(freetype libsfml googletest)
 tool_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-               nsis dpkg-dev xz-utils cmake make zip unzip python3 xvfb xauth xdotool x11-utils imagemagick)
+               nsis dpkg-dev xz-utils cmake make zip unzip python3 xvfb xauth xdotool x11-utils imagemagick locales)
 jobs=2
 source "$root/scripts/test-build.sh"
 

@@ -2,7 +2,8 @@
 ;   makensis -DVERSION=0.1.0 -DPROGRAM=mapownik.exe -DBUNDLED=Files -DICON=mapownik.ico -DOUTFILE=setup.exe mapownik.nsi
 ; It installs for all users into Program Files (asking for elevation) or, when chosen or not allowed, for
 ; the current user into their own programs folder; /S installs silently (for all users when run elevated,
-; /CurrentUser or /AllUsers choose). The bundled library goes read-only into Bundled\ beside the program,
+; /CurrentUser or /AllUsers choose; /DesktopShortcut adds the desktop shortcut, which a silent install
+; otherwise leaves out). The bundled library goes read-only into Bundled\ beside the program,
 ; which makes each user's own library from it in %APPDATA%\Mapownik at its first start. The uninstaller
 ; removes the program and leaves every user's library.
 
@@ -29,6 +30,8 @@ SetCompressor /SOLID lzma
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
+!include Sections.nsh
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -55,7 +58,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "2026 ${PUBLISHER}, GPL-3+"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the one a silent install speaks and the one offered first.
+; The pages speak the language of Windows when it is one of these, else the first one.
 !insertmacro MUI_LANGUAGE "Polish"
 !insertmacro MUI_LANGUAGE "English"
 
@@ -110,6 +113,12 @@ SectionEnd
 
 Function .onInit
     !insertmacro MULTIUSER_INIT
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/DesktopShortcut" $1
+    ${IfNot} ${Errors}
+        SectionSetFlags ${SectionDesktopId} ${SF_SELECTED}
+    ${EndIf}
 FunctionEnd
 
 Function un.onInit

@@ -1,5 +1,5 @@
-"""The Windows program's way into the editor: "Dodaj mapke" opens Wine's file-open dialog, the path typed
-into it opens the editor on that image; a save that cannot create the points file reports Windows' error
+"""The Windows program's way into the editor: "Dodaj mapke" opens Wine's file-open dialog, owned by the map
+window (so it stays above it), and the path typed into it opens the editor on that image; a save that cannot create the points file reports Windows' error
 number and asks on the console whether to try again, and "N" gives up."""
 
 import os
@@ -9,7 +9,8 @@ import unittest
 from editor_flow import RETRY_QUESTION
 from harness import settings_text, write_png
 from layout import save_button, to_window
-from wine_program import WineTest, open_editor_on, setUpModule, tearDownModule, windows_path  # noqa: F401
+from wine_program import (WineTest, open_editor_on, open_file_dialog, pick_in_dialog, setUpModule,  # noqa: F401
+                          tearDownModule, transient_for, windows_path)
 
 PICKED_COLOUR = (230, 180, 90)
 PICKED_SIZE = (200, 150)
@@ -29,9 +30,12 @@ class AddingAMapUnderWine(WineTest):
     def open_editor_on_the_picked_image(self, program, map_window):
         return open_editor_on(program, map_window, windows_path(self.picked), PICKED_SIZE, PICKED_COLOUR)
 
-    def test_path_typed_into_the_dialog_opens_the_editor_on_that_image(self):
+    def test_the_dialog_stays_above_the_map_window_and_the_path_typed_into_it_opens_the_editor(self):
         program, map_window = self.start_settled(MAP_SIZE, menu_shown=True)
-        self.open_editor_on_the_picked_image(program, map_window)
+        dialog = open_file_dialog(program)
+        # Wine tells the X server that a window stays above its owner.
+        self.assertEqual(transient_for(dialog), map_window.wid)
+        pick_in_dialog(program, dialog, map_window, windows_path(self.picked), PICKED_SIZE, PICKED_COLOUR)
         self.assertEqual(self.data.read("Files/newdir.txt"), windows_path(self.picked) + "\n")
 
     def test_a_save_without_the_points_folder_asks_again_and_n_gives_up(self):

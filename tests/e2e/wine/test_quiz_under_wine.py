@@ -7,10 +7,7 @@ import unittest
 
 from harness import easy_quiz_order, limit, wait_until
 from layout import GREEN, menu_toggle
-from wine_program import WineTest, msvcrt_rand_values, setUpModule, tearDownModule  # noqa: F401
-
-
-ESCAPE_ATTEMPTS = 4
+from wine_program import WineTest, end_with_escape, msvcrt_rand_values, setUpModule, tearDownModule  # noqa: F401
 
 
 class PackedLibrary(WineTest):
@@ -68,20 +65,7 @@ class PackedLibrary(WineTest):
         program, window = self.start_settled(self.window_size)
         window.click(*self.to_window(window, *menu_toggle(self.image_size[0])))
         program.window("Menu")
-        # Showing the menu window made it the active one; Wine hands the focus back to the map window some
-        # time after the X focus moved, so Escape is pressed again until the program ends. On a busy machine
-        # the program may still be ending when the map window has gone: then it is only waited for.
-        for attempt in range(ESCAPE_ATTEMPTS):
-            if not program.has_window("Mapownik"):
-                break
-            window.hold_key("Escape")
-            try:
-                program.wait_exit(timeout=5)
-                break
-            except AssertionError:
-                if attempt == ESCAPE_ATTEMPTS - 1:
-                    raise
-        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(end_with_escape(program, window), 0)
         settings = self.data.settings_numbers()
         self.assertEqual(len(settings), 8)
         self.assertEqual(settings[4], 1, "the menu window was shown at the end")

@@ -11,7 +11,7 @@ import unittest
 import zipfile
 
 import harness
-from editor_flow import hold_on_menu, wait_for_dialog
+from editor_flow import hold_on_menu
 from harness import EndToEndTest, Program, limit, near_colour, pause, wait_until, xdotool
 from layout import ADD_MAP_LABEL, to_window
 
@@ -52,12 +52,25 @@ def prepare_prefix():
     """Sets up the Wine prefix WINEPREFIX names for the scenarios and keeps its server running."""
     os.environ.update(WINE_ENVIRONMENT)
     subprocess.run([WINE, "wineboot", "-i"], check=True, capture_output=True, timeout=limit(300))
+    keep_user_folders_in_prefix()
     # Wine leaves activating a window to the window manager, and the test display has none: with this,
     # `xdotool windowfocus` makes a window the active one, so that it gets the keys, as on Linux.
     subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseTakeFocus", "/d", "N", "/f"],
                    check=True, capture_output=True, timeout=limit(120))
     # A server that stays between the programs saves each start the server's own.
     subprocess.run([WINESERVER, "-p"], check=True, timeout=limit(60))
+
+
+def keep_user_folders_in_prefix():
+    """A new prefix links the user's Desktop, Documents and the like to the Linux home folder: each becomes
+    a folder of the prefix's own, so that what a scenario puts there (a desktop shortcut) stays in it."""
+    users = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users")
+    for user in os.listdir(users):
+        for name in os.listdir(os.path.join(users, user)):
+            folder = os.path.join(users, user, name)
+            if os.path.islink(folder):
+                os.unlink(folder)
+                os.mkdir(folder)
 
 
 def stop_wine():
@@ -99,24 +112,34 @@ def type_slowly_where_no_key_has_it(text):
             pause(0.3)
 
 
-def open_editor_on(program, map_window, typed_path, image_size, colour):
-    """Presses "Dodaj mapke", types the path into Wine's file dialog and returns the editor window once it
-    shows the image (of that size, in that colour)."""
-    dialog = None
-    # The chooser acts only while the menu window has the focus, which Wine hands over some time after
-    # the X focus moved, and not every time: the press is tried again until the dialog opens.
+def act_on_menu(program, action, done, what, focused=False):
+    """Does `action` on the menu window until `done()` holds; returns what it gave. The menu's controls act
+    only while the menu window has the focus, which Wine hands over some time after the X focus moved, and
+    not every time: the action is tried again, after giving the focus once more, while it has no effect.
+    With `focused`, the first try is made at once, on the focus the menu window already has."""
     for attempt in range(PRESS_ATTEMPTS):
-        program.window("Menu").focus()
-        pause(1)
-        hold_on_menu(program, ADD_MAP_LABEL)
+        if attempt > 0 or not focused:
+            program.window("Menu").focus()
+            pause(1)
         try:
-            dialog = wait_for_dialog(DIALOG_TITLE, timeout=5)
-            break
+            action()
+            return wait_until(done, timeout=5, what=what)
         except AssertionError:
             if attempt == PRESS_ATTEMPTS - 1:
                 raise
         finally:
             xdotool("mouseup", 1)
+
+
+def open_file_dialog(program):
+    """Presses "Dodaj mapke" and returns Wine's file dialog once it is open."""
+    return act_on_menu(program, lambda: hold_on_menu(program, ADD_MAP_LABEL),
+                       lambda: (harness.find_windows(DIALOG_TITLE) or [None])[0], "the file dialog")
+
+
+def pick_in_dialog(program, dialog, map_window, typed_path, image_size, colour):
+    """Types the path into Wine's file dialog and returns the editor window once it shows the image (of
+    that size, in that colour)."""
     dialog.focus()
     pause(0.5)
     type_slowly_where_no_key_has_it(typed_path)
@@ -126,6 +149,37 @@ def open_editor_on(program, map_window, typed_path, image_size, colour):
     wait_until(lambda: near_colour(editor.screenshot().pixel(*map(int, to_window(editor, image_size, (150, 20)))),
                                    colour), what="the picked image in the editor")
     return editor
+
+
+def open_editor_on(program, map_window, typed_path, image_size, colour):
+    """Presses "Dodaj mapke", picks the typed path in Wine's file dialog and returns the editor window."""
+    return pick_in_dialog(program, open_file_dialog(program), map_window, typed_path, image_size, colour)
+
+
+def transient_for(window):
+    """The window an X window stays above (WM_TRANSIENT_FOR), or None."""
+    output = subprocess.run(["xprop", "-id", str(window.wid), "WM_TRANSIENT_FOR"], capture_output=True, text=True,
+                            timeout=limit(15)).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", output)
+    return int(found.group(1), 16) if found else None
+
+
+def end_with_escape(program, window):
+    """Presses Escape in the map window until the program ends; returns its exit code. Showing the menu
+    window made it the active one, and Wine hands the focus back to the map window some time after the X
+    focus moved, so Escape is pressed again until the program ends. On a busy machine the program may still
+    be ending when the map window has gone: then it is only waited for."""
+    for attempt in range(PRESS_ATTEMPTS):
+        if not program.has_window("Mapownik"):
+            break
+        window.hold_key("Escape")
+        try:
+            program.wait_exit(timeout=5)
+            break
+        except AssertionError:
+            if attempt == PRESS_ATTEMPTS - 1:
+                raise
+    return program.wait_exit()
 
 
 class WineProgram(Program):
