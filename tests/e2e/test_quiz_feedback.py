@@ -53,6 +53,16 @@ class QuizFeedback(EndToEndTest):
     def wait_found(self, point):
         self.map.wait_for_colour(self.position(point), GREEN, "%s found" % self.points[point][0])
 
+    def wait_answered(self, point):
+        """The hard quiz's marked point blinks green too: an answer is taken once the point is green and
+        another point is the one marked."""
+        def answered():
+            shot = self.map.screenshot()
+            others = [i for i, (_, x, y) in enumerate(self.points)
+                      if i != point and not near_colour(shot.pixel(x, y), RED)]
+            return near_colour(shot.pixel(*self.position(point)), GREEN) and len(others) == 1
+        wait_until(answered, what="%s answered and the next point marked" % self.points[point][0])
+
     def end_run(self):
         self.map.key("Escape")
         self.assertEqual(self.program.wait_exit(), 0)
@@ -111,7 +121,7 @@ class QuizFeedback(EndToEndTest):
                 self.map.focus()
                 xdotool("type", "--delay", 60, typed)
                 self.map.key("Return")
-                self.wait_found(lodz)
+                self.wait_answered(lodz)
                 self.end_run()
 
     def test_letters_typed_into_the_menu_window_after_choosing_the_hard_quiz_reach_the_answer(self):
@@ -123,7 +133,7 @@ class QuizFeedback(EndToEndTest):
         marked = self.marked_point()
         name = self.points[marked][0]
         menu.key(*[letter.lower() if letter != "_" else "space" for letter in name], "Return")
-        self.wait_found(marked)
+        self.wait_answered(marked)
         self.end_run()
 
     def test_a_wrong_click_names_the_point_clicked_for_a_moment(self):
