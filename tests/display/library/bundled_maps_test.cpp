@@ -171,8 +171,9 @@ TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
     sf::Texture icon;
     ASSERT_TRUE(icon.create(25, 25));
     const std::vector<std::string> catalogue = bundledCatalogue();
-    const ChooserRows page = makeChooserRows(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()),
-                                             programFont(), icon, icon, 1000);
+    const ChooserRows page =
+        makeChooserRows(catalogue, chooserLines(catalogue, std::nullopt),
+                        mapLabelColours(buildMapPalette(), catalogue.size()), programFont(), icon, icon, 1000);
     ASSERT_EQ(page.rows.size(), catalogue.size());
     for (const ChooserRow& row : page.rows)
         EXPECT_LT(row.labelBounds.left + row.labelBounds.width, row.editBounds.left) << row.name;
