@@ -92,7 +92,7 @@ sf::Text chooserHeadingText(const ChooserHeading& heading, const sf::Font& font)
     sf::Text text(heading.text, font, groupHeadingCharacterSize);
     text.setPosition(heading.position);
     text.setFillColor(groupHeadingColour);
-    text.setStyle(sf::Text::Underlined);
+    text.setStyle(sf::Text::Bold | sf::Text::Underlined);
     return text;
 }
 

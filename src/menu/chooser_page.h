@@ -29,7 +29,7 @@ std::vector<ChooserRow> chooserRowsShown(const ChooserRows& page, const ChooserS
 // The groups' headings in view, moved up as the rows are.
 std::vector<ChooserHeading> chooserHeadingsShown(const ChooserRows& page, const ChooserScroll& scroll);
 
-// A heading as drawn: the group's name, underlined, in a dark blue apart from the maps' colours.
+// A heading as drawn: the group's name, bold and underlined, in a dark blue apart from the maps' colours.
 sf::Text chooserHeadingText(const ChooserHeading& heading, const sf::Font& font);
 
 // The widgets held this frame, in the order the page acts on them: bin buttons, "Dodaj mapke" (only once

@@ -14,6 +14,8 @@ namespace {
 constexpr int firstIconTop = 15;
 // Labels stand this far below their row's top.
 constexpr float labelDrop = 2.f;
+// A heading is smaller than a label and stands lower, near the first map of its group.
+const sf::Vector2f headingDrop(0.f, 5.f);
 
 sf::FloatRect iconBounds(const sf::Texture& texture, float x, float y)
 {
@@ -57,12 +59,12 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
     for (int i = 0; i < mapCount; ++i) {
         page.rows[i].name = mapNames[i];
         page.rows[i].index = i;
-        page.rows[i].labelColour = labelColours[i];
     }
+    int mapsPlaced = 0;
     for (int line = 0; line < page.lineCount; ++line) {
         const sf::Vector2f labelPosition{10.f, static_cast<float>(chooserFirstRowTop + chooserRowSpacing * line) + labelDrop};
         if (lines[line].heading) {
-            page.headings.push_back({chooserRowLabel(lines[line].group), line, labelPosition});
+            page.headings.push_back({chooserRowLabel(lines[line].group), line, labelPosition + headingDrop});
             continue;
         }
         if (lines[line].mapIndex < 0 || lines[line].mapIndex >= mapCount)
@@ -70,6 +72,7 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
         const float iconTop = static_cast<float>(firstIconTop + chooserRowSpacing * line);
         ChooserRow& row = page.rows[lines[line].mapIndex];
         row.line = line;
+        row.labelColour = labelColours[mapsPlaced++];
         row.labelPosition = labelPosition;
         row.labelBounds = labelBounds(row.name, font, row.labelPosition);
         row.binBounds = iconBounds(binTexture, designWidth - 40.f, iconTop);

@@ -16,7 +16,7 @@
 
 inline constexpr unsigned mapLabelCharacterSize = 28;
 inline constexpr unsigned addMapCharacterSize = 25;
-inline constexpr unsigned groupHeadingCharacterSize = 22;
+inline constexpr unsigned groupHeadingCharacterSize = 24;
 inline const char* const addMapText = "Dodaj mapke";
 
 struct ChooserRow {
@@ -48,7 +48,8 @@ struct ChooserRows {
 };
 
 // The page's lines (`chooserLines`) 35 design units apart, where the page shows them before any scrolling:
-// a heading, or map i's label in `labelColours[i]` with a black outline, its edit icon and its bin button;
+// a heading, or a map's label with a black outline, its edit icon and its bin button, the labels coloured
+// `labelColours` from the top of the page down;
 // "Dodaj mapke" stands at the bottom right. `menuHeight` is the height the menu window reported when it
 // was created. The font measures the labels, the textures the icons.
 ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std::vector<ChooserLine>& lines,

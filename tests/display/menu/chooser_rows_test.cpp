@@ -45,8 +45,8 @@ TEST_F(ChooserRowsTest, EachRowLies35UnitsBelowTheOneBefore)
     }
 }
 
-// Headings take lines of their own; a row keeps its catalogue position (what a press on it chooses) and its
-// colour wherever its group puts it.
+// Headings take lines of their own; a row keeps its catalogue position (what a press on it chooses) wherever
+// its group puts it, and the colours run down the page as they run down an ungrouped one.
 TEST_F(ChooserRowsTest, GroupedRowsStandUnderTheirHeadings)
 {
     const std::vector<std::string> names{"Swiat", "Polska", "Zamki", "Polska_rzeki"};
@@ -63,9 +63,10 @@ TEST_F(ChooserRowsTest, GroupedRowsStandUnderTheirHeadings)
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(page.headings[i].line, headings[i].line);
         EXPECT_EQ(page.headings[i].text, headings[i].text);
-        EXPECT_EQ(page.headings[i].position, sf::Vector2f(10, 12 + 35.f * headings[i].line));
+        EXPECT_EQ(page.headings[i].position, sf::Vector2f(10, 17 + 35.f * headings[i].line));
     }
     const int lines[] = {4, 1, 6, 2};
+    const int order[] = {2, 0, 3, 1};  // the maps from the top of the page down
     const ChooserRows plain = build(names);
     for (int i = 0; i < 4; ++i) {
         const ChooserRow& row = page.rows[i];
@@ -75,7 +76,7 @@ TEST_F(ChooserRowsTest, GroupedRowsStandUnderTheirHeadings)
         EXPECT_EQ(chooserLineOfMap(page, i), lines[i]);
         EXPECT_EQ(row.labelPosition, sf::Vector2f(10, 12 + 35.f * lines[i]));
         EXPECT_EQ(row.binBounds, sf::FloatRect(360, 15 + 35.f * lines[i], 24, 24));
-        EXPECT_EQ(row.labelColour, plain.rows[i].labelColour);
+        EXPECT_EQ(row.labelColour, plain.rows[order[i]].labelColour) << row.name;
     }
     EXPECT_EQ(chooserLineOfMap(page, 4), 0) << "no such map";
 }
