@@ -1,8 +1,9 @@
 """The chooser shows the maps in the groups of Files/map-groups.txt, each under its heading, a user's own
 maps under "Moje mapki" at the end, while the catalogue keeps its order: a press on a row chooses, and a bin
 deletes, the map drawn there. A missing or broken group file shows the catalogue's order without headings.
-With MAPOWNIK_SCREENSHOT_GROUPS set to a file name, the bundled library's grouped chooser is saved there (the
-README's screenshot is made this way)."""
+With MAPOWNIK_SCREENSHOT_GROUPS set to a folder, the bundled library's grouped chooser is saved there as it
+opens (chooser.png) and scrolled to its end (chooser_scrolled.png): the README's screenshots are made this
+way."""
 
 import os
 import shutil
@@ -11,6 +12,10 @@ import unittest
 from chooser_actions import delete_with_bin
 from harness import BUNDLED_FILES, EndToEndTest, near_colour, settings_text, wait_until
 from layout import label_area, map_label
+
+ROWS_IN_VIEW = 27   # lines 35 units apart from 10 down to "Powrot" at 960
+SCROLL_BAR_X = 398
+THUMB = (120, 120, 120)  # scrollThumbColour in menu/chooser_page.cpp
 
 MAP_SAMPLE = (250, 150)  # a pixel of the map image clear of texts and markers
 HEADING_COLOUR = (40, 40, 110)  # groupHeadingColour in menu/chooser_page.cpp
@@ -109,15 +114,26 @@ class BundledGroups(EndToEndTest):
         program = self.start()
         map_window, menu = program.window(), program.window("Menu")
         menu.focus()
-        if os.environ.get("MAPOWNIK_SCREENSHOT_GROUPS"):
-            menu.screenshot().save(os.environ["MAPOWNIK_SCREENSHOT_GROUPS"])
+        screenshots = os.environ.get("MAPOWNIK_SCREENSHOT_GROUPS")
         shot = menu.screenshot()
+        if screenshots:
+            shot.save(os.path.join(screenshots, "chooser.png"))
         self.assertGreater(heading_ink(shot, 0), 20, "the heading Polska first")
         # The current map, Polska, heads the first group; the third line is the group's second map.
         self.assertEqual(shown[0], names[0])
         menu.click_held(*map_label(2))
-        program.window(other_than=map_window)
+        map_window = program.window(other_than=map_window)
         self.assertEqual(names[int(self.data.settings_numbers()[3])], shown[1])
+
+        # End shows the last line: the world's last map, the last in the group file.
+        menu = program.window("Menu", other_than=menu)
+        menu.key("End")
+        wait_until(lambda: menu.screenshot().pixel(SCROLL_BAR_X, 940) == THUMB, what="the view at the end")
+        if screenshots:
+            menu.screenshot().save(os.path.join(screenshots, "chooser_scrolled.png"))
+        menu.click_held(*map_label(ROWS_IN_VIEW - 1))
+        program.window(other_than=map_window)
+        self.assertEqual(names[int(self.data.settings_numbers()[3])], shown[-1])
 
 
 if __name__ == "__main__":
