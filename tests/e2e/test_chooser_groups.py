@@ -85,11 +85,9 @@ class GroupedChooser(EndToEndTest):
         self.assertFalse(self.data.exists("Files/Names/Swiat_x.txt"))
 
     def test_without_a_readable_group_file_the_catalogues_order_shows_without_headings(self):
-        for groups in (None, "Polska_a Polska\nEuropa_b\n"):
+        for groups in (None, "Polska_a Polska\nEuropa_b\n"):  # no file, then a line without a group
             with self.subTest(groups=groups):
-                if groups is None:
-                    shutil.rmtree(self.data.path("Files/map-groups.txt"), ignore_errors=True)
-                else:
+                if groups is not None:
                     self.data.write("Files/map-groups.txt", groups)
                 program, map_window, menu = self.start_on_chooser(current_map=1)
                 self.assertTrue(program.running())
