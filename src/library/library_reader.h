@@ -19,6 +19,7 @@ struct LibraryForRun {
     Settings settings;
 };
 
-// Reads the catalogue, the map groups, the settings file and the current map's points file, in that order. Prints the failure message
-// and returns nullopt when the catalogue, the settings or the points file cannot be opened.
+// Reads the catalogue, the map groups, the settings file and the current map's points file, in that order.
+// Prints the failure message and returns nullopt when the catalogue, the settings or the points file cannot
+// be opened (the chooser does without the groups).
 std::optional<LibraryForRun> readLibraryForRun(const DataFolder& data);

@@ -62,7 +62,8 @@ ChooserRows makeChooserRows(const std::vector<std::string>& mapNames, const std:
     }
     int mapsPlaced = 0;
     for (int line = 0; line < page.lineCount; ++line) {
-        const sf::Vector2f labelPosition{10.f, static_cast<float>(chooserFirstRowTop + chooserRowSpacing * line) + labelDrop};
+        const float lineTop = static_cast<float>(chooserFirstRowTop + chooserRowSpacing * line);
+        const sf::Vector2f labelPosition{10.f, lineTop + labelDrop};
         if (lines[line].heading) {
             page.headings.push_back({chooserRowLabel(lines[line].group), line, labelPosition + headingDrop});
             continue;

@@ -201,7 +201,8 @@ TEST(BundledCatalogue, EveryMapHasOneGroupAndEveryHeadingFits)
     const std::vector<ChooserLine> lines = chooserLines(catalogue, groups);
     const ChooserRows page = makeChooserRows(catalogue, lines, mapLabelColours(buildMapPalette(), catalogue.size()),
                                              programFont(), icon, icon, 1000);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const ChooserLine& l) { return l.group == ownMapsGroup; }), 0);
+    const auto ownMap = [](const ChooserLine& line) { return line.group == ownMapsGroup; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), ownMap), 0);
     for (const ChooserHeading& heading : page.headings) {
         const sf::FloatRect bounds = chooserHeadingText(heading, programFont()).getGlobalBounds();
         EXPECT_LT(bounds.left + bounds.width, static_cast<float>(menuDesignSize.x) - 20.f) << heading.text;
