@@ -142,7 +142,8 @@ private:
 }  // namespace
 
 // The dialog program as a child process; none when no dialog program is installed. A dialog program that
-// fails rather than asking (zenity from 3.90 on no longer knows --attach) is started once more, unattached.
+// fails rather than asking (zenity from 3.90 on no longer knows --attach) is started once more, unattached;
+// the window it shows is still made transient for the owner.
 class RunningFileDialog::Session {
 public:
     explicit Session(sf::WindowHandle owner)
