@@ -149,13 +149,27 @@ class WhileTheDialogIsOpen(EndToEndTest):
                            PICKED_COLOUR, where="on the picked image")
 
     def test_the_real_dialog_asks_to_stay_above_the_map_window_and_still_picks(self):
-        program = self.start()
-        map_window = program.window()
-        dialog = self.open_dialog(program)
-        wait_until(lambda: transient_for(dialog) == map_window.wid, what="the dialog transient for the map window")
-        choose_in_dialog(dialog, self.picked)
-        program.window(other_than=map_window)
-        self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
+        # Also a zenity that no longer knows --attach (from 3.90 on): the program starts it again without.
+        folder = self.data.path("bin")
+        os.makedirs(folder)
+        script = os.path.join(folder, "zenity")
+        with open(script, "w") as out:
+            out.write('#!/bin/sh\ncase "$*" in *--attach*) exit 255;; esac\nexec /usr/bin/zenity "$@"\n')
+        os.chmod(script, stat.S_IRWXU)
+        for path in (None, folder + ":" + os.environ.get("PATH", "/usr/bin:/bin")):
+            with self.subTest(zenity_without_attach=bool(path)):
+                self.data.write("Files/newdir.txt", "")
+                program = self.start(environment={"PATH": path} if path else None)
+                map_window = program.window()
+                dialog = self.open_dialog(program)
+                wait_until(lambda: transient_for(dialog) == map_window.wid,
+                           what="the dialog transient for the map window")
+                choose_in_dialog(dialog, self.picked)
+                editor = program.window(other_than=map_window)
+                self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
+                editor.close_button()
+                program.window(other_than=editor)
+                self.end_programs()
 
     def test_the_dialog_is_attached_to_the_map_window_and_offers_png_images_first(self):
         # The dialog's command line, as a stand-in dialog that records it and is cancelled.
