@@ -44,6 +44,21 @@ def bundled_map(index):
     return os.path.join(BUNDLED_FILES, "Maps", name + ".png"), os.path.join(BUNDLED_FILES, "Names", name + ".txt")
 
 
+def bundled_chooser_line(index):
+    """The chooser page's line of the bundled catalogue's entry `index`: the maps stand in the order of
+    Files/map-groups.txt, each group's after its heading (chooserLines in library/map_groups.cpp)."""
+    with open(os.path.join(BUNDLED_FILES, "mapnames.txt")) as catalogue:
+        name = [line.strip() for line in catalogue if line.strip()][index]
+    lines, group = [], None
+    with open(os.path.join(BUNDLED_FILES, "map-groups.txt")) as groups:
+        for map_name, map_group in (entry.split() for entry in groups if entry.strip()):
+            if map_group != group:
+                lines.append(None)  # the heading
+                group = map_group
+            lines.append(map_name)
+    return lines.index(name)
+
+
 def generated_data(width, height, point_count, catalogue_size=1, **settings):
     """One map of width x height with point_count points, listed first in a catalogue of catalogue_size
     names (the others have no files: only the current map's are read)."""

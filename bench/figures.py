@@ -11,8 +11,8 @@ import shutil
 import statistics
 import time
 
-from datasets import (bundled_data, bundled_map, bundled_settings, generated_data, new_root, with_a_result_a_map,
-                      with_years_of_use)
+from datasets import (bundled_chooser_line, bundled_data, bundled_map, bundled_settings, generated_data, new_root,
+                      with_a_result_a_map, with_years_of_use)
 from harness import Window, find_windows, xdotool
 from layout import (EDIT_ICON_LEFT, MENU_DESIGN_SIZE, PAGE_LINK, chooser_page_shown, edit_icon, map_label, scaled,
                     to_window)
@@ -165,7 +165,7 @@ class ChooserPage:
 
 def switch_ms():
     """From the first bundled map to the second."""
-    return chooser_press_ms(partial(bundled_data, shown=1, menu_page=1, map_index=0), map_label(1),
+    return chooser_press_ms(partial(bundled_data, shown=1, menu_page=1, map_index=0), map_label(bundled_chooser_line(1)),
                             "no new map window after a press on a map label", MapWindowMapped)
 
 
@@ -259,7 +259,7 @@ def switch_first_paint_ms():
     def start_watch():
         image, points = bundled_map(1)
         return PaintWatch(MAP_TITLE, map_patch(image, points_of(points), bundled_map(0)[0]), PRESS_WAIT_SECONDS)
-    return chooser_press_ms(at_image_size(bundled_data, shown=1, menu_page=1, map_index=0), map_label(1),
+    return chooser_press_ms(at_image_size(bundled_data, shown=1, menu_page=1, map_index=0), map_label(bundled_chooser_line(1)),
                             "the second map not shown after a press on its label", start_watch)
 
 
@@ -338,7 +338,7 @@ def idle_cpu_after_switch():
     with ChooserPage.open(partial(bundled_data, shown=1, menu_page=1, map_index=0)) as run:
         menu = run.window(MENU_TITLE)
         menu.focus()
-        menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, map_label(1)))
+        menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, map_label(bundled_chooser_line(1))))
         time.sleep(2)
         xdotool("mousemove", *POINTER_PARKING)
         time.sleep(2)

@@ -120,10 +120,11 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     const std::vector<sf::Color> mapPalette = buildMapPalette();
     const std::vector<std::string>& mapNames = library->mapNames;
     const ChooserRows chooser =
-        makeChooserRows(mapNames, mapLabelColours(mapPalette, mapNames.size()), resources.font(),
-                        resources.binTexture(), resources.editTexture(), menuHeight);
-    run.menu.chooserScroll =
-        chooserScrollShowing(static_cast<int>(mapNames.size()), chooser.rowsBottom, state.choices.currentMap);
+        makeChooserRows(mapNames, chooserLines(mapNames, library->mapGroups),
+                        mapLabelColours(mapPalette, mapNames.size()), resources.font(), resources.binTexture(),
+                        resources.editTexture(), menuHeight);
+    run.menu.currentMapLine = chooserLineOfMap(chooser, state.choices.currentMap);
+    run.menu.chooserScroll = chooserScrollShowing(chooser.lineCount, chooser.rowsBottom, run.menu.currentMapLine);
 
     QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};
     return runFrameLoop(screen);

@@ -3,6 +3,7 @@
 #include "library/bundled_maps_manifest.h"
 #include "library/catalogue.h"
 #include "library/library_paths.h"
+#include "library/map_groups.h"
 #include "library/map_versions.h"
 #include "platform/atomic_file.h"
 #include "platform/file_reading.h"
@@ -348,6 +349,20 @@ bool listAndRecord(const UpgradeStart& start, const Additions& additions, const 
     return true;
 }
 
+// The chooser's groups are the bundled library's: its file replaces the directory's whenever they differ,
+// so the groups of maps added now come with them. Without a bundled file the directory's is left alone.
+bool copyMapGroups(const fs::path& bundledFiles, const fs::path& dataDir)
+{
+    const std::optional<std::string> bundled = readPlainFile(inLibrary(bundledFiles, mapGroupsFilePath));
+    const fs::path given = dataDir / mapGroupsFilePath;
+    if (!bundled || readPlainFile(given) == bundled)
+        return true;
+    if (writeFileAtomically(given.u8string(), *bundled))
+        return true;
+    std::cout << "Cannot write " << given.u8string() << "; the chooser keeps its old groups\n";
+    return false;
+}
+
 Preparation addNewBundledMaps(const fs::path& bundledFiles, const fs::path& dataDir)
 {
     const std::optional<UpgradeStart> start = readUpgradeStart(bundledFiles, dataDir);
@@ -356,7 +371,8 @@ Preparation addNewBundledMaps(const fs::path& bundledFiles, const fs::path& data
     const bool refreshed = refreshUneditedMaps(*start, bundledFiles, dataDir);
     const Additions additions = giveNewBundledMaps(*start, bundledFiles, dataDir);
     const bool written = listAndRecord(*start, additions, dataDir);
-    return refreshed && written && !additions.problems ? Preparation::Ready : Preparation::ReadyWithProblems;
+    const bool grouped = copyMapGroups(bundledFiles, dataDir);
+    return refreshed && written && grouped && !additions.problems ? Preparation::Ready : Preparation::ReadyWithProblems;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ std::optional<LibraryForRun> readLibraryForRun(const DataFolder& data)
     }
     LibraryForRun library;
     library.mapNames = keepSafeMapNames(*catalogue);
+    library.mapGroups = readMapGroupsFile(data);
 
     std::optional<Settings> settings = readSettingsFile(data);
     if (!settings) {

@@ -7,6 +7,7 @@ namespace {
 const sf::Color addMapColour(0, 255, 136, 255);
 const sf::Color scrollTrackColour(225, 225, 225);
 const sf::Color scrollThumbColour(120, 120, 120);
+const sf::Color groupHeadingColour(40, 40, 110);
 
 void addHeld(std::vector<ChooserHit>& hits, ChooserAction action, const std::vector<ChooserRow>& rows,
              sf::FloatRect ChooserRow::*bounds, const ChooserPointer& pointer)
@@ -58,17 +59,41 @@ std::vector<ChooserRow> chooserRowsShown(const ChooserRows& page, const ChooserS
 {
     const ChooserRowRange range = chooserRowsInView(scroll);
     const float shift = chooserScrollShift(scroll);
-    const int last = std::min(range.end, static_cast<int>(page.rows.size()));
     std::vector<ChooserRow> rows;
-    for (int i = range.first; i < last; ++i) {
-        ChooserRow row = page.rows[i];
-        row.labelPosition.y -= shift;
-        row.labelBounds = movedUp(row.labelBounds, shift);
-        row.binBounds = movedUp(row.binBounds, shift);
-        row.editBounds = movedUp(row.editBounds, shift);
-        rows.push_back(std::move(row));
+    for (const ChooserRow& row : page.rows) {
+        if (row.line < range.first || row.line >= range.end)
+            continue;
+        ChooserRow shown = row;
+        shown.labelPosition.y -= shift;
+        shown.labelBounds = movedUp(shown.labelBounds, shift);
+        shown.binBounds = movedUp(shown.binBounds, shift);
+        shown.editBounds = movedUp(shown.editBounds, shift);
+        rows.push_back(std::move(shown));
     }
+    std::sort(rows.begin(), rows.end(), [](const ChooserRow& a, const ChooserRow& b) { return a.line < b.line; });
     return rows;
+}
+
+std::vector<ChooserHeading> chooserHeadingsShown(const ChooserRows& page, const ChooserScroll& scroll)
+{
+    const ChooserRowRange range = chooserRowsInView(scroll);
+    std::vector<ChooserHeading> headings;
+    for (ChooserHeading heading : page.headings) {
+        if (heading.line < range.first || heading.line >= range.end)
+            continue;
+        heading.position.y -= chooserScrollShift(scroll);
+        headings.push_back(std::move(heading));
+    }
+    return headings;
+}
+
+sf::Text chooserHeadingText(const ChooserHeading& heading, const sf::Font& font)
+{
+    sf::Text text(heading.text, font, groupHeadingCharacterSize);
+    text.setPosition(heading.position);
+    text.setFillColor(groupHeadingColour);
+    text.setStyle(sf::Text::Bold | sf::Text::Underlined);
+    return text;
 }
 
 std::vector<ChooserHit> chooserHits(const ChooserRows& page, const ChooserScroll& scroll, int chooserCooldown,
@@ -135,5 +160,7 @@ void drawChooserPage(sf::RenderTarget& menu, const ChooserRows& page, const Choo
         menu.draw(chooserLabel(row, font, currentMap));
     for (const ChooserRow& row : rows)
         menu.draw(icon(icons.edit, row.editBounds));
+    for (const ChooserHeading& heading : chooserHeadingsShown(page, scroll))
+        menu.draw(chooserHeadingText(heading, font));
     drawScrollBar(menu, scroll);
 }

@@ -22,9 +22,15 @@ struct ChooserHit {
     bool operator==(const ChooserHit& other) const { return action == other.action && index == other.index; }
 };
 
-// The rows in view where the page shows them: moved up so that the first in view stands in the place of
-// the catalogue's first row. Only these are drawn and tested.
+// The rows in view where the page shows them, top to bottom: moved up so that the first line in view
+// stands in the place of the page's first. Only these are drawn and tested.
 std::vector<ChooserRow> chooserRowsShown(const ChooserRows& page, const ChooserScroll& scroll);
+
+// The groups' headings in view, moved up as the rows are.
+std::vector<ChooserHeading> chooserHeadingsShown(const ChooserRows& page, const ChooserScroll& scroll);
+
+// A heading as drawn: the group's name, bold and underlined, in a dark blue apart from the maps' colours.
+sf::Text chooserHeadingText(const ChooserHeading& heading, const sf::Font& font);
 
 // The widgets held this frame, in the order the page acts on them: bin buttons, "Dodaj mapke" (only once
 // `chooserCooldown` is 0), map labels, edit icons; only rows in view.

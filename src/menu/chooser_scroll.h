@@ -13,7 +13,7 @@ inline constexpr int chooserFirstRowTop = 10;
 inline constexpr int chooserRowsPerWheelNotch = 3;
 
 struct ChooserScroll {
-    int rowCount = 0;     // the catalogue's maps
+    int rowCount = 0;     // the page's lines: maps and groups' headings
     int rowsFitting = 0;  // whole rows between the top of the page and the bottom links
     int firstRow = 0;     // the first row in view
 

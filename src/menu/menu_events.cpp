@@ -41,7 +41,7 @@ std::optional<ScaleChange> pressControlsPage(const MenuWindowState& state, const
     if (layout.chooserLink.contains(press)) {
         state.choices.menuPage = MenuPage::Chooser;
         state.menu.chooserCooldown = chooserCooldownAfterOpening;
-        scrollChooserToShow(state.menu.chooserScroll, state.choices.currentMap);
+        scrollChooserToShow(state.menu.chooserScroll, state.menu.currentMapLine);
     }
     pressControlsButtons(state.quiz, state.choices.mode, state.entryField, state.menu.menuButtonHit, layout, press);
     return pressScaleRows(press, layout.scaleRows, map.size, map.imageSize, map.room, state.entryField,

@@ -12,6 +12,7 @@ struct MenuRun {
     int chooserCooldown = 0;      // ticks before "Dodaj mapke" takes a press
     std::string scaleTypedDigits; // what was typed into the scale entry that has the field
     ChooserScroll chooserScroll;  // which rows of the chooser page are in view
+    int currentMapLine = 0;       // the chooser line of the current map, brought into view on opening
     Notice notice;                // a refusal of the chooser or the scale rows, shown in the menu window
     BinConfirmation binConfirmation;  // a bin pressed once, waiting for the second press
 };

@@ -1,8 +1,6 @@
 """A chooser page for more maps than fit: the wheel over the rows and the keys scroll it by whole rows, the
 rows stay clear of "Powrot" and "Dodaj mapke", a scroll bar shows where the view is, the current map's row
-is in view when the page opens, and a press chooses or deletes the map drawn under the pointer. With
-MAPOWNIK_SCREENSHOT_CHOOSER set to a file name, the bundled library's chooser scrolled to its end is saved
-there (the README's screenshot is made this way)."""
+is in view when the page opens, and a press chooses or deletes the map drawn under the pointer."""
 
 import os
 import unittest
@@ -119,8 +117,6 @@ class BundledChooser(EndToEndTest):
         map_window, menu = program.window(), program.window("Menu")
         menu.key("End")
         wait_until(lambda: menu.screenshot().pixel(SCROLL_BAR_X, 940) == THUMB, what="the view at the end")
-        if os.environ.get("MAPOWNIK_SCREENSHOT_CHOOSER"):
-            menu.screenshot().save(os.environ["MAPOWNIK_SCREENSHOT_CHOOSER"])
         menu.click_held(*map_label(ROWS_IN_VIEW - 1))
         program.window(other_than=map_window)
         self.assertEqual(self.data.settings_numbers()[3], len(names) - 1)

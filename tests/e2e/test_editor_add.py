@@ -4,10 +4,12 @@ the dialog is open both windows go on drawing and take no input, as under a moda
 
 import os
 import stat
+import subprocess
 import unittest
 
 from editor_flow import choose_in_dialog, click_image, hold_on_menu, wait_for_dialog
-from harness import EndToEndTest, find_windows, near_colour, pause, settings_text, wait_until, write_png, xdotool
+from harness import (EndToEndTest, find_windows, limit, near_colour, pause, settings_text, wait_until, write_png,
+                     xdotool)
 from layout import ADD_MAP_LABEL, GREEN, MENU_DESIGN_SIZE, map_label, save_button, to_window
 
 PLAIN_COLOUR = (200, 220, 240)
@@ -17,6 +19,14 @@ PICKED_SIZE = (200, 150)
 NEW_POINT = (100, 30)
 POINT_A = (50, 50)
 MAP_SPOT = (250, 100)  # clear of the texts and markers
+
+
+def transient_for(window):
+    """The window a window asks the window manager to keep it above (WM_TRANSIENT_FOR), or None."""
+    result = subprocess.run(["xprop", "-id", str(window.wid), "WM_TRANSIENT_FOR"], capture_output=True, text=True,
+                            timeout=limit(15))
+    _, found, value = result.stdout.partition("window id # ")
+    return int(value.split()[0], 16) if found else None
 
 
 class AddingAMap(EndToEndTest):
@@ -137,6 +147,29 @@ class WhileTheDialogIsOpen(EndToEndTest):
         self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
         self.assert_colour(editor.screenshot().pixel(*map(int, to_window(editor, PICKED_SIZE, (150, 20)))),
                            PICKED_COLOUR, where="on the picked image")
+
+    def test_the_real_dialog_asks_to_stay_above_the_map_window_and_still_picks(self):
+        # Also a zenity that no longer knows --attach (from 3.90 on): the program starts it again without.
+        folder = self.data.path("bin")
+        os.makedirs(folder)
+        script = os.path.join(folder, "zenity")
+        with open(script, "w") as out:
+            out.write('#!/bin/sh\ncase "$*" in *--attach*) exit 255;; esac\nexec /usr/bin/zenity "$@"\n')
+        os.chmod(script, stat.S_IRWXU)
+        for path in (None, folder + ":" + os.environ.get("PATH", "/usr/bin:/bin")):
+            with self.subTest(zenity_without_attach=bool(path)):
+                self.data.write("Files/newdir.txt", "")
+                program = self.start(environment={"PATH": path} if path else None)
+                map_window = program.window()
+                dialog = self.open_dialog(program)
+                wait_until(lambda: transient_for(dialog) == map_window.wid,
+                           what="the dialog transient for the map window")
+                choose_in_dialog(dialog, self.picked)
+                editor = program.window(other_than=map_window)
+                self.assertEqual(self.data.read("Files/newdir.txt"), self.picked + "\n")
+                editor.close_button()
+                program.window(other_than=editor)
+                self.end_programs()
 
     def test_the_dialog_is_attached_to_the_map_window_and_offers_png_images_first(self):
         # The dialog's command line, as a stand-in dialog that records it and is cancelled.

@@ -1,7 +1,8 @@
 """Existing users get new maps: a data directory made before the bundled library grew is prepared by the
 tool run.sh calls before every start, then the program runs in it. A bundled map the user deleted stays
 deleted, the user's own map of a bundled map's name stays the user's, and a new bundled map is added at
-the end of the catalogue, where the chooser page shows it. A bundled map the user has and never edited is
+the end of the catalogue, where the chooser page shows it, or in its group when the bundled library has
+the chooser's groups. A bundled map the user has and never edited is
 brought up to its corrected version; one the user edited is kept. Also the tool's exit codes, on which the
 launchers rely."""
 
@@ -96,6 +97,26 @@ class LibraryUpgrade(EndToEndTest):
         menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, (18, 12 + 35 * 4 + 18)))
         new_map_window = program.window(other_than=map_window)
         self.assertEqual(self.data.settings_numbers()[3], 4, "the fifth map, Gory, is current")
+        wait_until(lambda: near(new_map_window.screenshot().pixel(*MAP_SAMPLE), COLOURS["Gory"]),
+                   what="the map Gory in the new map window")
+
+    def test_a_new_bundled_map_shows_in_its_group_though_appended_to_the_catalogue(self):
+        groups = "Polska Polska\nGory Polska\nRzeki Polska\nEuropa Europa\nEuropa_Srodkowa Europa\nSwiat Swiat\n"
+        self.bundled.write("Files/map-groups.txt", groups)
+        code, output = prepare_library(self.bundled.files, self.data.root)
+        self.assertEqual(code, 0, output)
+        self.assertEqual(self.data.read("Files/mapnames.txt"), OLD_CATALOGUE + "Gory\n")
+        self.assertEqual(self.data.read("Files/map-groups.txt"), groups)
+
+        # The page: Polska's heading, Polska, Gory, Rzeki, then Europa's heading and Europa_Srodkowa, ...
+        self.data.write("Files/Settings.txt", settings_text(map_index=0, shown=1, menu_page=1))
+        program = self.start()
+        map_window, menu = program.window(), program.window("Menu")
+        chooser_showing(menu, rows=8)
+        menu.focus()
+        menu.click_held(*to_window(menu, MENU_DESIGN_SIZE, (18, 12 + 35 * 2 + 18)))
+        new_map_window = program.window(other_than=map_window)
+        self.assertEqual(self.data.settings_numbers()[3], 4, "Gory, the catalogue's fifth map, is current")
         wait_until(lambda: near(new_map_window.screenshot().pixel(*MAP_SAMPLE), COLOURS["Gory"]),
                    what="the map Gory in the new map window")
 

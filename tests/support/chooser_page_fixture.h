@@ -15,6 +15,7 @@ inline ChooserRow rowAt(int i, const std::string& name)
     ChooserRow row;
     row.name = name;
     row.index = i;
+    row.line = i;
     row.labelColour = sf::Color::Red;
     row.labelPosition = {10, 12 + 35.f * i};
     row.labelBounds = {10, 12 + 35.f * i, 200, 30};

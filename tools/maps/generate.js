@@ -8,6 +8,7 @@ import { borderLines, lakeSvg, pictureSvg, regionSvg } from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
 import { ruleViolations, zoomOf } from './rules.js';
+import { mapGroupsText } from './groups.js';
 import { mainTerritory } from './territory.js';
 import { insetProblems, lakeProblems, verifyMap } from './verify.js';
 import { loadLakes } from './lakes.js';
@@ -76,10 +77,12 @@ function build(map) {
 const only = process.env.MAPS_ONLY ? process.env.MAPS_ONLY.split(',') : null;
 mkdirSync(join(filesDir, 'Maps'), { recursive: true });
 mkdirSync(join(filesDir, 'Names'), { recursive: true });
+mapGroupsText(maps);  // every map has a group before any is built
 const results = maps.filter((map) => !only || only.includes(map.name)).map(build);
 writeFileSync(join(filesDir, 'mapnames.txt'), maps.map((map) => `${map.name}\n`).join(''));
 // The deepest zoom each map needs, for the maps that need one; the others need none (1x).
 writeFileSync(join(filesDir, 'map-zoom.txt'), maps.filter((map) => zoomOf(map) > 1).map((map) => `${map.name} ${zoomOf(map)}\n`).join(''));
+writeFileSync(join(filesDir, 'map-groups.txt'), mapGroupsText(maps));
 const pointCount = results.reduce((sum, result) => sum + result.points, 0);
 console.log(`${results.length} maps, ${pointCount} points`);
 if (results.some((result) => !result.ok)) {

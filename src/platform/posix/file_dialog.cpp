@@ -2,6 +2,10 @@
 
 #include "platform/posix/process_output.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cstddef>
 #include <iostream>
 
@@ -41,13 +45,109 @@ bool cancelled(const ProcessOutput& result)
     return result.exitedNormally && result.exitCode == 1;
 }
 
+// The process id a window names (_NET_WM_PID), or -1.
+long windowProcess(Display* display, Window window, Atom pidAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data && type == XA_CARDINAL && format == 32 && count == 1)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// The top-level windows: the root's children and, under a reparenting window manager, their children.
+std::vector<Window> topLevelWindows(Display* display)
+{
+    std::vector<Window> windows;
+    const auto addChildren = [display, &windows](Window parent) {
+        Window root = None;
+        Window parentOfParent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, parent, &root, &parentOfParent, &children, &count))
+            return std::vector<Window>{};
+        std::vector<Window> found(children, children + count);
+        if (children)
+            XFree(children);
+        windows.insert(windows.end(), found.begin(), found.end());
+        return found;
+    };
+    for (const Window frame : addChildren(DefaultRootWindow(display)))
+        addChildren(frame);
+    return windows;
+}
+
+// Makes the dialog program's shown windows transient for the owner, as its --attach asks: zenity's file
+// chooser (a GtkFileChooserNative from zenity 3.x on) takes the option but never applies it, so without
+// this a window manager lets the dialog fall behind the map window. True once a shown window of the
+// process has the owner.
+bool attachShownWindows(Display* display, int pid, Window owner)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    bool attached = false;
+    for (const Window window : topLevelWindows(display)) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) || attributes.override_redirect ||
+            attributes.map_state != IsViewable || windowProcess(display, window, pidAtom) != pid)
+            continue;
+        Window transientFor = None;
+        if (!XGetTransientForHint(display, window, &transientFor) || transientFor != owner)
+            XSetTransientForHint(display, window, owner);
+        attached = true;
+    }
+    XFlush(display);
+    return attached;
+}
+
+// A connection of our own that ignores X errors: a window may vanish between listing and reading it.
+class OwnerHint {
+public:
+    explicit OwnerHint(sf::WindowHandle owner)
+        : m_owner(owner)
+    {
+    }
+    ~OwnerHint()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    OwnerHint(const OwnerHint&) = delete;
+    OwnerHint& operator=(const OwnerHint&) = delete;
+
+    // Looks for the shown windows of process `pid`, until one has been given the owner.
+    void apply(int pid)
+    {
+        if (m_done || m_owner == 0 || pid <= 0 || !m_display)
+            return;
+        const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        m_done = attachShownWindows(m_display, pid, m_owner);
+        XSync(m_display, False);
+        XSetErrorHandler(previous);
+    }
+
+private:
+    Window m_owner;
+    Display* m_display = XOpenDisplay(nullptr);
+    bool m_done = false;
+};
+
 }  // namespace
 
 // The dialog program as a child process; none when no dialog program is installed. A dialog program that
-// fails rather than asking (zenity from 3.90 on no longer knows --attach) is started once more, unattached.
+// fails rather than asking (zenity from 3.90 on no longer knows --attach) is started once more, unattached;
+// the window it shows is still made transient for the owner.
 class RunningFileDialog::Session {
 public:
     explicit Session(sf::WindowHandle owner)
+        : m_ownerHint(owner)
     {
         if (const std::optional<std::vector<std::string>> command = installedDialogCommand(owner)) {
             m_dialog.emplace(*command);
@@ -62,8 +162,10 @@ public:
         if (!m_dialog)
             return "";
         const std::optional<ProcessOutput> result = m_dialog->poll();
-        if (!result)
+        if (!result) {
+            m_ownerHint.apply(m_dialog->pid());
             return std::nullopt;
+        }
         if (result->exitedNormally && result->exitCode == 0)
             return withoutTrailingNewlines(result->standardOutput);
         if (cancelled(*result) || !m_unattached)
@@ -75,6 +177,7 @@ public:
     }
 
 private:
+    OwnerHint m_ownerHint;
     std::optional<RunningProcess> m_dialog;
     std::optional<std::vector<std::string>> m_unattached;  // until it has been tried
 };

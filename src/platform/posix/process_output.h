@@ -26,6 +26,9 @@ public:
     // gives nothing while it runs; once it has ended, how it ended and everything it wrote.
     std::optional<ProcessOutput> poll();
 
+    // The process id while it may run; -1 for a program that could not be started.
+    int pid() const { return m_pid; }
+
 private:
     void readAvailable();
     void stop();

@@ -2,9 +2,11 @@
 // point can be typed and clicked, and the program's own reader loads each map as it is.
 #include "library/catalogue.h"
 #include "library/library_reader.h"
+#include "library/map_groups.h"
 #include "library/map_image.h"
 #include "library/map_versions.h"
 #include "library/points_file.h"
+#include "menu/chooser_page.h"
 #include "menu/chooser_rows.h"
 #include "menu/palette.h"
 #include "program_font.h"
@@ -171,9 +173,40 @@ TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
     sf::Texture icon;
     ASSERT_TRUE(icon.create(25, 25));
     const std::vector<std::string> catalogue = bundledCatalogue();
-    const ChooserRows page = makeChooserRows(catalogue, mapLabelColours(buildMapPalette(), catalogue.size()),
-                                             programFont(), icon, icon, 1000);
+    const ChooserRows page =
+        makeChooserRows(catalogue, chooserLines(catalogue, std::nullopt),
+                        mapLabelColours(buildMapPalette(), catalogue.size()), programFont(), icon, icon, 1000);
     ASSERT_EQ(page.rows.size(), catalogue.size());
+    for (const ChooserRow& row : page.rows)
+        EXPECT_LT(row.labelBounds.left + row.labelBounds.width, row.editBounds.left) << row.name;
+}
+
+// The group file lists the catalogue's maps, each once, so no bundled map lands among a user's own; every
+// heading and every row of the grouped page fits the menu's width.
+TEST(BundledCatalogue, EveryMapHasOneGroupAndEveryHeadingFits)
+{
+    std::ifstream in(bundledFiles / "map-groups.txt");
+    const std::optional<std::vector<MapGroupEntry>> groups = parseMapGroups(in);
+    ASSERT_TRUE(groups.has_value()) << "map-groups.txt is missing or broken";
+    const std::vector<std::string> catalogue = bundledCatalogue();
+    std::vector<std::string> grouped;
+    for (const MapGroupEntry& entry : *groups)
+        grouped.push_back(entry.map);
+    EXPECT_EQ(std::set<std::string>(grouped.begin(), grouped.end()),
+              std::set<std::string>(catalogue.begin(), catalogue.end()));
+    EXPECT_EQ(grouped.size(), catalogue.size());
+
+    sf::Texture icon;
+    ASSERT_TRUE(icon.create(25, 25));
+    const std::vector<ChooserLine> lines = chooserLines(catalogue, groups);
+    const ChooserRows page = makeChooserRows(catalogue, lines, mapLabelColours(buildMapPalette(), catalogue.size()),
+                                             programFont(), icon, icon, 1000);
+    const auto ownMap = [](const ChooserLine& line) { return line.group == ownMapsGroup; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), ownMap), 0);
+    for (const ChooserHeading& heading : page.headings) {
+        const sf::FloatRect bounds = chooserHeadingText(heading, programFont()).getGlobalBounds();
+        EXPECT_LT(bounds.left + bounds.width, static_cast<float>(menuDesignSize.x) - 20.f) << heading.text;
+    }
     for (const ChooserRow& row : page.rows)
         EXPECT_LT(row.labelBounds.left + row.labelBounds.width, row.editBounds.left) << row.name;
 }

@@ -13,10 +13,11 @@ protected:
         ASSERT_TRUE(editTexture.create(25, 25));
     }
 
-    static ChooserRows build(const std::vector<std::string>& names, float menuHeight = 1000)
+    static ChooserRows build(const std::vector<std::string>& names, float menuHeight = 1000,
+                             const std::optional<std::vector<MapGroupEntry>>& groups = std::nullopt)
     {
-        return makeChooserRows(names, mapLabelColours(buildMapPalette(), names.size()), programFont(), binTexture,
-                               editTexture, menuHeight);
+        return makeChooserRows(names, chooserLines(names, groups), mapLabelColours(buildMapPalette(), names.size()),
+                               programFont(), binTexture, editTexture, menuHeight);
     }
 
     static sf::Texture binTexture;
@@ -42,6 +43,42 @@ TEST_F(ChooserRowsTest, EachRowLies35UnitsBelowTheOneBefore)
         EXPECT_GT(row.labelBounds.width, 0.f);
         EXPECT_NEAR(row.labelBounds.left, 10.f, 3.f) << "the label's bounds start near its position";
     }
+}
+
+// Headings take lines of their own; a row keeps its catalogue position (what a press on it chooses) wherever
+// its group puts it, and the colours run down the page as they run down an ungrouped one.
+TEST_F(ChooserRowsTest, GroupedRowsStandUnderTheirHeadings)
+{
+    const std::vector<std::string> names{"Swiat", "Polska", "Zamki", "Polska_rzeki"};
+    const ChooserRows page =
+        build(names, 1000, std::vector<MapGroupEntry>{{"Polska", "Polska"}, {"Polska_rzeki", "Polska"},
+                                                      {"Swiat", "Caly_swiat"}});
+    ASSERT_EQ(page.rows.size(), 4u);
+    EXPECT_EQ(page.lineCount, 7);
+    const struct {
+        int line;
+        std::string text;
+    } headings[] = {{0, "Polska"}, {3, "Caly swiat"}, {5, "Moje mapki"}};
+    ASSERT_EQ(page.headings.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(page.headings[i].line, headings[i].line);
+        EXPECT_EQ(page.headings[i].text, headings[i].text);
+        EXPECT_EQ(page.headings[i].position, sf::Vector2f(10, 17 + 35.f * headings[i].line));
+    }
+    const int lines[] = {4, 1, 6, 2};
+    const int order[] = {2, 0, 3, 1};  // the maps from the top of the page down
+    const ChooserRows plain = build(names);
+    for (int i = 0; i < 4; ++i) {
+        const ChooserRow& row = page.rows[i];
+        EXPECT_EQ(row.index, i);
+        EXPECT_EQ(row.name, names[i]);
+        EXPECT_EQ(row.line, lines[i]) << row.name;
+        EXPECT_EQ(chooserLineOfMap(page, i), lines[i]);
+        EXPECT_EQ(row.labelPosition, sf::Vector2f(10, 12 + 35.f * lines[i]));
+        EXPECT_EQ(row.binBounds, sf::FloatRect(360, 15 + 35.f * lines[i], 24, 24));
+        EXPECT_EQ(row.labelColour, plain.rows[order[i]].labelColour) << row.name;
+    }
+    EXPECT_EQ(chooserLineOfMap(page, 4), 0) << "no such map";
 }
 
 TEST_F(ChooserRowsTest, LabelBoundsGrowWithTheName)

@@ -4,6 +4,7 @@
 
 #include "library/bundled_maps_manifest.h"
 #include "library/bundled_maps_upgrade.h"
+#include "library/map_groups.h"
 #include "library/map_versions.h"
 #include "file_snapshot.h"
 #include "temp_library.h"
@@ -174,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeCase{"MissingCatalogueStopsTheUpgrade", "N", {}, nullptr, {}, {}, "A\n", {}, nullptr, std::nullopt,
                     Preparation::ReadyWithProblems, "Cannot read ./Files/mapnames.txt; no bundled maps are added\n"}),
     [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
+
+// The chooser's groups come from the bundled library: brought over when they differ, the directory's own
+// file kept when the bundle has none; a file that cannot be written is reported and the rest goes on.
+TEST_F(BundledMapsUpgrade, MapGroupsFollowTheBundledLibrary)
+{
+    const std::string groups = std::string(bundledFiles) + "/map-groups.txt";
+    const struct {
+        const char* what;
+        std::optional<std::string> bundledGroups;
+        std::optional<std::string> givenGroups;  // in the data directory before
+        bool groupsInTheWay;                     // a folder where the file goes
+        std::optional<std::string> groupsAfter;
+        Preparation result;
+        const char* console;
+    } cases[] = {
+        {"new groups", "A Polska\nN Swiat\n", "A Polska\n", false, "A Polska\nN Swiat\n", Preparation::Ready, "N"},
+        {"the first groups", "A Polska\n", std::nullopt, false, "A Polska\n", Preparation::Ready, ""},
+        {"the same groups", "A Polska\n", "A Polska\n", false, "A Polska\n", Preparation::Ready, ""},
+        {"no bundled groups", std::nullopt, "A Moje\n", false, "A Moje\n", Preparation::Ready, ""},
+        {"a folder in the way", "A Polska\n", std::nullopt, true, std::nullopt, Preparation::ReadyWithProblems,
+         "Cannot write ./Files/map-groups.txt; the chooser keeps its old groups\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        bundle(std::string("A") + (c.bundledGroups && c.bundledGroups->find('N') != std::string::npos ? " N" : ""));
+        writeFile("Files/mapnames.txt", "A\n");
+        writeFile(bundledMapsManifestName, "A\n");
+        if (c.bundledGroups)
+            writeFile(groups, *c.bundledGroups);
+        if (c.givenGroups)
+            writeFile(mapGroupsFilePath, *c.givenGroups);
+        if (c.groupsInTheWay)
+            fs::create_directories(root / mapGroupsFilePath);
+        std::string console;
+        EXPECT_EQ(prepare(console), c.result);
+        if (c.groupsAfter)
+            EXPECT_EQ(readFile(mapGroupsFilePath), *c.groupsAfter);
+        else
+            EXPECT_TRUE(fs::is_directory(root / mapGroupsFilePath));
+        if (*c.console)
+            EXPECT_NE(console.find(c.console), std::string::npos) << console;
+        else
+            EXPECT_EQ(console, "");
+    }
+}
 
 TEST_F(BundledMapsUpgrade, MissingBundledCatalogueChangesNothing)
 {

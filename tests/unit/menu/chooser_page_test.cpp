@@ -74,6 +74,40 @@ TEST_F(ChooserPage, TheRowsShownTakeTheFirstRowsPlaces)
     EXPECT_EQ(chooserRowsShown(widgets, scroll).size(), 3u);
 }
 
+// A grouped page: rows stand on lines that are not their catalogue positions, among headings. What is in
+// view goes by lines, top to bottom, and a press on a line chooses the map drawn there.
+TEST_F(ChooserPage, GroupedLinesInViewGoByLineAndAPressChoosesTheMapDrawnThere)
+{
+    ChooserRows page;
+    const int lineOfMap[] = {40, 2, 29, 1};  // the catalogue's maps 0..3
+    for (int i = 0; i < 4; ++i) {
+        page.rows.push_back(rowAt(lineOfMap[i], "Mapa"));
+        page.rows.back().index = i;
+    }
+    for (const int line : {0, 28, 39})
+        page.headings.push_back({"Grupa", line, {10, 12 + 35.f * line}});
+    page.lineCount = 41;
+    const ChooserScroll view = scrolledTo(14, 41);  // lines 14 to 40
+
+    std::vector<int> shownMaps;
+    for (const ChooserRow& row : chooserRowsShown(page, view))
+        shownMaps.push_back(row.index);
+    EXPECT_EQ(shownMaps, (std::vector<int>{2, 0}));
+    std::vector<sf::Vector2f> headingPlaces;
+    for (const ChooserHeading& heading : chooserHeadingsShown(page, view))
+        headingPlaces.push_back(heading.position);
+    EXPECT_EQ(headingPlaces, (std::vector<sf::Vector2f>{{10, 12 + 35.f * 14}, {10, 12 + 35.f * 25}}))
+        << "lines 28 and 39 in the places of lines 14 and 25";
+
+    const sf::FloatRect label = rowAt(29 - 14, "").labelBounds;  // line 29 drawn where line 15 stands
+    EXPECT_EQ(chooserHits(page, view, 0, holdingAt(label.left + 5, label.top + 5)),
+              (std::vector<ChooserHit>{{ChooserAction::ChooseMap, 2}}));
+    const sf::FloatRect heading = rowAt(28 - 14, "").labelBounds;
+    EXPECT_TRUE(chooserHits(page, view, 0, holdingAt(heading.left + 5, heading.top + 5)).empty()) << "a heading";
+    EXPECT_TRUE(chooserHits(page, scrolledTo(0, 41), 0, holdingAt(label.left + 5, label.top + 5)).empty())
+        << "line 15 of the unscrolled page holds nothing";
+}
+
 TEST_F(ChooserPage, DodajMapkeWaitsForTheCooldownOthersDoNot)
 {
     for (const int cooldown : {20, 1}) {

@@ -160,7 +160,8 @@ TEST_F(MenuWindow, OpeningTheChooserBringsTheCurrentMapIntoView)
 {
     QuizProgress run = threePointQuiz();
     choices.menuShown = true;
-    choices.currentMap = 45;
+    choices.currentMap = 3;
+    menuRun.currentMapLine = 45;
     menuRun.chooserScroll = {60, 27, 0};
     onMenu(run, press(), inside(menuLayout().chooserLink));
     EXPECT_EQ(menuRun.chooserScroll.firstRow, 19);
