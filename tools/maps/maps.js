@@ -410,6 +410,7 @@ function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []
   const [[x0, y0], [x1, y1]] = geoPath(projection()).bounds({ type: 'MultiPoint', coordinates: frame });
   return {
     name,
+    group: 'Polska',
     width: Math.min(1600, Math.round((1000 * (x1 - x0)) / (y1 - y0))),
     height: 1000,
     projection,
