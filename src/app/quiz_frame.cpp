@@ -365,8 +365,7 @@ private:
     std::optional<std::string> m_reportedPrompt;  // none before the first tick
     std::optional<std::string> m_reportedHint = std::string();  // a run starts with no hint
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
-    // The best results (the chooser's, a finished quiz's end note), and the results finished since.
-    std::vector<QuizResult> m_results = readBestResults(m_state.data, resultModeNames());
+    std::vector<QuizResult>& m_results = m_state.bestResults.value();  // read at the set-up
 };
 
 }  // namespace
