@@ -18,7 +18,6 @@
 #include "quiz/map_window_look.h"
 #include "quiz/map_window_view.h"
 #include "quiz/point_review.h"
-#include "quiz/quiz_modes.h"
 #include "quiz/quiz_tick.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
