@@ -175,6 +175,19 @@ def with_a_result_a_map(make_data):
     return make
 
 
+def with_a_quiz_in_the_journal(make_data, map_index=0):
+    """`make_data` with the records of a quiz on every point of the catalogue's map `map_index` in the point
+    memory's journal, Files/Pamiec-dziennik.txt, as a run that answered leaves it for the fold at its end."""
+    def make(*args, **settings):
+        root = make_data(*args, **settings)
+        name = catalogue_names(root)[map_index]
+        with open(os.path.join(root, "Files", "Pamiec-dziennik.txt"), "a") as journal:
+            for point in point_names(os.path.join(root, "Files", "Names", name + ".txt")):
+                journal.write("%s\t%s\t1\t1\t2\t2026-12-18\n" % (name, point))
+        return root
+    return make
+
+
 def catalogue_names(root):
     with open(os.path.join(root, "Files", "mapnames.txt")) as catalogue:
         return [line.strip() for line in catalogue if line.strip()]

@@ -12,7 +12,7 @@ import statistics
 import time
 
 from datasets import (bundled_chooser_line, bundled_data, bundled_map, bundled_settings, generated_data, new_root,
-                      with_a_result_a_map, with_years_of_use)
+                      with_a_quiz_in_the_journal, with_a_result_a_map, with_years_of_use)
 from harness import Window, find_windows, xdotool
 from layout import (EDIT_ICON_LEFT, MENU_DESIGN_SIZE, PAGE_LINK, chooser_page_shown, edit_icon, map_label, scaled,
                     to_window)
@@ -147,13 +147,13 @@ class ChooserPage:
 
     @classmethod
     @contextlib.contextmanager
-    def open(cls, make_data):
+    def open(cls, make_data, environment=None):
         """The program started on the chooser page with the menu window shown. Only a failure to get
         there marks the page as missing; what the caller measures fails on its own."""
         cls.require()
         with contextlib.ExitStack() as stack:
             try:
-                run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE)))
+                run = stack.enter_context(started(make_data, (MAP_TITLE, MENU_TITLE), environment=environment))
                 time.sleep(1)
                 if not chooser_page_shown(run.window(MENU_TITLE).screenshot()):
                     raise Unavailable("the menu window does not show the chooser page")
@@ -163,16 +163,23 @@ class ChooserPage:
             yield run
 
 
-def switch_ms():
-    """From the first bundled map to the second."""
-    return chooser_press_ms(partial(bundled_data, shown=1, menu_page=1, map_index=0), map_label(bundled_chooser_line(1)),
+def switch_ms(make_data=bundled_data):
+    """From the first bundled map to the second: until the new map window is mapped."""
+    return chooser_press_ms(partial(make_data, shown=1, menu_page=1, map_index=0), map_label(bundled_chooser_line(1)),
                             "no new map window after a press on a map label", MapWindowMapped)
 
 
-def chooser_press_ms(make_data, design_point, failure, start_watch):
+def switch_ready_ms(make_data):
+    """From the first bundled map to the second: until the new menu window's first frame, drawn by the new
+    run's first tick, when the program takes input again."""
+    return chooser_press_ms(partial(make_data, shown=1, menu_page=1, map_index=0), map_label(1),
+                            "no new menu window drawn after a press on a map label", MenuWindowDrawn, EACH_FRAME)
+
+
+def chooser_press_ms(make_data, design_point, failure, start_watch, environment=None):
     """Milliseconds from a press at `design_point` (menu design units) of the chooser page to what the
     watch that `start_watch()` gives, started before the press, sees (its `shown_at(program)`)."""
-    with ChooserPage.open(make_data) as run:
+    with ChooserPage.open(make_data, environment) as run:
         menu = run.window(MENU_TITLE)
         menu.focus()  # a window manager gives the pressed window the focus; without one, xdotool does
         menu.move_mouse(*to_window(menu, MENU_DESIGN_SIZE, design_point))
@@ -198,6 +205,26 @@ class MapWindowMapped:
 
     def shown_at(self, program):
         return self.watch.mapped(program)[MAP_TITLE][0]
+
+    def close(self):
+        self.watch.close()
+
+
+class MenuWindowDrawn:
+    """When the next menu window shows its first frame (the program runs with EACH_FRAME)."""
+
+    def __init__(self):
+        self.watch = WindowWatch([MENU_TITLE], PRESS_WAIT_SECONDS)
+
+    def shown_at(self, program):
+        _, window_id = self.watch.mapped(program)[MENU_TITLE]
+        deadline = time.monotonic() + PRESS_WAIT_SECONDS
+        while time.monotonic() < deadline:
+            shown = first_swap_after(program.swap_log, window_id, 0)  # a new window: all its frames are new
+            if shown is not None:
+                return shown
+            time.sleep(0.005)
+        raise NotPainted("no frame of the new menu window within %d s" % PRESS_WAIT_SECONDS)
 
     def close(self):
         self.watch.close()

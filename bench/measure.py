@@ -69,16 +69,21 @@ def memory_figures():
 
 
 def years_of_use_figures():
-    """The chooser page's opening and an answer's tick, with empty files and with the files of years of use
-    (and the chooser with a best result on every row from a short file), measured in turns so that all
-    meet the same load."""
+    """The chooser page's opening, an answer's tick and a switch of maps after a run that answered (its
+    journal folded at the run's end), with empty files and with the files of years of use (and the chooser
+    with a best result on every row from a short file), measured in turns so that all meet the same load."""
     chooser = figures.chooser_open_ms
     answer = figures.answer_tick_ms
+    answered = figures.with_a_quiz_in_the_journal(figures.bundled_data)
+    answered_years = figures.with_a_quiz_in_the_journal(figures.with_years_of_use(figures.bundled_data))
     groups = ((chooser, (("chooser_open_ms", figures.bundled_data),
                          ("chooser_open_ms_a_result_a_map", figures.with_a_result_a_map(figures.bundled_data)),
                          ("chooser_open_ms_years", figures.with_years_of_use(figures.bundled_data)))),
               (answer, (("answer_tick_ms", figures.generated_data),
-                        ("answer_tick_ms_50k", figures.with_years_of_use(figures.generated_data)))))
+                        ("answer_tick_ms_50k", figures.with_years_of_use(figures.generated_data)))),
+              (figures.switch_ms, (("switch_ms_answered", answered), ("switch_ms_years", answered_years))),
+              (figures.switch_ready_ms, (("switch_ready_ms_answered", answered),
+                                         ("switch_ready_ms_years", answered_years))))
     for one_run, variants in groups:
         series = [(figures.Series(name, "ms", 0), make_data) for name, make_data in variants]
         for _ in range(STARTUP_RUNS):

@@ -1,5 +1,6 @@
 #include "app/quiz_frame.h"
 
+#include "app/answer_writes.h"
 #include "app/idle_rest.h"
 #include "app/redraw_decision.h"
 #include "app/scene_cache.h"
@@ -17,7 +18,6 @@
 #include "quiz/map_window_look.h"
 #include "quiz/map_window_view.h"
 #include "quiz/point_review.h"
-#include "quiz/quiz_modes.h"
 #include "quiz/quiz_tick.h"
 #include "shared/design.h"
 #include "shared/input_reading.h"
@@ -150,8 +150,9 @@ private:
     std::optional<ScreenResult> record(const std::optional<QuizResult>& finished)
     {
         if (finished)
-            appendResult(m_state.data, *finished);
-        saveChangedPointMemory(m_run.quiz, m_state.data);
+            m_writes.addResult(*finished);
+        if (const MapRecords changed = takeChangedRecords(m_run.quiz); !changed.empty())
+            m_writes.addRecords(changed);
         if (const std::optional<ScreenResult> result = takeFileDialogPick())
             return result;
         return actOnChooserPage();
@@ -294,7 +295,10 @@ private:
         std::optional<RunningFileDialog>& fileDialog = m_run.fileDialog;
         const sf::RenderWindow& mapWindow = m_windows.mapWindow;
         const ChooserHandlers handlers{
-            [&chooser, &state](int i) { deleteMapAndSaveChoices(chooser.rows[i].name, state); },
+            [&chooser, &state, &writes = m_writes](int i) {
+                writes.finish();  // the records of a map's answers go before the map's records
+                deleteMapAndSaveChoices(chooser.rows[i].name, state);
+            },
             [&state](int i) { chooseMap(i, state); },
             [&fileDialog, &mapWindow] {
                 if (!fileDialog)
@@ -365,8 +369,8 @@ private:
     std::optional<std::string> m_reportedPrompt;  // none before the first tick
     std::optional<std::string> m_reportedHint = std::string();  // a run starts with no hint
     const std::chrono::steady_clock::time_point m_runStart = std::chrono::steady_clock::now();
-    // The best results (the chooser's, a finished quiz's end note), and the results finished since.
-    std::vector<QuizResult> m_results = readBestResults(m_state.data, resultModeNames());
+    std::vector<QuizResult>& m_results = m_state.bestResults.value();  // read at the set-up
+    AnswerWrites m_writes{m_state.data, m_run.quiz.mapName};  // done before the run ends
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/quiz_frame.h"
 #include "library/library_reader.h"
 #include "library/map_image.h"
+#include "library/results_file.h"
 #include "menu/palette.h"
 #include "platform/console_window.h"
 #include "platform/local_time.h"
@@ -11,6 +12,7 @@
 #include "quiz/menu_toggle.h"
 #include "quiz/mode_start.h"
 #include "quiz/point_review.h"
+#include "quiz/quiz_modes.h"
 #include "quiz/target_draw.h"
 #include "quiz/zoom_hint.h"
 #include "shared/screen_room.h"
@@ -110,6 +112,10 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     offerZoomHint(run.quiz);
     windows.restoreSavedMapSize(state.map);
     drawFirstMapPicture(windows, map, run, state.choices.menuShown);
+    // The results file, a long one after years of use, is read once a program, while the menu window opens.
+    std::future<std::vector<QuizResult>> resultsReading;
+    if (!state.bestResults)
+        resultsReading = std::async(std::launch::async, readBestResults, state.data, resultModeNames());
 
     windows.openMenuWindow(state.menu, state.data);
     windows.apply({menuAtStart});
@@ -126,6 +132,8 @@ ScreenResult runQuizScreen(ProgramState& state, Resources& resources)
     run.menu.currentMapLine = chooserLineOfMap(chooser, state.choices.currentMap);
     run.menu.chooserScroll = chooserScrollShowing(chooser.lineCount, chooser.rowsBottom, run.menu.currentMapLine);
 
+    if (resultsReading.valid())
+        state.bestResults = resultsReading.get();
     QuizScreen screen{state, resources, run, windows, map, menu, mapLayout, menuLayout, chooser};
     return runFrameLoop(screen);
 }

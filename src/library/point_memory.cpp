@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -182,13 +183,72 @@ bool journalRecords(const DataFolder& data, const std::string& mapName, const Ma
     return false;
 }
 
+namespace {
+
+// The map and point a line names, its first two fields; none when it has fewer than three.
+std::optional<std::pair<std::string_view, std::string_view>> namedPoint(std::string_view line)
+{
+    const std::size_t mapEnd = line.find('\t');
+    if (mapEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t pointEnd = line.find('\t', mapEnd + 1);
+    if (pointEnd == std::string_view::npos)
+        return std::nullopt;
+    return std::make_pair(line.substr(0, mapEnd), line.substr(mapEnd + 1, pointEnd - mapEnd - 1));
+}
+
+// The journal's record of a point; none when it has none. Only the lines of the journal's maps (a few)
+// are looked up by point.
+const PointRecord* journalRecord(const LibraryRecords& journal, std::string_view mapName, std::string_view pointName)
+{
+    for (const auto& [name, points] : journal)
+        if (name == mapName) {
+            const auto point = points.find(std::string(pointName));
+            return point == points.end() ? nullptr : &point->second;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string foldedMemoryText(const std::string& fileText, const std::string& journalText)
+{
+    std::istringstream journalIn(journalText);
+    const LibraryRecords journal = parseMemory(journalIn);
+    LibraryRecords pending = journal;  // the journal's records not yet written
+    std::string folded = fileText.empty() ? std::string(memoryHeader) : std::string();
+    folded.reserve(folded.size() + fileText.size() + journalText.size() + 1);
+    for (std::size_t start = 0; start < fileText.size();) {
+        const std::size_t end = std::min(fileText.find('\n', start), fileText.size());
+        const std::string_view line(fileText.data() + start, end - start);
+        start = end + 1;
+        const auto named = namedPoint(line);
+        const PointRecord* const record = named ? journalRecord(journal, named->first, named->second) : nullptr;
+        if (!record) {
+            folded.append(line);
+            folded += '\n';
+            continue;
+        }
+        const std::string mapName(named->first), pointName(named->second);
+        if (pending[mapName].erase(pointName) > 0)  // at the point's first line; a later one goes
+            folded += formatMemoryLines({{mapName, {{pointName, *record}}}});
+    }
+    return folded + formatMemoryLines(pending);
+}
+
 bool foldMemoryJournal(const DataFolder& data)
 {
     const std::string journal = data.path(memoryJournalPath);
+    const std::string file = data.path(memoryFilePath);
     std::error_code error;
     if (!std::filesystem::exists(systemPath(journal), error))
         return !error;
-    if (!writeFileAtomically(data.path(memoryFilePath), formatMemory(readMemoryFile(data))) || !removeFile(journal)) {
+    const bool fileExists = std::filesystem::exists(systemPath(file), error);
+    const std::optional<std::string> journalText = readWholeFile(journal);
+    const std::optional<std::string> fileText = fileExists ? readWholeFile(file) : std::string();
+    // A file or journal that cannot be read is left alone, rather than written over without its records.
+    if (error || !journalText || !fileText || !writeFileAtomically(file, foldedMemoryText(*fileText, *journalText)) ||
+        !removeFile(journal)) {
         std::cout << "unable to write Pamiec.txt\n";
         return false;
     }

@@ -86,9 +86,17 @@ MapRecords readMapRecords(const DataFolder& data, const std::string& mapName);
 // leaves the journal as it was.
 bool journalRecords(const DataFolder& data, const std::string& mapName, const MapRecords& records);
 
-// Folds the journal into the memory file: the file written atomically with the records read, then the
-// journal removed. A crash between the two leaves a journal whose lines the file already holds, so reading
-// it again changes nothing. On failure reports it and returns false; the records read stay the same.
+// The memory file's text with the journal's text folded in: a line of the file that names a point of the
+// journal takes the journal's record (a later line of that point goes), the journal's other records come
+// at the end, and every other line stays as it was. The file is not read in full, so the fold costs
+// little more than copying it however many records it holds; it reads as the journal over the file.
+std::string foldedMemoryText(const std::string& fileText, const std::string& journalText);
+
+// Folds the journal into the memory file: the file written atomically with the journal's records folded
+// in (`foldedMemoryText`), then the journal removed. A crash between the two leaves a journal whose lines
+// the file already holds, so reading it again changes nothing. On failure (a file or journal that cannot
+// be read among them: it is not written over without its records) reports it and returns false; the
+// records read stay the same.
 bool foldMemoryJournal(const DataFolder& data);
 
 // Replaces the records of one map (none: the map's records go) and writes the file atomically, the journal

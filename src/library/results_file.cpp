@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -94,7 +92,14 @@ std::vector<QuizResult> bestResultLines(const std::string& text, const std::vect
         double value;
         std::size_t index;  // into the lines kept
     };
-    std::map<std::pair<std::string_view, std::string_view>, Best> bests;  // by map and mode
+    struct MapAndModeHash {
+        std::size_t operator()(const std::pair<std::string_view, std::string_view>& key) const
+        {
+            const std::hash<std::string_view> hash;
+            return hash(key.first) * 31 + hash(key.second);
+        }
+    };
+    std::unordered_map<std::pair<std::string_view, std::string_view>, Best, MapAndModeHash> bests;  // by map and mode
     std::vector<QuizResult> kept;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -126,11 +131,7 @@ std::vector<QuizResult> bestResultLines(const std::string& text, const std::vect
 
 std::vector<QuizResult> readBestResults(const DataFolder& data, const std::vector<std::string>& modeNames)
 {
-    std::ifstream in = openForReading(data.path(resultsFilePath));
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    return bestResultLines(content.str(), modeNames);
+    return bestResultLines(readWholeFile(data.path(resultsFilePath)).value_or(std::string()), modeNames);
 }
 
 bool appendResult(const DataFolder& data, const QuizResult& result)

@@ -8,7 +8,6 @@ void rememberTargetOutcome(QuizProgress& quiz, bool firstTry)
     PointRecord& record = quiz.pointMemory[name];
     record = afterAnswer(record, firstTry, dayNumber(quiz.clock.wallTime));
     quiz.unsavedRecords.insert(name);
-    quiz.memoryChanged = true;
 }
 
 std::string nothingToReviewMessage(std::optional<int> daysToNextDue)
@@ -42,14 +41,11 @@ void setReviewing(QuizProgress& quiz, bool reviewing)
         quiz.reviewQueue = reviewOrder(pointNames(quiz), quiz.pointMemory, dayNumber(quiz.clock.wallTime));
 }
 
-void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data)
+MapRecords takeChangedRecords(QuizProgress& quiz)
 {
-    if (!quiz.memoryChanged)
-        return;
-    quiz.memoryChanged = false;  // a failed save is tried again at the next answer, not at every tick
     MapRecords changed;
     for (const std::string& name : quiz.unsavedRecords)
         changed.insert(*quiz.pointMemory.find(name));
-    if (journalRecords(data, quiz.mapName, changed))
-        quiz.unsavedRecords.clear();
+    quiz.unsavedRecords.clear();
+    return changed;
 }

@@ -25,5 +25,6 @@ std::string nothingToReviewMessage(const QuizProgress& quiz);
 // A review ("Powtorka") asks only the points due today, weakest box first; any other mode asks them all.
 void setReviewing(QuizProgress& quiz, bool reviewing);
 
-// Adds the records that changed since the last save to the memory's journal.
-void saveChangedPointMemory(QuizProgress& quiz, const DataFolder& data);
+// The records that changed since they were last taken, to be added to the memory's journal; none when none
+// changed.
+MapRecords takeChangedRecords(QuizProgress& quiz);

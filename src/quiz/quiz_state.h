@@ -71,9 +71,8 @@ struct QuizProgress {
     bool reviewing = false;        // "Powtorka": only the points of reviewQueue are asked, in its order
     std::vector<int> reviewQueue;  // point indices
 
-    MapRecords pointMemory;      // the records of this map's points, by name
-    bool memoryChanged = false;            // pointMemory changed since the last save was tried
-    std::set<std::string> unsavedRecords;  // the points whose records in pointMemory are not on disk yet
+    MapRecords pointMemory;                // the records of this map's points, by name
+    std::set<std::string> unsavedRecords;  // the points whose records changed since they were handed to be written
 
     Notice wrongClickName;          // easy quiz and review: "To jest ..." beside the point clicked instead
     int wrongClickPoint = noPoint;

@@ -3,6 +3,7 @@
 // loop owns one ProgramState; a function takes the parts it reads or writes by reference.
 
 #include "library/library_paths.h"
+#include "library/results_file.h"
 #include "library/settings.h"
 #include "shared/screen_room.h"
 
@@ -68,6 +69,10 @@ struct ProgramState {
     MapWindowGeometry map;
     MenuWindowGeometry menu;
     std::vector<EditorPoint> editorPoints;  // handed from the chooser to the editor
+    // The results file's best lines and the results finished since (the chooser's best results, a finished
+    // quiz's end note): read at the first quiz-screen run, so that a switch of maps does not read the file
+    // again however long it has grown. Only the program adds to the file, and it adds here too.
+    std::optional<std::vector<QuizResult>> bestResults;
 };
 
 // The eight values of the settings file as the state holds them.

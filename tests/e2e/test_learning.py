@@ -6,7 +6,7 @@ import unittest
 
 from chooser_actions import delete_with_bin
 from harness import EndToEndTest, easy_quiz_order, pause, settings_text, wait_until
-from layout import DIMMED_RED, GREEN, MENU_BUTTONS, RED
+from layout import DIMMED_RED, GREEN, MENU_BUTTONS, RED, map_label
 
 MAP_WIDTH, MAP_HEIGHT = 640, 400
 MAP_COLOUR = (200, 220, 240)
@@ -178,9 +178,9 @@ class OnTheChooser(EndToEndTest):
         self.data.write("Files/mapnames.txt", "A\nB\n")
         self.data.write(library_file, content)
         self.data.write("Files/Settings.txt", settings_text(tryb=1, map_index=1, shown=1, menu_page=1))
-        program = self.start()
-        self.program_window = program.window()
-        return program.window("Menu")
+        self.program = self.start()
+        self.program_window = self.program.window()
+        return self.program.window("Menu")
 
     def test_deleting_a_map_in_the_chooser_removes_its_records(self):
         menu = self.start_on_chooser("Files/Pamiec.txt", MEMORY_HEADER + "\nA\tP\t2\t1\t2\t2026-12-16\n"
@@ -211,6 +211,25 @@ class OnTheChooser(EndToEndTest):
         wait_until(lambda: len(self.data.read("Files/Wyniki.txt").splitlines()) == 2, what="the result recorded")
         wait_until(lambda: self.text_before_icons(menu, 1), what="B's new best result drawn")
         self.assertFalse(self.text_before_icons(menu, 0))
+
+    def test_a_switch_of_maps_keeps_every_best_result_and_folds_the_answers_of_the_run_that_ended(self):
+        menu = self.start_on_chooser("Files/Wyniki.txt",
+                                     RESULTS_HEADER + "\n2026-12-01 08:00:00\tA\tQuiz latwy\t92\t30\t1\n")
+        map_window = self.program_window
+        wait_until(lambda: self.text_before_icons(menu, 0), what="A's best result from the file")
+        map_window.click(400, 250)  # B's only point: the quiz ends
+        wait_until(lambda: self.text_before_icons(menu, 1), what="B's new best result drawn")
+        self.assertTrue(self.data.exists(MEMORY_JOURNAL), "the answer waits in the journal")
+        self.assertFalse(self.data.exists("Files/Pamiec.txt"))
+
+        menu.focus()
+        menu.click_held(*map_label(0))
+        self.program.window(other_than=map_window)
+        new_menu = self.program.window("Menu", other_than=menu)
+        wait_until(lambda: self.text_before_icons(new_menu, 0) and self.text_before_icons(new_menu, 1),
+                   what="both best results on the chooser of the new run")
+        self.assertFalse(self.data.exists(MEMORY_JOURNAL), "the journal folded when the run ended")
+        self.assertRegex(self.data.read("Files/Pamiec.txt"), r"^%s\nB\tP\t1\t1\t2\t\d{4}-\d\d-\d\d\n$" % MEMORY_HEADER)
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,7 +1,7 @@
 // The memory of the points: what is read is written back as lines that read again to the same records,
 // every record read keeps its numbers in their ranges, the journal's lines read over the file's give what
-// the two as one file give, and one map's lines picked from the rest give that map's records. The input is
-// the file, then (after the first NUL, if any) the journal.
+// the two as one file give (and so does the journal folded into the file), and one map's lines picked from
+// the rest give that map's records. The input is the file, then (after the first NUL, if any) the journal.
 
 #include "fuzz_check.h"
 #include "library/point_memory.h"
@@ -34,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parseMemoryOver(journalIn, records);
     std::istringstream together(file + '\n' + journal);
     require(parseMemory(together) == records, "the journal over the file reads as the two as one file");
+    std::istringstream folded(foldedMemoryText(file, journal));
+    require(parseMemory(folded) == records, "the journal folded into the file reads as the journal over the file");
     for (const auto& [mapName, points] : records) {
         MapRecords mapRecords;
         parseMapRecordsOver(file, mapName, mapRecords);

@@ -176,7 +176,14 @@ TEST_F(MemoryOnDisk, AnswersGoToTheJournalAndAreFoldedIntoTheFile)
     const std::string journal = readFile(memoryJournalPath);
     ASSERT_TRUE(foldMemoryJournal(data));
     EXPECT_FALSE(exists(memoryJournalPath));
-    EXPECT_EQ(readFile(memoryFilePath), formatMemory(expected));
+    // The file's lines in place, Warszawa's with its new record; Gdansk of Polska, new, at the end.
+    EXPECT_EQ(readFile(memoryFilePath), std::string(memoryHeader) + "Europa\tParyz\t1\t1\t2\t2026-12-16\n"
+                                        "Polska\tKrakow\t1\t0\t1\t2026-12-16\n"
+                                        "Polska\tWarszawa\t5\t4\t5\t2026-12-16\n"
+                                        "Pol\tGdansk\t1\t1\t2\t2026-12-16\n"
+                                        "Polska\tGdansk\t1\t1\t2\t2026-12-16\n");
+    std::istringstream folded(readFile(memoryFilePath));
+    EXPECT_EQ(parseMemory(folded), expected) << "the folded file alone, as a build without the journal reads it";
     writeFile(memoryJournalPath, journal);
     EXPECT_EQ(readMemoryFile(data), expected) << "a journal left by a fold cut short";
 
@@ -187,6 +194,57 @@ TEST_F(MemoryOnDisk, AnswersGoToTheJournalAndAreFoldedIntoTheFile)
     EXPECT_EQ(readMemoryFile(data), expected);
     ASSERT_TRUE(foldMemoryJournal(data)) << "nothing to fold";
     EXPECT_EQ(readMemoryFile(data), expected);
+}
+
+// The fold takes only the lines of the journal's points in hand; the file's other lines stay as they are,
+// unreadable ones and those with a Windows line end among them.
+TEST(MemoryFold, TheJournalsPointsTakeTheirRecordsAndEveryOtherLineStays)
+{
+    const std::string warszawa = "Polska\tWarszawa\t4\t3\t4\t2026-12-16\n";
+    const std::string gdansk = "Polska\tGdansk\t1\t1\t2\t2026-12-16\n";
+    const std::string header = memoryHeader;
+    const struct {
+        const char* what;
+        std::string file, journal, folded;
+    } cases[] = {
+        {"no memory file yet", "", warszawa + gdansk, header + gdansk + warszawa},
+        {"an empty journal", header + "Polska\tKrakow\t1\t0\t1\t2026-12-16", "",
+         header + "Polska\tKrakow\t1\t0\t1\t2026-12-16\n"},
+        {"a point's record replaced in its place, a new one at the end",
+         header + "Polska\tKrakow\t1\t0\t1\t2026-12-16\nPolska\tWarszawa\t3\t2\t3\t2026-12-15\nPolska\tZamosc\t2\t2\t3\t2026-12-01\n",
+         gdansk + warszawa,
+         header + "Polska\tKrakow\t1\t0\t1\t2026-12-16\n" + warszawa + "Polska\tZamosc\t2\t2\t3\t2026-12-01\n" + gdansk},
+        {"a point with two lines in the file keeps one",
+         header + "Polska\tWarszawa\t1\t1\t2\t2026-12-01\nEuropa\tParyz\t1\t1\t2\t2026-12-16\n"
+                  "Polska\tWarszawa\t2\t2\t3\t2026-12-02\n",
+         warszawa, header + warszawa + "Europa\tParyz\t1\t1\t2\t2026-12-16\n"},
+        {"a later journal line of a point counts, a cut one is skipped",
+         header, "Polska\tWarszawa\t1\t1\t2\t2026-12-01\n" + warszawa + "Polska\tGda",
+         header + warszawa},
+        {"the lines of other maps, also of a map whose name begins the journal's, stay as they are",
+         "Pol\tWarszawa\t1\t1\t2\t2026-12-01\r\nnot a record\n\nPolskaX\tWarszawa\t9\t9\t9\tx\n", warszawa,
+         "Pol\tWarszawa\t1\t1\t2\t2026-12-01\r\nnot a record\n\nPolskaX\tWarszawa\t9\t9\t9\tx\n" + warszawa},
+        {"an unreadable line of a journal's point goes with the point's first line",
+         "Polska\tWarszawa\tjunk\nPolska\tWarszawa\t3\t2\t3\t2026-12-15\r\n", warszawa, warszawa},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(foldedMemoryText(c.file, c.journal), c.folded) << c.what;
+        std::istringstream folded(c.folded), together(c.file + '\n' + c.journal);
+        EXPECT_EQ(parseMemory(folded), parseMemory(together)) << c.what << ": reads as the journal over the file";
+    }
+}
+
+// A memory file that exists but cannot be read is not written over with the journal's records alone.
+TEST_F(MemoryOnDisk, AFoldLeavesAMemoryFileItCannotReadAsItIs)
+{
+    std::filesystem::remove(root / memoryFilePath);
+    std::filesystem::create_directory(root / memoryFilePath);
+    writeFile(memoryJournalPath, formatMemoryLines(library));
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(foldMemoryJournal(data));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "unable to write Pamiec.txt\n");
+    EXPECT_TRUE(std::filesystem::is_directory(root / memoryFilePath));
+    EXPECT_EQ(readFile(memoryJournalPath), formatMemoryLines(library));
 }
 
 // A journal line cut short anywhere (a crash while it was added) is no record, and the next answer's line

@@ -59,7 +59,7 @@ TEST_F(Review, TheEasyQuizFeedsTheMemory)
     clickPoint(run, otherThanTarget(run));
     clickPoint(run, run.targetIndex);
     EXPECT_EQ(run.pointMemory[missed], (PointRecord{before.asked + 1, before.firstTry, lowestBox, today}));
-    EXPECT_TRUE(run.memoryChanged);
+    EXPECT_FALSE(run.unsavedRecords.empty());
 
     nextFrame(run);
     const std::string found = run.points[run.targetIndex].name;
@@ -76,7 +76,7 @@ TEST_F(Review, TheHardQuizFeedsTheMemory)
     const std::string target = run.points[run.targetIndex].name;
     run.typedAnswer = "Nowhere";
     checkTypedAnswer(run);
-    EXPECT_FALSE(run.memoryChanged) << "the point is still asked";
+    EXPECT_TRUE(run.unsavedRecords.empty()) << "the point is still asked";
     run.typedAnswer = target;
     checkTypedAnswer(run);
     EXPECT_EQ(run.pointMemory[target].box, lowestBox);
@@ -88,7 +88,7 @@ TEST_F(Review, APointSkippedAfterAMissGoesBackToTheFirstBoxAndOneSkippedCleanIsN
     QuizProgress run = reviewedQuiz();
     const std::string clean = run.points[run.targetIndex].name;
     skipTarget(run);
-    EXPECT_FALSE(run.memoryChanged) << clean << " was skipped without a try";
+    EXPECT_TRUE(run.unsavedRecords.empty()) << clean << " was skipped without a try";
 
     const std::string missed = run.points[run.targetIndex].name;
     clickPoint(run, otherThanTarget(run));
@@ -103,7 +103,7 @@ TEST_F(Review, TheLearningModeFeedsNothing)
     QuizProgress run = reviewedQuiz();
     for (int point = 0; point < pointCount(run); ++point)
         clickPoint(run, point);
-    EXPECT_FALSE(run.memoryChanged);
+    EXPECT_TRUE(run.unsavedRecords.empty());
 }
 
 TEST_F(Review, AsksTheDuePointsWeakestBoxFirstThenInFileOrder)
@@ -130,7 +130,7 @@ TEST_F(Review, AMissedPointIsAskedFirstAndRestartAsksWhatIsDueNow)
     for (int point = 0; point < pointCount(run); ++point)
         clickPoint(run, point);
     EXPECT_EQ(pointStatuses(run), std::vector<PointStatus>(5, PointStatus::Open)) << "nothing to click";
-    EXPECT_FALSE(run.memoryChanged);
+    EXPECT_TRUE(run.unsavedRecords.empty());
 
     // A miss in the easy quiz sends its point back to the first box.
     pressMenu(run, menuLayout().easyButton);
