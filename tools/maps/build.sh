@@ -9,6 +9,8 @@ qgis_version=3.22.16+dfsg-1
 gpkg="$cache/qgis/usr/share/qgis/resources/data/world_map.gpkg"
 gshhg_version=2.3.7-6
 gshhg="$cache/gshhg/usr/share/gmt-gshhg"
+dcw_version=2.1.1-1
+dcw="$cache/dcw/usr/share/gmt-dcw"
 
 install_tools() {
     if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null || ! command -v gmt >/dev/null; then
@@ -54,6 +56,20 @@ fetch_rivers() {
     mv "$out.part" "$out"
 }
 
+# The Vatican's outline, which Natural Earth's GeoPackage lacks, from the Digital Chart of the
+# World as GMT packages it.
+fetch_vatican() {
+    out="$cache/vatican.txt"
+    [ -f "$out" ] && return
+    if [ ! -d "$dcw" ]; then
+        mkdir -p "$cache"
+        (cd "$cache" && apt-get download "gmt-dcw=$dcw_version")
+        dpkg-deb -x "$cache/gmt-dcw_${dcw_version}_all.deb" "$cache/dcw"
+    fi
+    gmt coast -EVA -M --DIR_DCW="$dcw" --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
 export_layer() {
     out="$cache/$1.geojson"
     [ -f "$out" ] && return
@@ -69,6 +85,7 @@ export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
 fetch_lakes
 fetch_small_lakes
 fetch_rivers
+fetch_vatican
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
 # Every map as shipped now, so users' unedited copies of an older version are brought up to it.
