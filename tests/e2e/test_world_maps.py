@@ -19,9 +19,12 @@ CASES = [
 RAND_VALUES = 5000
 
 
-def typed_keys(name):
-    """The keys that type a name: its letters, and Space for "_" (the quiz takes either)."""
-    return ["space" if c == "_" else c.lower() for c in name]
+def answer_in_turn(map_window, names):
+    """Types each name and Return, as a pupil answers: the first letter with Shift, the others as they
+    come, Space for "_" (the quiz takes either)."""
+    for name in names:
+        map_window.key_with("Shift_L", name[0].lower())
+        map_window.key(*["space" if c == "_" else c.lower() for c in name[1:]], "Return")
 
 
 class WorldMaps(EndToEndTest):
@@ -38,9 +41,7 @@ class WorldMaps(EndToEndTest):
                 program = self.start()
                 map_window = program.window()
                 map_window.move_mouse(map_window.size()[0] // 2, 40)
-                for name in answers:
-                    map_window.key_with("Shift_L", name[0].lower())
-                    map_window.key(*typed_keys(name[1:]), "Return")
+                answer_in_turn(map_window, answers)
                 _, x, y = order[len(answers)]
                 map_window.wait_for_colour((x, y), ORANGE, "%s asked after %s" % (next_asked, ", ".join(answers)))
 
@@ -58,9 +59,7 @@ class WorldMaps(EndToEndTest):
         program = self.start()
         map_window = program.window()
         map_window.move_mouse(map_window.size()[0] // 2, 40)
-        for name in names:
-            map_window.key_with("Shift_L", name[0].lower())
-            map_window.key(*typed_keys(name[1:]), "Return")
+        answer_in_turn(map_window, names)
         wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
         result = self.data.read("Files/Wyniki.txt").splitlines()[1].split("\t")
         self.assertEqual((result[1], result[3], result[5]), ("Europa_mikropanstwa", "100", str(len(points))), result)

@@ -19,11 +19,18 @@ install_tools() {
     fi
 }
 
+# unpack_package NAME VERSION FOLDER: the pinned Debian package, downloaded and unpacked into
+# $cache/FOLDER without installing it.
+unpack_package() {
+    [ -d "$cache/$3" ] && return
+    mkdir -p "$cache"
+    (cd "$cache" && apt-get download "$1=$2")
+    dpkg-deb -x "$cache/$1_$2_all.deb" "$cache/$3"
+}
+
 fetch_natural_earth() {
     [ -f "$gpkg" ] && return
-    mkdir -p "$cache"
-    (cd "$cache" && apt-get download "qgis-common=$qgis_version")
-    dpkg-deb -x "$cache/qgis-common_${qgis_version}_all.deb" "$cache/qgis"
+    unpack_package qgis-common "$qgis_version" qgis
 }
 
 # GSHHG's lakes (level 2) and the islands in them (level 3) of at least 100 km², at its
@@ -31,11 +38,7 @@ fetch_natural_earth() {
 fetch_lakes() {
     out="$cache/lakes.txt"
     [ -f "$out" ] && return
-    if [ ! -d "$gshhg" ]; then
-        mkdir -p "$cache"
-        (cd "$cache" && apt-get download "gmt-gshhg-low=$gshhg_version")
-        dpkg-deb -x "$cache/gmt-gshhg-low_${gshhg_version}_all.deb" "$cache/gshhg"
-    fi
+    unpack_package gmt-gshhg-low "$gshhg_version" gshhg
     gmt coast -R-180/180/-90/90 -Di -A100/2/3 -M -W --DIR_GSHHG="$gshhg" --GMT_HISTORY=false >"$out.part"
     mv "$out.part" "$out"
 }
@@ -61,11 +64,7 @@ fetch_rivers() {
 fetch_vatican() {
     out="$cache/vatican.txt"
     [ -f "$out" ] && return
-    if [ ! -d "$dcw" ]; then
-        mkdir -p "$cache"
-        (cd "$cache" && apt-get download "gmt-dcw=$dcw_version")
-        dpkg-deb -x "$cache/gmt-dcw_${dcw_version}_all.deb" "$cache/dcw"
-    fi
+    unpack_package gmt-dcw "$dcw_version" dcw
     gmt coast -EVA -M --DIR_DCW="$dcw" --GMT_HISTORY=false >"$out.part"
     mv "$out.part" "$out"
 }

@@ -393,6 +393,7 @@ export default [
   { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
   // Brazzaville, across the Congo from Kinshasa, is 3 px from it: 20 px apart at 8x.
   { name: 'Afryka_stolice', ...AFRICA, zoom: 8, regions: COUNTRIES, points: capitals(continents.AFRYKA) },
+  // The Lesser Antilles are 10 px apart (Saint Lucia and Saint Vincent, Castries and Kingstown): 20 at 2x.
   { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, zoom: 2, regions: COUNTRIES, points: countries(withTerritories('AMERYKA_POLNOCNA')) },
   { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, zoom: 2, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLNOCNA) },
   { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(withTerritories('AMERYKA_SRODKOWA')) },
