@@ -160,6 +160,7 @@ TEST(BundledCatalogue, WorldAndContinentMapsCarryEveryStateAndCapital)
         {"Swiat_panstwa", 196, {"Czechy", "Wegry", "Izrael", "Belgia", "Malta", "Andora", "Luksemburg", "Barbados", "Watykan"}, {"Grenlandia", "Hongkong"}},
         {"Swiat_stolice", 194, {"Londyn", "Seul", "Amsterdam", "Praga", "Budapeszt", "Bruksela", "Valletta", "Male", "Rzym"}, {"Watykan"}},
         {"Europa", 46, {"Monako", "San_Marino", "Andora", "Vaduz", "Valletta", "Rzym"}, {}},
+        {"Europa_panstwa", 47, {"Watykan", "San_Marino", "Monako", "Wlochy"}, {}},
         {"Europa_mikropanstwa", 10, {"Watykan", "Rzym", "San_Marino", "Monako", "Andora", "Vaduz", "Luksemburg"}, {}},
         {"Afryka_stolice", 54, {"Brazzaville", "Kinszasa"}, {}},
         {"Azja_stolice", 49, {"Bejrut", "Damaszek"}, {"Hongkong"}},

@@ -4,9 +4,7 @@
 export const EUROPA = [
   'AL', 'AT', 'BA', 'BE', 'BG', 'BY', 'CH', 'CY', 'CZ', 'DE', 'DK', 'EE', 'ES', 'FI', 'FR', 'GB', 'GR', 'HR',
   'HU', 'IE', 'IS', 'IT', 'LT', 'LU', 'LV', 'MD', 'ME', 'MK', 'MT', 'NL', 'NO', 'PL', 'PT', 'RO', 'RS', 'RU',
-  'SE', 'SI', 'SK', 'TR', 'UA', 'XK', 'AD', 'LI', 'SM', 'MC',
-  // Vatican City, a few kilometres from Rome, is on the maps of the world's states and of
-  // Europe's microstates, which the view zooms in on eight times.
+  'SE', 'SI', 'SK', 'TR', 'UA', 'XK', 'AD', 'LI', 'SM', 'MC', 'VA',
 ];
 
 export const AZJA = [
