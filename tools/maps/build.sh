@@ -9,6 +9,8 @@ qgis_version=3.22.16+dfsg-1
 gpkg="$cache/qgis/usr/share/qgis/resources/data/world_map.gpkg"
 gshhg_version=2.3.7-6
 gshhg="$cache/gshhg/usr/share/gmt-gshhg"
+dcw_version=2.1.1-1
+dcw="$cache/dcw/usr/share/gmt-dcw"
 
 install_tools() {
     if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null || ! command -v gmt >/dev/null; then
@@ -17,11 +19,18 @@ install_tools() {
     fi
 }
 
+# unpack_package NAME VERSION FOLDER: the pinned Debian package, downloaded and unpacked into
+# $cache/FOLDER without installing it.
+unpack_package() {
+    [ -d "$cache/$3" ] && return
+    mkdir -p "$cache"
+    (cd "$cache" && apt-get download "$1=$2")
+    dpkg-deb -x "$cache/$1_$2_all.deb" "$cache/$3"
+}
+
 fetch_natural_earth() {
     [ -f "$gpkg" ] && return
-    mkdir -p "$cache"
-    (cd "$cache" && apt-get download "qgis-common=$qgis_version")
-    dpkg-deb -x "$cache/qgis-common_${qgis_version}_all.deb" "$cache/qgis"
+    unpack_package qgis-common "$qgis_version" qgis
 }
 
 # GSHHG's lakes (level 2) and the islands in them (level 3) of at least 100 km², at its
@@ -29,11 +38,7 @@ fetch_natural_earth() {
 fetch_lakes() {
     out="$cache/lakes.txt"
     [ -f "$out" ] && return
-    if [ ! -d "$gshhg" ]; then
-        mkdir -p "$cache"
-        (cd "$cache" && apt-get download "gmt-gshhg-low=$gshhg_version")
-        dpkg-deb -x "$cache/gmt-gshhg-low_${gshhg_version}_all.deb" "$cache/gshhg"
-    fi
+    unpack_package gmt-gshhg-low "$gshhg_version" gshhg
     gmt coast -R-180/180/-90/90 -Di -A100/2/3 -M -W --DIR_GSHHG="$gshhg" --GMT_HISTORY=false >"$out.part"
     mv "$out.part" "$out"
 }
@@ -54,6 +59,16 @@ fetch_rivers() {
     mv "$out.part" "$out"
 }
 
+# The Vatican's outline, which Natural Earth's GeoPackage lacks, from the Digital Chart of the
+# World as GMT packages it.
+fetch_vatican() {
+    out="$cache/vatican.txt"
+    [ -f "$out" ] && return
+    unpack_package gmt-dcw "$dcw_version" dcw
+    gmt coast -EVA -M --DIR_DCW="$dcw" --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
 export_layer() {
     out="$cache/$1.geojson"
     [ -f "$out" ] && return
@@ -69,6 +84,7 @@ export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name,gu_a3
 fetch_lakes
 fetch_small_lakes
 fetch_rivers
+fetch_vatican
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
 # Every map as shipped now, so users' unedited copies of an older version are brought up to it.

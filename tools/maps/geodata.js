@@ -68,23 +68,59 @@ function withoutPolygons(geometry, isLeftOut) {
 }
 
 // Areas Natural Earth draws apart (Somaliland) or leaves out of the countries layer (Northern
-// Cyprus, the Baikonur lease) which a Polish school atlas draws as part of the country, by their
-// admin-1 country code.
-const PARTS_OF = { SO: 'SOL', CY: 'CYN', KZ: 'KAB' };
+// Cyprus, the Baikonur lease, the Siachen Glacier) which a Polish school atlas draws as part of
+// the country, by their admin-1 country code. Kashmir is divided as it is held, along the line of
+// control: the countries layer already does so, but for the glacier north of the line's end,
+// which India has held since 1984.
+const PARTS_OF = { SO: 'SOL', CY: 'CYN', KZ: 'KAB', IN: 'KAS' };
+
+// The Vatican (GMT's dump of the Digital Chart of the World: one ring of longitude and latitude
+// lines after a header), which the GeoPackage leaves inside Italy. It is drawn over Italy's land.
+function loadVatican(cacheDir) {
+  const ring = readFileSync(join(cacheDir, 'vatican.txt'), 'utf8').split('\n')
+    .filter((line) => line.trim() && !line.startsWith('>'))
+    .map((line) => line.split('\t').map(Number));
+  const geometry = { type: 'Polygon', coordinates: [ring] };
+  rewind(geometry);
+  return { type: 'Feature', properties: { iso_a2: 'VA', NAME: 'Vatican' }, geometry };
+}
+
+// French Guiana, an overseas department, is part of France in the countries layer; a school
+// atlas names it on the map of South America as its own land. Its polygons (those inside the
+// admin-1 department) leave France's feature and become one of their own.
+const FRENCH_GUIANA_FIPS = 'FG01';
+
+function withFrenchGuianaApart(countries, admin1) {
+  const department = admin1.find((feature) => feature.properties.fips === FRENCH_GUIANA_FIPS);
+  const isInGuiana = (polygon) => geoContains(department, geoCentroid(polygon));
+  const france = countries.find((country) => country.properties.iso_a2 === 'FR');
+  const guiana = withoutPolygons(france.geometry, (polygon) => !isInGuiana(polygon));
+  const rest = { ...france, geometry: withoutPolygons(france.geometry, isInGuiana) };
+  return [
+    ...countries.map((country) => (country === france ? rest : country)),
+    { type: 'Feature', properties: { iso_a2: 'GF', NAME: 'French Guiana' }, geometry: guiana },
+  ];
+}
 
 export function loadCountries(cacheDir, admin1) {
   const held = admin1.filter(isHeldUkrainianLand);
   const isHeld = (polygon) => held.some((feature) => geoContains(feature, geoCentroid(polygon)));
   const partsOf = (code) => admin1.filter((feature) => feature.properties.adm0_a3 === PARTS_OF[code]);
   const joined = Object.keys(PARTS_OF).flatMap(partsOf);
-  const isJoinedElsewhere = (country) => joined.some((part) => geoContains(part, geoCentroid(country)));
-  return loadLayer(cacheDir, 'countries')
-    .filter((country) => /^[A-Z]{2}$/.test(country.properties.iso_a2) || !isJoinedElsewhere(country))
+  const isJoinedElsewhere = (polygon) => joined.some((part) => geoContains(part, geoCentroid(polygon)));
+  // The layer keeps the areas of no country in one feature without a code, spread over the
+  // world: the parts joined to a country leave it, or their outlines would stay as borders.
+  const withoutJoinedParts = (country) => (/^[A-Z]{2}$/.test(country.properties.iso_a2)
+    ? country : { ...country, geometry: withoutPolygons(country.geometry, isJoinedElsewhere) });
+  return withFrenchGuianaApart(loadLayer(cacheDir, 'countries'), admin1)
+    .map(withoutJoinedParts)
+    .filter((country) => country.geometry.coordinates.length)
     .map((country) => {
       const code = country.properties.iso_a2;
       if (code === 'RU') return { ...country, geometry: withoutPolygons(country.geometry, isHeld) };
       if (code === 'UA') return { ...country, geometry: union([country, ...held]) };
       if (PARTS_OF[code]) return { ...country, geometry: union([country, ...partsOf(code)]) };
       return country;
-    });
+    })
+    .concat(loadVatican(cacheDir));
 }

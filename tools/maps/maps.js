@@ -27,6 +27,9 @@ import {
   largestCitiesOf,
 } from './kinds.js';
 
+// The states of a continent of places/panstwa.js with the territories its political map names.
+const withTerritories = (continent) => [...continents[continent], ...(continents.TERYTORIA[continent] ?? [])];
+
 const CENTRAL_EUROPE = ['AT', 'CH', 'CZ', 'DE', 'HU', 'LI', 'PL', 'SI', 'SK'];
 
 // Poland's national grid uses a transverse Mercator on 19 deg E.
@@ -70,7 +73,7 @@ const ASIA = {
     [26, 41.5], [32.2, 34.6], [43, 12.6], [54, 16.8], [80, 5.9], [95, 5.5], [106, -8], [125, -10.4],
     [141, -9], [146, 43.5], [156.7, 51], [70, 55.4],
   ],
-  isFocusCountry: focusOn(continents.AZJA),
+  isFocusCountry: focusOn(withTerritories('AZJA')),
 };
 
 const WESTERN_ASIA = {
@@ -106,7 +109,7 @@ const NORTH_AMERICA = {
     [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-25, 78], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
     [-61.5, 10.1], [-77.3, 7.3], [-109.5, 22.9], [-178, 51.8],
   ],
-  isFocusCountry: focusOn(continents.AMERYKA_POLNOCNA),
+  isFocusCountry: focusOn(withTerritories('AMERYKA_POLNOCNA')),
 };
 
 // Lambert conformal conic, standard parallels 10 and 22 deg N, for the narrow lands and the isles.
@@ -117,7 +120,7 @@ const CENTRAL_AMERICA = {
   // Guatemala's west, Yucatan, the Bahamas, Anguilla, Barbados, Trinidad, Panama's south.
   frame: [[-92.3, 14.5], [-90.5, 21.5], [-79.3, 27.3], [-72.7, 22.4], [-61.6, 17.7], [-59.4, 13.1],
     [-60.9, 10], [-77.4, 7.2], [-83.4, 8.5]],
-  isFocusCountry: focusOn(continents.AMERYKA_SRODKOWA),
+  isFocusCountry: focusOn(withTerritories('AMERYKA_SRODKOWA')),
 };
 
 const SOUTH_AMERICA = {
@@ -130,7 +133,7 @@ const SOUTH_AMERICA = {
     [-81.4, -4.7], [-71.7, 12.5], [-60.9, 10.8], [-54, 6], [-34.8, -7.2], [-53.3, -33.8], [-67.3, -56],
     [-75.6, -52.6], [-71.5, -30], [-80, -8],
   ],
-  isFocusCountry: focusOn(continents.AMERYKA_POLUDNIOWA),
+  isFocusCountry: focusOn(withTerritories('AMERYKA_POLUDNIOWA')),
 };
 
 const OCEANIA = {
@@ -324,8 +327,9 @@ const SOUTHERN_AFRICA = {
   isFocusCountry: focusOn(continents.AFRYKA_POLUDNIOWA),
 };
 
-// The microstates of Europe with their neighbours' capitals; Vatican City, inside Rome, cannot
-// be told apart from it at any scale of a whole-country map.
+// The microstates of Europe with their neighbours' capitals. Vatican City is 4 px from Rome, which
+// stays beside it (a pupil learns that the one lies inside the other): the map needs the view
+// zoomed in 8 times there.
 const MICROSTATES = {
   width: 1300,
   height: 1000,
@@ -476,24 +480,27 @@ export default [
     },
   },
   { name: 'Europa_panstwa', ...EUROPE, regions: COUNTRIES, points: countries(continents.EUROPA) },
-  { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(continents.AZJA) },
-  { name: 'Azja_stolice', ...ASIA, zoom: 2, regions: COUNTRIES, points: capitals(continents.AZJA, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.AZJA]) },
+  { name: 'Azja_panstwa', ...ASIA, regions: COUNTRIES, points: countries(withTerritories('AZJA')) },
+  // Beirut is 9.8 px from Damascus: 20 px apart at 4x.
+  { name: 'Azja_stolice', ...ASIA, zoom: 4, regions: COUNTRIES, points: capitals(continents.AZJA, continents.NO_AGREED_CAPITAL) },
   { name: 'Azja_Zach_panstwa', ...WESTERN_ASIA, regions: COUNTRIES, points: countries(continents.AZJA_ZACHODNIA) },
   { name: 'Azja_Zach_stolice', ...WESTERN_ASIA, regions: COUNTRIES, points: capitals(continents.AZJA_ZACHODNIA, continents.NO_AGREED_CAPITAL) },
   { name: 'Afryka_panstwa', ...AFRICA, regions: COUNTRIES, points: countries(continents.AFRYKA) },
-  { name: 'Afryka_stolice', ...AFRICA, zoom: 2, regions: COUNTRIES, points: capitals(continents.AFRYKA, continents.LEFT_OUT_CAPITALS.AFRYKA) },
-  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
-  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLNOCNA, continents.LESSER_ANTILLES) },
-  { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_SRODKOWA) },
+  // Brazzaville, across the Congo from Kinshasa, is 3 px from it: 20 px apart at 8x.
+  { name: 'Afryka_stolice', ...AFRICA, zoom: 8, regions: COUNTRIES, points: capitals(continents.AFRYKA) },
+  // The Lesser Antilles are 10 px apart (Saint Lucia and Saint Vincent, Castries and Kingstown): 20 at 2x.
+  { name: 'Ameryka_Pn_panstwa', ...NORTH_AMERICA, zoom: 2, regions: COUNTRIES, points: countries(withTerritories('AMERYKA_POLNOCNA')) },
+  { name: 'Ameryka_Pn_stolice', ...NORTH_AMERICA, zoom: 2, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLNOCNA) },
+  { name: 'Ameryka_Sr_panstwa', ...CENTRAL_AMERICA, regions: COUNTRIES, points: countries(withTerritories('AMERYKA_SRODKOWA')) },
   { name: 'Ameryka_Sr_stolice', ...CENTRAL_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_SRODKOWA) },
-  { name: 'Ameryka_Pd_panstwa', ...SOUTH_AMERICA, regions: COUNTRIES, points: countries(continents.AMERYKA_POLUDNIOWA) },
+  { name: 'Ameryka_Pd_panstwa', ...SOUTH_AMERICA, regions: COUNTRIES, points: countries(withTerritories('AMERYKA_POLUDNIOWA')) },
   { name: 'Ameryka_Pd_stolice', ...SOUTH_AMERICA, regions: COUNTRIES, points: capitals(continents.AMERYKA_POLUDNIOWA) },
-  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(continents.OCEANIA, continents.ATOLL_STATES) },
-  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(continents.OCEANIA, [...continents.ATOLL_STATES, ...continents.LEFT_OUT_CAPITALS.OCEANIA]) },
+  { name: 'Oceania_panstwa', ...OCEANIA, regions: COUNTRIES, points: countries(continents.OCEANIA) },
+  { name: 'Oceania_stolice', ...OCEANIA, regions: COUNTRIES, points: capitals(continents.OCEANIA) },
   // Every state and capital: the closest (Wieden and Bratyslawa, Kinszasa and Brazzaville) are
   // 3 px apart at the image's scale, so 20 px apart only when the view is zoomed in 8 times.
   { name: 'Swiat_panstwa', ...WORLD, zoom: 8, regions: COUNTRIES, points: countries(WORLD_COUNTRIES) },
-  { name: 'Swiat_stolice', ...WORLD, zoom: 8, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, continents.NO_AGREED_CAPITAL) },
+  { name: 'Swiat_stolice', ...WORLD, zoom: 8, regions: COUNTRIES, points: capitals(WORLD_COUNTRIES, [...continents.NO_AGREED_CAPITAL, ...continents.LEFT_OUT_CAPITALS.SWIAT]) },
   { name: 'USA_stany', ...USA, regions: divisionsOf('USA', 'states'), points: divisions(divisionNames.STANY_USA, ['District of Columbia']) },
   { name: 'Niemcy_landy', ...GERMANY, regions: divisionsOf('DEU', 'Laender'), points: divisions(divisionNames.LANDY_NIEMIEC) },
   { name: 'Austria_kraje', ...AUSTRIA, regions: divisionsOf('AUT', 'Laender'), points: divisions(divisionNames.KRAJE_AUSTRII) },
@@ -526,7 +533,7 @@ export default [
   { name: 'Afryka_Pd_stolice', ...SOUTHERN_AFRICA, regions: COUNTRIES, points: capitals(continents.AFRYKA_POLUDNIOWA) },
   { name: 'Pacyfik_panstwa', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: countries(continents.WYSPY_PACYFIKU) },
   { name: 'Pacyfik_stolice', ...PACIFIC_ISLANDS, regions: COUNTRIES, points: capitals(continents.WYSPY_PACYFIKU) },
-  { name: 'Europa_mikropanstwa', ...MICROSTATES, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
+  { name: 'Europa_mikropanstwa', ...MICROSTATES, zoom: 8, regions: COUNTRIES, points: capitals(continents.MIKROPANSTWA) },
   // Physical maps: the river classes drawn up to riverLevels (physical.js).
   {
     name: 'Swiat_oceany', ...WORLD, physical: true, regions: continentsOf(KONTYNENTY), points: divisions({}), seaPoints: OCEANY,

@@ -49,24 +49,53 @@ const lineStyle = (colour, width) => ({
 
 const onTheAntimeridian = ([lon]) => Math.abs(lon) > 179.9999;
 
-// The borders and coasts of the features, each drawn once, without the cuts that the data makes
-// along the 180th meridian (Chukotka, the Aleutians), which are no border.
-export function borderLines(features) {
-  const shapes = topology(Object.fromEntries(features.map((feature, i) => [i, feature])));
-  const lines = [];
-  for (const line of mesh(shapes, { type: 'GeometryCollection', geometries: Object.values(shapes.objects) }).coordinates) {
+// Kashmir's lines of control: India's borders with Pakistan and China between these parallels and
+// meridians run where the countries hold the land, not where a treaty puts them, and are drawn
+// dashed as Polish atlases draw them (the border with Pakistan south of it is a border).
+const KASHMIR = { south: 32.5, west: 73, east: 80.5 };
+const HELD_APART = [['IN', 'PK'], ['IN', 'CN']];
+const inKashmir = ([lon, lat]) => lat > KASHMIR.south && lon > KASHMIR.west && lon < KASHMIR.east;
+const codeOf = (geometry) => geometry?.properties?.iso_a2;
+const isHeldApart = (a, b) => HELD_APART.some(([x, y]) => (codeOf(a) === x && codeOf(b) === y) || (codeOf(a) === y && codeOf(b) === x));
+
+// The lines of a mesh cut into runs of the segments `keeps` takes.
+function runsOf(lines, keeps) {
+  const runs = [];
+  for (const line of lines) {
     let run = [line[0]];
     for (const point of line.slice(1)) {
-      if (onTheAntimeridian(point) && onTheAntimeridian(run.at(-1))) {
-        if (run.length > 1) lines.push(run);
-        run = [point];
-      } else {
-        run.push(point);
+      if (!keeps(run.at(-1), point)) {
+        if (run.length > 1) runs.push(run);
+        run = [];
       }
+      run.push(point);
     }
-    if (run.length > 1) lines.push(run);
+    if (run.length > 1) runs.push(run);
   }
-  return { type: 'MultiLineString', coordinates: lines };
+  return { type: 'MultiLineString', coordinates: runs };
+}
+
+const isCut = (a, b) => onTheAntimeridian(a) && onTheAntimeridian(b);
+const isHeldSegment = (a, b) => inKashmir(a) && inKashmir(b);
+
+// The borders and coasts of the features, each drawn once, without the cuts that the data makes
+// along the 180th meridian (Chukotka, the Aleutians), which are no border: { borders, heldLines },
+// the lines of control apart.
+export function borderLines(features) {
+  const shapes = topology(Object.fromEntries(features.map((feature, i) => [i, feature])));
+  const all = { type: 'GeometryCollection', geometries: Object.values(shapes.objects) };
+  const heldApart = mesh(shapes, all, isHeldApart).coordinates;
+  const others = mesh(shapes, all, (a, b) => !isHeldApart(a, b)).coordinates;
+  return {
+    borders: {
+      type: 'MultiLineString',
+      coordinates: [
+        ...runsOf(others, (a, b) => !isCut(a, b)).coordinates,
+        ...runsOf(heldApart, (a, b) => !isHeldSegment(a, b)).coordinates,
+      ],
+    },
+    heldLines: runsOf(heldApart, isHeldSegment),
+  };
 }
 
 const touchesTheAntimeridian = ({ geometry }) => (geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates)
@@ -91,8 +120,9 @@ export function pictureSvg(map, projection, countries, regions, water, countryBo
   const divisions = map.regions.divisions ? regions.filter(map.isFocusDivision ?? (() => true)) : [];
   for (const region of divisions) body.push(pathElement(path(region), { fill: STYLE.focusLand }));
   body.push(waterElement(path, water, STYLE.sea));
-  body.push(pathElement(path(countryBorders), lineStyle(STYLE.border, BORDER_WIDTH)));
-  if (divisions.length) body.push(pathElement(path(borderLines(divisions)), lineStyle(STYLE.regionBorder, BORDER_WIDTH)));
+  body.push(pathElement(path(countryBorders.borders), lineStyle(STYLE.border, BORDER_WIDTH)));
+  body.push(pathElement(path(countryBorders.heldLines), { ...lineStyle(STYLE.border, BORDER_WIDTH), 'stroke-dasharray': '4 2' }));
+  if (divisions.length) body.push(pathElement(path(borderLines(divisions).borders), lineStyle(STYLE.regionBorder, BORDER_WIDTH)));
   if (map.regions.divisions) {
     for (const country of countries.filter((c) => map.isFocusCountry(c.properties.iso_a2))) {
       body.push(pathElement(path(outlineOf(country)), lineStyle(STYLE.focusBorder, 1.8)));

@@ -147,24 +147,45 @@ TEST(BundledCatalogue, ZoomsAreDeclaredForItsMapsAsTwoFourOrEight)
     }
 }
 
-// The world maps carry every sovereign state Natural Earth draws (all but the Vatican) and every
-// capital but Palestine's, among them those that once gave way to their neighbours for room.
-TEST(BundledCatalogue, WorldMapsCarryEveryStateAndCapital)
+// The world maps carry every sovereign state and every capital but Palestine's and the Vatican's (a
+// fifth of a pixel from Rome even at 8x), among them those that once gave way to their neighbours
+// for room; each continent's maps carry every state and capital of it, and its political map the
+// dependent territories a school atlas names there, whose seats are on no capitals map.
+TEST(BundledCatalogue, WorldAndContinentMapsCarryEveryStateAndCapital)
 {
     const struct {
         std::string map;
         std::size_t fewest;
         std::vector<std::string> among;
-    } worldMaps[] = {
-        {"Swiat_panstwa", 195, {"Czechy", "Wegry", "Izrael", "Belgia", "Malta", "Andora", "Luksemburg", "Barbados"}},
-        {"Swiat_stolice", 194, {"Londyn", "Seul", "Amsterdam", "Praga", "Budapeszt", "Bruksela", "Valletta", "Male"}},
+        std::vector<std::string> notAmong;
+    } maps[] = {
+        {"Swiat_panstwa", 196, {"Czechy", "Wegry", "Izrael", "Belgia", "Malta", "Andora", "Luksemburg", "Barbados", "Watykan"}, {"Grenlandia", "Hongkong"}},
+        {"Swiat_stolice", 194, {"Londyn", "Seul", "Amsterdam", "Praga", "Budapeszt", "Bruksela", "Valletta", "Male", "Rzym"}, {"Watykan"}},
+        {"Europa", 46, {"Monako", "San_Marino", "Andora", "Vaduz", "Valletta", "Rzym"}, {}},
+        {"Europa_panstwa", 47, {"Watykan", "San_Marino", "Monako", "Wlochy"}, {}},
+        {"Europa_mikropanstwa", 10, {"Watykan", "Rzym", "San_Marino", "Monako", "Andora", "Vaduz", "Luksemburg"}, {}},
+        {"Afryka_stolice", 54, {"Brazzaville", "Kinszasa"}, {}},
+        {"Azja_stolice", 49, {"Bejrut", "Damaszek"}, {"Hongkong"}},
+        {"Ameryka_Pn_stolice", 23, {"Bridgetown", "Castries", "Kingstown", "Basseterre", "Roseau", "Saint_Johns", "Saint_Georges"}, {"Nuuk", "San_Juan"}},
+        {"Oceania_stolice", 14, {"Tarawa", "Yaren", "Funafuti"}, {}},
+        {"Oceania_panstwa", 14, {"Nauru", "Tuvalu"}, {}},
+        {"Azja_panstwa", 51, {"Hongkong", "Chiny"}, {}},
+        {"Ameryka_Pn_panstwa", 25, {"Grenlandia", "Portoryko", "Barbados", "Saint_Lucia"}, {}},
+        {"Ameryka_Sr_panstwa", 21, {"Portoryko"}, {}},
+        {"Ameryka_Sr_stolice", 20, {}, {"San_Juan"}},
+        {"Ameryka_Pd_panstwa", 13, {"Gujana_Francuska"}, {"Francja"}},
+        {"Ameryka_Pd_stolice", 12, {}, {"Cayenne"}},
     };
-    for (const auto& world : worldMaps) {
-        const MapPoints points = bundledPoints(world.map);
-        EXPECT_GE(points.names.size(), world.fewest) << world.map;
-        for (const std::string& name : world.among)
-            EXPECT_NE(std::find(points.names.begin(), points.names.end(), name), points.names.end())
-                << name << " missing on " << world.map;
+    for (const auto& expected : maps) {
+        const MapPoints points = bundledPoints(expected.map);
+        const auto has = [&](const std::string& name) {
+            return std::find(points.names.begin(), points.names.end(), name) != points.names.end();
+        };
+        EXPECT_GE(points.names.size(), expected.fewest) << expected.map;
+        for (const std::string& name : expected.among)
+            EXPECT_TRUE(has(name)) << name << " missing on " << expected.map;
+        for (const std::string& name : expected.notAmong)
+            EXPECT_FALSE(has(name)) << name << " on " << expected.map;
     }
 }
 

@@ -1,7 +1,6 @@
 // European capitals, by their names in places/exonyms.js.
-// Left out: capitals of states too small to click at this scale (Vatican City,
-// San Marino, Monaco). Bratislava, next to Vienna, and Pristina, next to Skopje, keep
-// 20 px apart from them with the map zoomed in twice.
+// Left out: Vatican City, a pixel from Rome (it is on Europa_mikropanstwa). Bratislava, next to
+// Vienna, and Pristina, next to Skopje, keep 20 px apart from them with the map zoomed in twice.
 export default [
   'Warszawa',
   'Berlin',
@@ -26,9 +25,11 @@ export default [
   'Berno',
   'Vaduz',
   'Rzym',
+  'San Marino',
   'Madryt',
   'Lizbona',
   'Andora',
+  'Monako',
   'Ateny',
   'Sofia',
   'Bukareszt',

@@ -730,6 +730,8 @@ const CITIES = [
   [3441575, 'Montevideo', -34.9033, -56.1882],
   // UZ
   [1512569, 'Taszkent', 41.2647, 69.2163], // Tashkent
+  // VA
+  [6691831, 'Watykan', 41.9027, 12.4541], // Vatican City
   // VC
   [3577887, 'Kingstown', 13.1553, -61.2274],
   // VE

@@ -4,9 +4,7 @@
 export const EUROPA = [
   'AL', 'AT', 'BA', 'BE', 'BG', 'BY', 'CH', 'CY', 'CZ', 'DE', 'DK', 'EE', 'ES', 'FI', 'FR', 'GB', 'GR', 'HR',
   'HU', 'IE', 'IS', 'IT', 'LT', 'LU', 'LV', 'MD', 'ME', 'MK', 'MT', 'NL', 'NO', 'PL', 'PT', 'RO', 'RS', 'RU',
-  'SE', 'SI', 'SK', 'TR', 'UA', 'XK', 'AD', 'LI', 'SM', 'MC',
-  // Vatican City: not in Natural Earth's borders at 1:10m, so neither on the countries maps
-  // nor among the capitals (its capital would sit on Rome).
+  'SE', 'SI', 'SK', 'TR', 'UA', 'XK', 'AD', 'LI', 'SM', 'MC', 'VA',
 ];
 
 export const AZJA = [
@@ -38,6 +36,16 @@ export const AMERYKA_POLUDNIOWA = ['AR', 'BO', 'BR', 'CL', 'CO', 'EC', 'GY', 'PE
 
 export const OCEANIA = ['AU', 'FJ', 'FM', 'KI', 'MH', 'NR', 'NZ', 'PG', 'PW', 'SB', 'TO', 'TV', 'VU', 'WS'];
 
+// Dependent territories a school atlas names on the political maps of their region: each is drawn
+// as its own land and has its point on the states maps of the region. The capitals maps keep to
+// the capitals of states.
+export const TERYTORIA = {
+  AZJA: ['HK'],
+  AMERYKA_POLNOCNA: ['GL', 'PR'],
+  AMERYKA_SRODKOWA: ['PR'],
+  AMERYKA_POLUDNIOWA: ['GF'],
+};
+
 // Regions on a larger scale, where the capitals of small or crowded states keep 20 px apart.
 export const BALKANY = ['SI', 'HR', 'BA', 'RS', 'ME', 'XK', 'AL', 'MK', 'GR', 'BG', 'RO', 'MD'];
 
@@ -51,28 +59,15 @@ export const AFRYKA_POLUDNIOWA = ['NA', 'BW', 'ZA', 'LS', 'SZ', 'ZW', 'MZ', 'ZM'
 
 export const WYSPY_PACYFIKU = ['PW', 'FM', 'MH', 'KI', 'NR', 'TV', 'SB', 'VU', 'FJ', 'TO', 'WS'];
 
-export const MIKROPANSTWA = ['AD', 'MC', 'SM', 'LI', 'LU', 'CH', 'IT', 'SI', 'AT'];
+export const MIKROPANSTWA = ['AD', 'MC', 'SM', 'LI', 'VA', 'LU', 'CH', 'IT', 'SI', 'AT'];
 
-// Palestine's capital is disputed: it is on no capitals map.
+// Palestine's capital is disputed (East Jerusalem as proclaimed, the authorities sitting in
+// Ramallah): it is on no capitals map.
 export const NO_AGREED_CAPITAL = ['PS'];
 
-// Left out of a continent's map, with the reason. Each stays on the other maps that show it.
-
-// The Lesser Antilles are too small and too close together on the map of North America:
-// they are on the maps of Central America.
-export const LESSER_ANTILLES = ['AG', 'BB', 'DM', 'GD', 'KN', 'LC', 'VC'];
-
-// Too small to be drawn at Oceania's scale (a few square kilometres of atolls).
-export const ATOLL_STATES = ['NR', 'TV'];
-
+// Left out of a map, with the reason. Each stays on the other maps that show it.
 export const LEFT_OUT_CAPITALS = {
-  AZJA: [
-    'LB', // Beirut, 9.8 px from Damascus: 20 px apart only at 4x; on the maps of Western Asia
-  ],
-  AFRYKA: [
-    'CG', // Brazzaville, across the Congo from Kinshasa, 3 px away even when nudged onto its land
-  ],
-  OCEANIA: [
-    'KI', // Tarawa, on an atoll too small to draw
+  SWIAT: [
+    'VA', // Vatican City, 0.2 px from Rome even at 8x; on Europa_mikropanstwa beside it
   ],
 };
