@@ -172,7 +172,7 @@ def switch_ms(make_data=bundled_data):
 def switch_ready_ms(make_data):
     """From the first bundled map to the second: until the new menu window's first frame, drawn by the new
     run's first tick, when the program takes input again."""
-    return chooser_press_ms(partial(make_data, shown=1, menu_page=1, map_index=0), map_label(1),
+    return chooser_press_ms(partial(make_data, shown=1, menu_page=1, map_index=0), map_label(bundled_chooser_line(1)),
                             "no new menu window drawn after a press on a map label", MenuWindowDrawn, EACH_FRAME)
 
 
