@@ -3,6 +3,7 @@
 
 #include "quiz/map_widgets.h"
 #include "quiz/quiz_state.h"
+#include "shared/map_overview.h"
 #include "shared/map_view.h"
 #include "shared/text_binding.h"
 
@@ -30,4 +31,5 @@ private:
     TextBinding m_menuToggle;
     TextBinding m_wrongClick;
     MapView m_markersView;  // the view the markers stand in
+    MapOverview m_overview;
 };
