@@ -123,7 +123,7 @@ private:
     void drawFrame()
     {
         const MapView& view = m_state.mapView.view;
-        drawMapPicture(m_window, m_mapPicture, view);
+        drawMapPicture(m_window, m_mapPicture, view, true);
         for (const EditorPoint& point : m_state.points)
             m_window.draw(makeEditorMarker(point, view));
         setInstruction(m_texts, editorInstruction(m_state));

@@ -19,11 +19,11 @@ MapWindowView::MapWindowView(MapWindowWidgets& widgets)
 }
 
 void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view,
-                               bool menuShown, int blinkMilliseconds)
+                               bool smoothMap, bool menuShown, int blinkMilliseconds)
 {
     m_score.show(quiz.scoreText);
     m_hint.show(quiz.hintText);
-    drawMapPicture(target, m_widgets.mapPicture, view);
+    drawMapPicture(target, m_widgets.mapPicture, view, smoothMap);
     target.draw(m_widgets.scoreText);
     target.draw(m_widgets.hintText);
     m_menuToggle.show(menuToggleLabel(menuShown));

@@ -14,9 +14,10 @@ public:
     explicit MapWindowView(MapWindowWidgets& widgets);
 
     // Everything below the prompt: the map through `view`, score, hint, the menu toggle, the cross, the
-    // markers where the view shows their points, and the overview while zoomed in.
-    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view, bool menuShown,
-                    int blinkMilliseconds);
+    // markers where the view shows their points, and the overview while zoomed in; the zoomed map smoothed
+    // when `smoothMap`.
+    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view, bool smoothMap,
+                    bool menuShown, int blinkMilliseconds);
     void drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret);
 
 private:

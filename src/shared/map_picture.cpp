@@ -24,9 +24,9 @@ bool loadMapPicture(const sf::Image& image, MapPicture& picture)
     return picture.texture.loadFromImage(image);
 }
 
-void drawMapPicture(sf::RenderTarget& target, MapPicture& map, const MapView& view)
+void drawMapPicture(sf::RenderTarget& target, MapPicture& map, const MapView& view, bool smooth)
 {
-    map.texture.setSmooth(zoomedIn(view));
+    map.texture.setSmooth(smooth && zoomedIn(view));
     // One quad over the design space with the shown part's texture coordinates, in sf::Sprite's order of
     // corners: at 1x the very quad a sprite of the map draws, and zoomed in nothing drawn beyond the window.
     const sf::FloatRect shown = visibleMapPart(view);

@@ -15,8 +15,8 @@ struct MapPicture {
 // False when the texture could not be made.
 bool loadMapPicture(const sf::Image& image, MapPicture& picture);
 
-// The part of the map `view` shows, stretched over the design space, smoothed only while zoomed in (at 1x
-// the map's own pixels). The map covers every pixel of the design space, so an opaque map is drawn over
+// The part of the map `view` shows, stretched over the design space, smoothed when `smooth` and zoomed in
+// (at 1x the map's own pixels). The map covers every pixel of the design space, so an opaque map is drawn over
 // what was there without blending and needs no clearing: under a software renderer every pass over the
 // window's pixels costs about as much as the map itself. A map with translucent pixels is drawn over white.
-void drawMapPicture(sf::RenderTarget& target, MapPicture& map, const MapView& view);
+void drawMapPicture(sf::RenderTarget& target, MapPicture& map, const MapView& view, bool smooth);
