@@ -205,8 +205,11 @@ private:
     {
         const int blink = m_blinkClock.getElapsedTime().asMilliseconds();
         const bool menuShown = m_state.choices.menuShown;
-        const MapWindowLook mapLook = mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace(),
-                                                    m_run.mapView.view);
+        const MapView& view = m_run.mapView.view;
+        const bool viewMoving = !(view == m_viewLastTick);
+        m_viewLastTick = view;
+        const MapWindowLook mapLook =
+            mapWindowLook(m_run.quiz, m_run.entryField, menuShown, blink, mapWindowPlace(), view, viewMoving);
         MenuWindowLook menuLook = menuWindowLook(m_state.choices, m_run.quiz.modeTitle, m_state.map.scale,
                                                  m_run.entryField, m_run.menu.scaleTypedDigits, blink,
                                                  menuWindowPlace(), m_run.menu.chooserScroll.firstRow);
@@ -242,11 +245,15 @@ private:
     // The menu window's focus changes reach it as events.
     WindowPlace menuWindowPlace() const { return m_windows.menuWindowPlace(); }
 
-    // An event may have changed anything: the windows' places are read again at the next tick.
-    void noteWindowEvent()
+    // An event may have changed anything: the windows' places are read again at the next tick (a dozen X
+    // round trips), except after the pointer's moves and the wheel's notches, which move, resize or focus
+    // no window, so that a drag or the wheel does not pay for them at every tick.
+    void noteWindowEvent(const sf::Event& event)
     {
         m_windowsStirred = true;
-        m_placesStale = true;
+        if (event.type != sf::Event::MouseMoved && event.type != sf::Event::MouseWheelScrolled &&
+            event.type != sf::Event::MouseWheelMoved)
+            m_placesStale = true;
     }
 
     // Once "Dodaj mapke"'s dialog has ended: its pick handed over, Editor when the editor is to run.
@@ -318,7 +325,7 @@ private:
         sf::Event event;
         while (m_windows.menuWindow.pollEvent(event)) {
             m_menuRedraw.noteDrawingNeeded();
-            noteWindowEvent();
+            noteWindowEvent(event);
             m_windows.refreshMenuGeometry(m_state.menu);
             const InputSnapshot input = snapshot(m_windows.menuWindow);
             m_windows.apply(handleMenuWindowEvent(menuState, m_screen.menuLayout, m_state.map, m_state.menu.scale,
@@ -332,7 +339,7 @@ private:
         sf::Event event;
         while (m_windows.mapWindow.pollEvent(event)) {
             m_mapRedraw.noteDrawingNeeded();
-            noteWindowEvent();
+            noteWindowEvent(event);
             const InputSnapshot input = snapshot(m_windows.mapWindow);
             m_windows.apply(handleMapWindowEvent(mapState, m_screen.mapLayout, m_state.map.scale, event, input));
         }
@@ -343,8 +350,9 @@ private:
         sf::RenderWindow& mapWindow = m_windows.mapWindow;
         const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == look.layers);
         m_cachedLayers = look.layers;
-        m_mapLayers.draw(mapWindow, layersChanged, [this, blink](sf::RenderTarget& target) {
-            m_mapView.drawLayers(target, m_run.quiz, m_run.mapView.view, m_state.choices.menuShown, blink);
+        const bool smoothMap = look.layers.smoothMap;
+        m_mapLayers.draw(mapWindow, layersChanged, [this, blink, smoothMap](sf::RenderTarget& target) {
+            m_mapView.drawLayers(target, m_run.quiz, m_run.mapView.view, smoothMap, m_state.choices.menuShown, blink);
         });
         m_mapView.drawPrompt(mapWindow, m_run.quiz.promptText,
                              answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindowPlace().focus));
@@ -364,6 +372,7 @@ private:
     RedrawTracker<MapWindowLook> m_mapRedraw;
     SceneCache m_mapLayers;
     std::optional<MapLayersLook> m_cachedLayers;
+    MapView m_viewLastTick;  // as the look of the last tick had it
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;
     std::optional<std::string> m_reportedPrompt;  // none before the first tick

@@ -56,7 +56,7 @@ void drawFirstMapPicture(QuizWindows& windows, MapWindowWidgets& map, const Quiz
 {
     sf::RenderWindow& window = windows.mapWindow;
     MapWindowView view(map);
-    view.drawLayers(window, run.quiz, run.mapView.view, menuShown, 0);
+    view.drawLayers(window, run.quiz, run.mapView.view, true, menuShown, 0);
     view.drawPrompt(window, run.quiz.promptText, answerCaretShown(run.quiz, run.entryField, 0, window.hasFocus()));
     window.display();
 }

@@ -26,11 +26,11 @@ bool decodeImage(const std::string& imagePath, sf::Image& image)
 
 }  // namespace
 
-bool loadEditorImage(const std::string& imagePath, sf::Texture& texture)
+bool loadEditorImage(const std::string& imagePath, MapPicture& picture)
 {
     sf::Image image;
-    const bool loaded = decodeImage(imagePath, image) && texture.loadFromImage(image);
-    return reportedUnlessLoaded(loaded, texture.getSize(), imagePath);
+    const bool loaded = decodeImage(imagePath, image) && loadMapPicture(image, picture);
+    return reportedUnlessLoaded(loaded, picture.texture.getSize(), imagePath);
 }
 
 bool imageCanBeLoaded(const std::string& imagePath)

@@ -14,6 +14,7 @@
 #include "shared/design.h"
 #include "shared/input_reading.h"
 #include "shared/map_overview.h"
+#include "shared/map_picture.h"
 #include "shared/notice.h"
 #include "shared/screen_room.h"
 #include "shared/window_icon.h"
@@ -69,11 +70,10 @@ const char* const saveFailedNotice = "Zapis mapki nie powiodl sie.\nOdpowiedz w 
 // The editor's window and everything drawn in it, in map-image pixels.
 class EditorWindow {
 public:
-    EditorWindow(sf::Texture& mapTexture, ProgramState& program, Resources& resources)
+    EditorWindow(MapPicture& mapPicture, ProgramState& program, Resources& resources)
         : m_map(program.map),
-          m_mapTexture(mapTexture),
+          m_mapPicture(mapPicture),
           m_font(resources.font()),
-          m_mapSprite(mapTexture),
           m_texts(makeEditorTexts(m_font, sf::Vector2f(m_map.imageSize))),
           m_state(program.editorPoints, m_texts.saveButton.getGlobalBounds())
     {
@@ -122,10 +122,8 @@ private:
 
     void drawFrame()
     {
-        m_window.clear(sf::Color::White);
         const MapView& view = m_state.mapView.view;
-        m_mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
-        m_window.draw(m_mapSprite, sf::RenderStates(mapTransform(view)));
+        drawMapPicture(m_window, m_mapPicture, view, true);
         for (const EditorPoint& point : m_state.points)
             m_window.draw(makeEditorMarker(point, view));
         setInstruction(m_texts, editorInstruction(m_state));
@@ -135,17 +133,17 @@ private:
             m_caretClock.restart();
         m_window.draw(m_texts.name);
         m_window.draw(m_texts.saveButton);
-        drawMapOverview(m_window, m_mapTexture, view, {static_cast<float>(m_map.imageSize.x) - 15.f, 15.f});
+        m_overview.draw(m_window, m_mapPicture.texture, view, {static_cast<float>(m_map.imageSize.x) - 15.f, 15.f});
         drawNotice(m_window, m_font, shownNotice(m_notice),
                    {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
         m_window.display();
     }
 
     MapWindowGeometry& m_map;
-    sf::Texture& m_mapTexture;
+    MapPicture& m_mapPicture;
+    MapOverview m_overview;
     const sf::Font& m_font;
     sf::RenderWindow m_window;
-    const sf::Sprite m_mapSprite;
     EditorTexts m_texts;
     EditorState m_state;
     sf::Clock m_caretClock;
@@ -172,10 +170,10 @@ void runEditor(ProgramState& state, Resources& resources)
     const std::optional<EditorStart> start = readEditorStart(state.data);
     if (!start)
         return;
-    sf::Texture mapTexture;
-    if (!loadEditorImage(start->imagePath, mapTexture))
+    MapPicture mapPicture;
+    if (!loadEditorImage(start->imagePath, mapPicture))
         return;
-    state.map.imageSize = sf::Vector2i(mapTexture.getSize());
+    state.map.imageSize = sf::Vector2i(mapPicture.texture.getSize());
     takeModeAndWindowSizes(start->settings, state);
     carrySizeToImage(state.map);
 
@@ -185,7 +183,7 @@ void runEditor(ProgramState& state, Resources& resources)
     // The save writes the editor window's size into the settings file and records the image it was
     // measured on; an editor closed unsaved, or a save abandoned before the settings were written, leaves
     // the quiz's size there.
-    EditorWindow window(mapTexture, state, resources);
+    EditorWindow window(mapPicture, state, resources);
     if (!window.runUntilClosedOrSaved())
         return;
     if (!writeHandoffFile(state.data, ""))

@@ -52,8 +52,7 @@ MapWindowWidgets::MapWindowWidgets(const sf::Image& mapImage, const QuizProgress
       crossBar1(makeCrossBar(45.f, static_cast<float>(mapImage.getSize().y))),
       crossBar2(makeCrossBar(-45.f, static_cast<float>(mapImage.getSize().y)))
 {
-    mapTexture.loadFromImage(mapImage);
-    mapSprite.setTexture(mapTexture, true);
+    loadMapPicture(mapImage, mapPicture);
     menuToggleText.setPosition(static_cast<float>(mapImage.getSize().x) - menuToggleText.getGlobalBounds().width - 15.f,
                                5.f);
     placeScoreLine(scoreText, menuToggleText, pointCount(quiz), static_cast<float>(mapImage.getSize().x));

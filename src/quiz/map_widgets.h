@@ -5,14 +5,14 @@
 #include "quiz/map_layout.h"
 #include "quiz/marker_batch.h"
 #include "quiz/quiz_state.h"
+#include "shared/map_picture.h"
 
 #include <SFML/Graphics.hpp>
 
 struct MapWindowWidgets {
     MapWindowWidgets(const sf::Image& mapImage, const QuizProgress& quiz, const sf::Font& font);
 
-    sf::Texture mapTexture;
-    sf::Sprite mapSprite;
+    MapPicture mapPicture;
     MarkerBatch pointMarkers;
     sf::Text promptText;
     sf::Text scoreText;

@@ -7,7 +7,8 @@ bool MapLayersLook::operator==(const MapLayersLook& other) const
 {
     return score == other.score && hint == other.hint && menuShown == other.menuShown && cross == other.cross &&
            statuses == other.statuses && asked == other.asked && wrongClickName == other.wrongClickName &&
-           wrongClickPoint == other.wrongClickPoint && markedOrange == other.markedOrange && view == other.view;
+           wrongClickPoint == other.wrongClickPoint && markedOrange == other.markedOrange && view == other.view &&
+           smoothMap == other.smoothMap;
 }
 
 bool MapWindowLook::operator==(const MapWindowLook& other) const
@@ -23,7 +24,7 @@ bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blink
 }
 
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place, const MapView& view)
+                            WindowPlace place, const MapView& view, bool viewMoving)
 {
     MapWindowLook look;
     look.place = place;
@@ -39,6 +40,7 @@ MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, boo
     layers.wrongClickPoint = quiz.wrongClickPoint;
     layers.markedOrange = anyPointMarked(quiz) && markedPointOrange(blinkMilliseconds);
     layers.view = view;
+    layers.smoothMap = zoomedIn(view) && !viewMoving;
     look.answerCaret = answerCaretShown(quiz, entryField, blinkMilliseconds, place.focus);
     return look;
 }

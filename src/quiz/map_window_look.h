@@ -21,6 +21,7 @@ struct MapLayersLook {
     int wrongClickPoint = noPoint;
     bool markedOrange = false;  // the blink phase, while a point is marked
     MapView view;
+    bool smoothMap = false;  // zoomed in and at rest
 
     bool operator==(const MapLayersLook& other) const;
 };
@@ -37,6 +38,8 @@ struct MapWindowLook {
 // The typed answer's caret: the answer has the field, caret phase, the map window focused, quiz not complete.
 bool answerCaretShown(const QuizProgress& quiz, EntryField entryField, int blinkMilliseconds, bool mapWindowFocused);
 
-// `menuShown` is the menu window's visibility, which the map window's toggle names.
+// `menuShown` is the menu window's visibility, which the map window's toggle names. While the view moves
+// (`viewMoving`: it changed since the last tick) the zoomed map is drawn unsmoothed, a software renderer's
+// cheapest way, and once it rests it is drawn again smoothed.
 MapWindowLook mapWindowLook(const QuizProgress& quiz, EntryField entryField, bool menuShown, int blinkMilliseconds,
-                            WindowPlace place, const MapView& view);
+                            WindowPlace place, const MapView& view, bool viewMoving = false);

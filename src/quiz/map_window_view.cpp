@@ -19,13 +19,11 @@ MapWindowView::MapWindowView(MapWindowWidgets& widgets)
 }
 
 void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view,
-                               bool menuShown, int blinkMilliseconds)
+                               bool smoothMap, bool menuShown, int blinkMilliseconds)
 {
-    target.clear(sf::Color::White);
     m_score.show(quiz.scoreText);
     m_hint.show(quiz.hintText);
-    m_widgets.mapTexture.setSmooth(zoomedIn(view));  // at 1x the map stays pixel for pixel
-    target.draw(m_widgets.mapSprite, sf::RenderStates(mapTransform(view)));
+    drawMapPicture(target, m_widgets.mapPicture, view, smoothMap);
     target.draw(m_widgets.scoreText);
     target.draw(m_widgets.hintText);
     m_menuToggle.show(menuToggleLabel(menuShown));
@@ -45,8 +43,8 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     for (const QuizPoint& point : quiz.points)
         if (point.status == PointStatus::Marked)
             marked.push_back(point.position);
-    drawMapOverview(target, m_widgets.mapTexture, view, {toggle.left + toggle.width, toggle.top + toggle.height + 15.f},
-                    marked);
+    m_overview.draw(target, m_widgets.mapPicture.texture, view,
+                    {toggle.left + toggle.width, toggle.top + toggle.height + 15.f}, marked);
 }
 
 void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret)
@@ -55,7 +53,7 @@ void MapWindowView::drawPrompt(sf::RenderTarget& target, const std::string& prom
         constexpr float rightMargin = 10.f;
         constexpr unsigned smallestPromptSize = 10;
         sf::Text& text = m_widgets.promptText;
-        const sf::Vector2f image(m_widgets.mapTexture.getSize());
+        const sf::Vector2f image(m_widgets.mapPicture.texture.getSize());
         text.setCharacterSize(promptCharacterSize);
         shrinkToWidth(text, image.x - text.getPosition().x - rightMargin, smallestPromptSize);
         const sf::FloatRect bounds = text.getLocalBounds();
@@ -75,7 +73,7 @@ void MapWindowView::drawWrongClickName(sf::RenderTarget& target, const QuizProgr
     constexpr float gap = 12.f;
     const sf::FloatRect bounds = text.getLocalBounds();
     const sf::Vector2f point(shownPosition(view, quiz.points[quiz.wrongClickPoint].position));
-    const sf::Vector2f image(m_widgets.mapTexture.getSize());
+    const sf::Vector2f image(m_widgets.mapPicture.texture.getSize());
     float top = point.y - gap - bounds.top - bounds.height;
     if (top < 0.f)
         top = point.y + gap - bounds.top;

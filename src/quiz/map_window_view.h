@@ -3,6 +3,7 @@
 
 #include "quiz/map_widgets.h"
 #include "quiz/quiz_state.h"
+#include "shared/map_overview.h"
 #include "shared/map_view.h"
 #include "shared/text_binding.h"
 
@@ -13,9 +14,10 @@ public:
     explicit MapWindowView(MapWindowWidgets& widgets);
 
     // Everything below the prompt: the map through `view`, score, hint, the menu toggle, the cross, the
-    // markers where the view shows their points, and the overview while zoomed in.
-    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view, bool menuShown,
-                    int blinkMilliseconds);
+    // markers where the view shows their points, and the overview while zoomed in; the zoomed map smoothed
+    // when `smoothMap`.
+    void drawLayers(sf::RenderTarget& target, const QuizProgress& quiz, const MapView& view, bool smoothMap,
+                    bool menuShown, int blinkMilliseconds);
     void drawPrompt(sf::RenderTarget& target, const std::string& prompt, bool caret);
 
 private:
@@ -30,4 +32,5 @@ private:
     TextBinding m_menuToggle;
     TextBinding m_wrongClick;
     MapView m_markersView;  // the view the markers stand in
+    MapOverview m_overview;
 };

@@ -23,10 +23,8 @@ void MarkerBatch::appendSquare(sf::FloatRect square, const sf::Transform& transf
     const sf::Vector2f topRight(square.left + square.width, square.top);
     const sf::Vector2f bottomRight(square.left + square.width, square.top + square.height);
     const sf::Vector2f bottomLeft(square.left, square.top + square.height);
-    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) {
+    for (const sf::Vector2f& corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})
         m_vertices.append(sf::Vertex(transform.transformPoint(corner), colour));
-        m_madeAt.push_back(transform.transformPoint(corner));
-    }
 }
 
 sf::Color MarkerBatch::fillColour(std::size_t marker) const
@@ -39,42 +37,48 @@ void MarkerBatch::setFillColour(std::size_t marker, sf::Color colour)
     const std::size_t first = marker * verticesPerMarker + verticesPerSquare;
     for (std::size_t v = first; v < first + verticesPerSquare; ++v)
         m_vertices[v].color = colour;
-    if (!m_allDrawn)
-        collectDrawn();
+    m_drawnStale = !m_allDrawn;  // gathered again once, however many colours change
 }
 
 void MarkerBatch::place(const std::vector<sf::Vector2f>& shifts, sf::FloatRect within)
 {
-    for (std::size_t v = 0; v < m_vertices.getVertexCount(); ++v)
-        m_vertices[v].position = m_madeAt[v] + shifts[v / verticesPerMarker];
+    m_shifts = shifts;
     m_within = within;
     collectDrawn();
 }
 
-// The outline's outer square is the marker's first square; its first and third corners are opposite.
+// Where placed. The outline's outer square is the marker's first square; its first and third corners are
+// opposite.
 bool MarkerBatch::touches(std::size_t marker, sf::FloatRect area) const
 {
-    const sf::Vector2f a = m_vertices[marker * verticesPerMarker].position;
-    const sf::Vector2f b = m_vertices[marker * verticesPerMarker + 2].position;
+    const sf::Vector2f a = m_vertices[marker * verticesPerMarker].position + m_shifts[marker];
+    const sf::Vector2f b = m_vertices[marker * verticesPerMarker + 2].position + m_shifts[marker];
     return std::max(a.x, b.x) >= area.left && std::min(a.x, b.x) <= area.left + area.width &&
            std::max(a.y, b.y) >= area.top && std::min(a.y, b.y) <= area.top + area.height;
 }
 
-void MarkerBatch::collectDrawn()
+void MarkerBatch::collectDrawn() const
 {
     m_drawn.clear();
     m_allDrawn = true;
+    m_drawnStale = false;
     for (std::size_t k = 0; k < size(); ++k) {
-        if (!touches(k, m_within)) {
-            m_allDrawn = false;
+        const sf::Vector2f shift = m_shifts[k];
+        const bool inside = touches(k, m_within);
+        m_allDrawn = m_allDrawn && inside && shift == sf::Vector2f();
+        if (!inside)
             continue;
+        for (std::size_t v = k * verticesPerMarker; v < (k + 1) * verticesPerMarker; ++v) {
+            sf::Vertex vertex = m_vertices[v];
+            vertex.position += shift;
+            m_drawn.append(vertex);
         }
-        for (std::size_t v = k * verticesPerMarker; v < (k + 1) * verticesPerMarker; ++v)
-            m_drawn.append(m_vertices[v]);
     }
 }
 
 void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
+    if (m_drawnStale)
+        collectDrawn();
     target.draw(m_allDrawn ? m_vertices : m_drawn, states);
 }

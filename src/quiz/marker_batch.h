@@ -21,7 +21,8 @@ public:
     // `colour` must be opaque.
     void setFillColour(std::size_t marker, sf::Color colour);
     // Each marker drawn `shifts[k]` away from where it was made (a zoomed map moves its points, not their
-    // size); markers wholly outside `within` are left out of the drawing.
+    // size); markers wholly outside `within` are left out of the drawing. Only the markers drawn are
+    // moved: zoomed in, most of them are outside.
     void place(const std::vector<sf::Vector2f>& shifts, sf::FloatRect within);
 
 private:
@@ -31,11 +32,13 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
     void appendSquare(sf::FloatRect square, const sf::Transform& transform, sf::Color colour);
     bool touches(std::size_t marker, sf::FloatRect area) const;
-    void collectDrawn();
+    void collectDrawn() const;
 
-    sf::VertexArray m_vertices;
-    std::vector<sf::Vector2f> m_madeAt;  // each vertex's position as made
+    sf::VertexArray m_vertices;         // as made, with the current colours
+    std::vector<sf::Vector2f> m_shifts;  // each marker's, once placed
     sf::FloatRect m_within;              // where markers are drawn, once placed
-    bool m_allDrawn = true;
-    sf::VertexArray m_drawn;             // the markers touching m_within, while some do not
+    // Gathered when placed, and again at the drawing after a colour changed.
+    mutable bool m_allDrawn = true;      // and none moved: m_vertices are drawn
+    mutable sf::VertexArray m_drawn;     // otherwise the markers touching m_within, moved
+    mutable bool m_drawnStale = false;
 };

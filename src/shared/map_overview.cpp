@@ -5,6 +5,10 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 constexpr float overviewShare = 0.2f;
@@ -29,16 +33,65 @@ sf::FloatRect mapOverviewPlace(const MapView& view, sf::Vector2f topRight)
     return {topRight.x - size.x, topRight.y, size.x, size.y};
 }
 
-void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
-                     const std::vector<sf::Vector2i>& marked)
+sf::Image shrunkImage(const sf::Image& image, sf::Vector2u size)
+{
+    const sf::Vector2u from = image.getSize();
+    const sf::Uint8* pixels = image.getPixelsPtr();
+    // The image's pixels [first(k), first(k + 1)) along a side make the shrunk pixel k.
+    const auto first = [](unsigned k, unsigned fromLength, unsigned toLength) {
+        return static_cast<unsigned>(std::uint64_t{k} * fromLength / toLength);
+    };
+    std::vector<sf::Uint8> shrunk;
+    shrunk.reserve(std::size_t{size.x} * size.y * 4);
+    std::vector<std::uint64_t> sums(std::size_t{size.x} * 4);
+    for (unsigned y = 0; y < size.y; ++y) {
+        const unsigned top = first(y, from.y, size.y);
+        const unsigned bottom = first(y + 1, from.y, size.y);
+        std::fill(sums.begin(), sums.end(), 0);
+        for (unsigned v = top; v < bottom; ++v) {
+            const sf::Uint8* row = pixels + std::size_t{v} * from.x * 4;
+            for (unsigned x = 0; x < size.x; ++x)
+                for (unsigned u = first(x, from.x, size.x); u < first(x + 1, from.x, size.x); ++u)
+                    for (unsigned channel = 0; channel < 4; ++channel)
+                        sums[x * 4 + channel] += row[u * 4 + channel];
+        }
+        for (unsigned x = 0; x < size.x; ++x) {
+            const std::uint64_t width = first(x + 1, from.x, size.x) - first(x, from.x, size.x);
+            const std::uint64_t count = std::uint64_t{bottom - top} * width;
+            for (unsigned channel = 0; channel < 4; ++channel)
+                shrunk.push_back(static_cast<sf::Uint8>((sums[x * 4 + channel] + count / 2) / count));
+        }
+    }
+    sf::Image result;
+    result.create(size.x, size.y, shrunk.data());
+    return result;
+}
+
+void MapOverview::draw(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
+                       const std::vector<sf::Vector2i>& marked)
 {
     if (!zoomedIn(view))
         return;
     const sf::FloatRect place = mapOverviewPlace(view, topRight);
-    sf::Sprite thumbnail(map);
-    thumbnail.setPosition(place.left, place.top);
-    thumbnail.setScale(place.width / view.imageSize.x, place.height / view.imageSize.y);
-    target.draw(thumbnail);
+    const sf::Vector2u mapSize = map.getSize();
+    if (!m_made) {
+        m_made = true;
+        const auto side = [](float length, unsigned largest) {
+            return std::clamp(static_cast<unsigned>(std::lround(length)), 1u, std::max(1u, largest));
+        };
+        if (mapSize.x > 0 && mapSize.y > 0)
+            m_thumbnail.loadFromImage(
+                shrunkImage(map.copyToImage(), {side(place.width, mapSize.x), side(place.height, mapSize.y)}));
+        m_thumbnail.setSmooth(true);
+    }
+    const sf::Vector2u thumbnailSize = m_thumbnail.getSize();
+    if (thumbnailSize.x > 0 && thumbnailSize.y > 0) {
+        sf::Sprite thumbnail(m_thumbnail);
+        thumbnail.setPosition(place.left, place.top);
+        thumbnail.setScale(place.width / static_cast<float>(thumbnailSize.x),
+                           place.height / static_cast<float>(thumbnailSize.y));
+        target.draw(thumbnail);
+    }
     target.draw(outlinedBox(place, frameColour, 2.f));
     const sf::FloatRect shown = visibleMapPart(view);
     target.draw(outlinedBox({place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,

@@ -4,6 +4,7 @@
 
 #include "shared/map_view.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -12,7 +13,20 @@
 // The overview's place in design pixels: its top-right corner at `topRight`, a fifth of the map's size.
 sf::FloatRect mapOverviewPlace(const MapView& view, sf::Vector2f topRight);
 
-// Draws nothing at 1x. `marked` are map points shown on the overview in the marked points' orange (the
-// point the hard quiz asks for may lie outside the part shown).
-void drawMapOverview(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
-                     const std::vector<sf::Vector2i>& marked = {});
+// `image` shrunk to `size` (each side at least 1 and at most the image's), every pixel the mean of the
+// image's pixels it covers.
+sf::Image shrunkImage(const sf::Image& image, sf::Vector2u size);
+
+class MapOverview {
+public:
+    // Draws nothing at 1x. `marked` are map points shown on the overview in the marked points' orange
+    // (the point the hard quiz asks for may lie outside the part shown). The small map is made from `map`
+    // the first time, so a run that never zooms never pays for it, and every later frame draws a picture
+    // of the overview's size instead of sampling the whole map again.
+    void draw(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
+              const std::vector<sf::Vector2i>& marked = {});
+
+private:
+    sf::Texture m_thumbnail;
+    bool m_made = false;
+};

@@ -78,13 +78,6 @@ sf::Vector2i shownPosition(const MapView& view, sf::Vector2i imagePoint)
     return {pixelHolding(centre.x), pixelHolding(centre.y)};
 }
 
-sf::Transform mapTransform(const MapView& view)
-{
-    sf::Transform transform;
-    transform.scale(view.zoom, view.zoom).translate(-view.offset);
-    return transform;
-}
-
 sf::FloatRect visibleMapPart(const MapView& view)
 {
     return {view.offset, view.imageSize / view.zoom};

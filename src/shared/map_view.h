@@ -4,7 +4,6 @@
 // places on the window; only the map and its markers are drawn, and hit, through the view.
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Transform.hpp>
 #include <SFML/System/Vector2.hpp>
 
 inline constexpr float zoomStep = 1.25f;  // one wheel notch, or Page Up / Page Down
@@ -35,7 +34,5 @@ sf::Vector2f designToImage(const MapView& view, sf::Vector2f designPoint);
 // The design pixel where the map pixel `imagePoint` is shown: the one holding its centre. At 1x the point
 // itself.
 sf::Vector2i shownPosition(const MapView& view, sf::Vector2i imagePoint);
-// What drawing the map image in design space takes.
-sf::Transform mapTransform(const MapView& view);
 // The part of the map shown, in map-image pixels.
 sf::FloatRect visibleMapPart(const MapView& view);

@@ -176,6 +176,34 @@ class Zoom(EndToEndTest):
         self.assertAlmostEqual(dot_x - left, marked[0] / 5, delta=3)
         self.assertAlmostEqual(dot_y - top, marked[1] / 5, delta=3)
 
+    def test_the_zoomed_map_is_smoothed_once_it_rests_and_never_at_1x(self):
+        """Moving, the zoomed map is drawn unsmoothed; the drawing after the last notch smooths it, so an
+        edge between two colours shows colours of neither. At 1x the map's own pixels: one or the other."""
+        dark, light = (0, 40, 160), (250, 250, 240)
+        edge_x = MAP_WIDTH // 2
+        self.data.add_map("Brzeg", MAP_WIDTH, MAP_HEIGHT, [("Alfa", 100, 50), ("Beta", 500, 50), ("Gamma", 550, 60)],
+                          lambda x, y: dark if x < edge_x else light)
+        self.data.write("Files/mapnames.txt", "Brzeg\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=1, screen_x=MAP_WIDTH, screen_y=MAP_HEIGHT))
+        self.program = self.start()
+        self.map = self.program.window()
+        row = 250
+
+        def colours_across_the_edge():
+            shot = self.map.screenshot()
+            return [shot.pixel(x, row) for x in range(edge_x - 20, edge_x + 20)]
+
+        def between(colours):
+            return [c for c in colours if not near(c, dark) and not near(c, light)]
+
+        wait_until(lambda: near(colours_across_the_edge()[0], dark), what="the first picture")
+        self.assertEqual(between(colours_across_the_edge()), [], "at 1x only the map's own two colours")
+        self.wheel((edge_x, row), WHEEL_UP, 3)
+        wait_until(lambda: between(colours_across_the_edge()), what="the zoomed edge smoothed at rest")
+        self.map.key("Home")
+        wait_until(lambda: not between(colours_across_the_edge()), what="the whole map's own pixels again")
+        self.assertFalse(self.overview_shown(), "no overview at 1x")
+
 
 class ZoomInTheEditor(EndToEndTest):
     SIZE = (400, 300)

@@ -111,7 +111,7 @@ TEST_F(QuizWidgets, MapWindowTextsAndCrossSitWhereTheImageSizeSays)
     }
     EXPECT_FLOAT_EQ(map.crossBar1.getRotation(), 45);
     EXPECT_FLOAT_EQ(map.crossBar2.getRotation(), 315);
-    EXPECT_EQ(map.mapTexture.getSize(), sf::Vector2u(800, 600));
+    EXPECT_EQ(map.mapPicture.texture.getSize(), sf::Vector2u(800, 600));
 }
 
 TEST_F(QuizWidgets, LayoutTakesTheButtonsBoundsAndBothToggleStrings)

@@ -105,6 +105,23 @@ TEST(MapWindowLook, ChangesWithTheZoomAndThePan)
     EXPECT_TRUE(whole.layers == mapWindowLook(run, EntryField::None, false, 100, mapPlace, wholeMap({800.f, 600.f})).layers);
 }
 
+// Zoomed in, the map is smoothed only once the view rests, so the tick after the last move draws it again;
+// at 1x it is never smoothed, and a move back to the whole map draws nothing more.
+TEST(MapWindowLook, SmoothsTheZoomedMapOnceTheViewRests)
+{
+    const QuizProgress run = threePointRun();
+    const MapView zoomed = zoomAt(unzoomed, {400.f, 300.f}, zoomStep);
+    const MapWindowLook moving = mapWindowLook(run, EntryField::None, false, 100, mapPlace, zoomed, true);
+    const MapWindowLook resting = mapWindowLook(run, EntryField::None, false, 100, mapPlace, zoomed, false);
+    EXPECT_FALSE(moving.layers.smoothMap);
+    EXPECT_TRUE(resting.layers.smoothMap);
+    EXPECT_FALSE(moving.layers == resting.layers);
+    const MapWindowLook wholeMoving = mapWindowLook(run, EntryField::None, false, 100, mapPlace, unzoomed, true);
+    const MapWindowLook wholeResting = mapWindowLook(run, EntryField::None, false, 100, mapPlace, unzoomed, false);
+    EXPECT_FALSE(wholeResting.layers.smoothMap);
+    EXPECT_TRUE(wholeMoving.layers == wholeResting.layers);
+}
+
 TEST(MapWindowLook, FollowsTheBlinkWhileAPointIsMarkedAndTheCaretWhileAnAnswerIsTyped)
 {
     QuizProgress run = threePointRun();

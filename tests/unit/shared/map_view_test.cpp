@@ -101,8 +101,15 @@ TEST(MapView, PointsShowOnTheDesignPixelThatHoldsTheirCentre)
     };
     for (const auto& c : cases)
         EXPECT_EQ(shownPosition(c.view, c.point), c.shown) << c.point.x << "," << c.point.y;
-    EXPECT_EQ(mapTransform(wholeMap(image)).transformPoint({12.5f, 7.f}), sf::Vector2f(12.5f, 7.f));
-    expectNear(mapTransform(panned).transformPoint({100.f, 50.f}), {180.f, 90.f}, "the map drawn through the view");
+    EXPECT_EQ(imageToDesign(wholeMap(image), {12.5f, 7.f}), sf::Vector2f(12.5f, 7.f));
+    expectNear(imageToDesign(panned, {100.f, 50.f}), {180.f, 90.f}, "the map drawn through the view");
+    // The map is drawn as the part shown stretched over the design space: its corners are the window's.
+    for (const MapView& view : {wholeMap(image), twice, panned}) {
+        const sf::FloatRect shown = visibleMapPart(view);
+        expectNear(imageToDesign(view, {shown.left, shown.top}), {0.f, 0.f}, "the part shown, top left");
+        expectNear(imageToDesign(view, {shown.left + shown.width, shown.top + shown.height}), image,
+                   "the part shown, bottom right");
+    }
 }
 
 // Two points 6 map pixels apart, a press between them: at 1x within reach of both. Three notches (1.95x)
