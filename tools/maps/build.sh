@@ -9,6 +9,7 @@ qgis_version=3.22.16+dfsg-1
 gpkg="$cache/qgis/usr/share/qgis/resources/data/world_map.gpkg"
 gshhg_version=2.3.7-6
 gshhg="$cache/gshhg/usr/share/gmt-gshhg"
+cartopy_version=0.21.1+dfsg-1
 
 install_tools() {
     if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null || ! command -v gmt >/dev/null; then
@@ -54,6 +55,33 @@ fetch_rivers() {
     mv "$out.part" "$out"
 }
 
+# The land of the coast map: GSHHG's high-resolution shorelines rasterised to cells of 0.0005 deg
+# (some 55 m), 1 for land and 0 for sea and lakes, as bytes from the north-west corner (coast.js).
+fetch_coast() {
+    out="$cache/coast.bin"
+    [ -f "$out" ] && return
+    high="$cache/gshhg-high/usr/share/gmt-gshhg"
+    if [ ! -d "$high" ]; then
+        mkdir -p "$cache"
+        (cd "$cache" && apt-get download "gmt-gshhg-high=$gshhg_version")
+        dpkg-deb -x "$cache/gmt-gshhg-high_${gshhg_version}_all.deb" "$cache/gshhg-high"
+    fi
+    gmt grdlandmask -R14/20/53.4/55.1 -I0.0005 -r -Dh -N0/1/0/1/0 -G"$cache/coast.nc" --DIR_GSHHG="$high" --GMT_HISTORY=false
+    gmt grd2xyz "$cache/coast.nc" -ZTLc --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
+# Natural Earth I's shaded relief (720 x 360), as cartopy's data package ships it.
+fetch_relief() {
+    out="$cache/relief.png"
+    [ -f "$out" ] && return
+    mkdir -p "$cache"
+    (cd "$cache" && apt-get download "python-cartopy-data=$cartopy_version")
+    dpkg-deb -x "$cache/python-cartopy-data_${cartopy_version}_all.deb" "$cache/cartopy"
+    cp "$cache/cartopy/usr/share/cartopy/data/raster/natural_earth/50-natural-earth-1-downsampled.png" "$out.part"
+    mv "$out.part" "$out"
+}
+
 export_layer() {
     out="$cache/$1.geojson"
     [ -f "$out" ] && return
@@ -69,6 +97,8 @@ export_layer admin1 states_provinces -select adm0_a3,name,fips,gn_name
 fetch_lakes
 fetch_small_lakes
 fetch_rivers
+fetch_coast
+fetch_relief
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
 # Every map as shipped now, so users' unedited copies of an older version are brought up to it.
