@@ -16,7 +16,7 @@ import { loadLakes } from './lakes.js';
 import { loadRelief, reliefPng } from './relief.js';
 import { coastPng, loadCoast } from './coast.js';
 import {
-  lakePoints, landMaskSvg, landPoints, landmassesOf, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints,
+  lakePoints, landMaskSvg, landPoints, landmassesOf, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints, straitPoints,
 } from './physical.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
@@ -69,6 +69,7 @@ function build(map) {
     ...riverPoints(map, projection, masks.rivers),
     ...lakePoints(map, water, lakeImage),
     ...landPoints(map, projection),
+    ...straitPoints(map, projection),
   );
   const svg = map.physical
     ? physicalSvg(map, projection, layers.countries, water, rivers, {

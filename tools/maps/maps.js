@@ -13,11 +13,11 @@ import * as divisionNames from './places/podzialy.js';
 import { typable } from './names.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import {
-  KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
+  CIESNINY_EUROPY, KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import {
   RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
-  RZEKI_SWIATA,
+  RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
 import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
@@ -25,7 +25,7 @@ import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/kra
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
-  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AZJA_FIZYCZNA,
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, WODY_AUSTRALII, WYSPY_AUSTRALII,
 } from './places/fizyczne.js';
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
@@ -535,5 +535,15 @@ export default [
   {
     name: 'Polska_wybrzeze', ...POLISH_COAST, physical: true, coast: true, smallLakes: true, riverLevels: 4, regions: COUNTRIES, points: NO_REGION_POINTS,
     seaPoints: WODY_WYBRZEZA, landPoints: LAD_WYBRZEZA, lakePoints: JEZIORA_POLSKI.filter(([name]) => name === 'Łebsko'),
+  },
+  {
+    name: 'Europa_ciesniny', ...EUROPE, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, straitPoints: CIESNINY_EUROPY,
+  },
+  {
+    name: 'Australia_fizyczna', ...AUSTRALIA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS,
+    riverPoints: RZEKI_AUSTRALII, landPoints: AUSTRALIA_FIZYCZNA, islandPoints: WYSPY_AUSTRALII, seaPoints: WODY_AUSTRALII,
+  },
+  {
+    name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
   },
 ];

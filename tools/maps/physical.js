@@ -155,27 +155,29 @@ export function riverPoints(map, projection, riverMask) {
   });
 }
 
-// The points of the map's waters (map.seaPoints: [name, latitude, longitude]): the pixel under
-// each projected position.
-export function seaPoints(map, projection) {
-  return (map.seaPoints ?? []).map(([name, latitude, longitude]) => {
-    const [x, y] = projection([longitude, latitude]);
-    return { name: typable(name), x: Math.floor(x), y: Math.floor(y), sea: { latitude, longitude }, placement: 'on' };
-  });
-}
+// Points at [name, latitude, longitude, ...] rows, each at the pixel under its projected position,
+// with its position and what `more` takes from the row kept under `key` for the check.
+const positionedPoints = (rows, projection, key, more = () => ({})) => (rows ?? []).map((row) => {
+  const [name, latitude, longitude] = row;
+  const [x, y] = projection([longitude, latitude]);
+  return {
+    name: typable(name), x: Math.floor(x), y: Math.floor(y), [key]: { latitude, longitude, ...more(row) }, placement: 'on',
+  };
+});
+
+// The points of the map's waters (map.seaPoints: [name, latitude, longitude]).
+export const seaPoints = (map, projection) => positionedPoints(map.seaPoints, projection, 'sea');
+
+// The points of the map's straits (map.straitPoints: [name, latitude, longitude]).
+export const straitPoints = (map, projection) => positionedPoints(map.straitPoints, projection, 'strait');
 
 // The points of the map's land features (map.landPoints: peaks, ranges, regions, parks, deserts,
 // peninsulas; map.islandPoints: islands), each [name, latitude, longitude, ISO codes of the countries
 // it lies in]: the pixel under each projected position.
-export function landPoints(map, projection) {
-  const place = (island) => ([name, latitude, longitude, countries]) => {
-    const [x, y] = projection([longitude, latitude]);
-    return {
-      name: typable(name), x: Math.floor(x), y: Math.floor(y), land: { latitude, longitude, countries, island }, placement: 'on',
-    };
-  };
-  return [...(map.landPoints ?? []).map(place(false)), ...(map.islandPoints ?? []).map(place(true))];
-}
+export const landPoints = (map, projection) => [
+  ...positionedPoints(map.landPoints, projection, 'land', ([, , , countries]) => ({ countries, island: false })),
+  ...positionedPoints(map.islandPoints, projection, 'land', ([, , , countries]) => ({ countries, island: true })),
+];
 
 // The world's land as one shape per landmass, for telling islands from continents.
 export const landmassesOf = (countries) => {
@@ -192,21 +194,20 @@ export function isOnIsland(landmasses, lonLat) {
   return Boolean(landmass) && geoArea(landmass) * EARTH_RADIUS_KM ** 2 < LARGEST_ISLAND_KM2;
 }
 
-// Whether the land under (x, y) in a land mask is an island on the map: the land joined to it
-// does not reach the image's edge, beyond which the mainland runs on.
-export function isIslandAt(mask, x, y) {
-  const seen = new Uint8Array(mask.width * mask.height);
-  const stack = [[x, y]];
-  let found = false;
-  while (stack.length) {
-    const [cx, cy] = stack.pop();
-    if (!isMasked(mask, cx, cy) || seen[cy * mask.width + cx]) continue;
-    if (cx === 0 || cy === 0 || cx === mask.width - 1 || cy === mask.height - 1) return false;
-    seen[cy * mask.width + cx] = 1;
-    found = true;
-    stack.push([cx + 1, cy], [cx - 1, cy], [cx, cy + 1], [cx, cy - 1]);
-  }
-  return found;
+// How far from a strait's point its two shores may be, in pixels.
+export const STRAIT_REACH = 50;
+const DIRECTIONS = [[1, 0], [1, 1], [0, 1], [-1, 1]];
+
+// Whether (x, y) is water between two lands of the land mask: in one of four directions across it,
+// land lies on both sides within STRAIT_REACH.
+export function isBetweenLands(mask, x, y) {
+  const landAlong = (dx, dy) => {
+    for (let step = 1; step <= STRAIT_REACH; step += 1) {
+      if (isMasked(mask, Math.round(x + (dx * step) / Math.hypot(dx, dy)), Math.round(y + (dy * step) / Math.hypot(dx, dy)))) return true;
+    }
+    return false;
+  };
+  return !isMasked(mask, x, y) && DIRECTIONS.some(([dx, dy]) => landAlong(dx, dy) && landAlong(-dx, -dy));
 }
 
 // How far from a town's centre the shore of the lake it lies on may be.

@@ -379,7 +379,8 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
           Case{"Polska_krainy", 22, 0, 0}, Case{"Polska_wybrzeze", 5, 6, 0}, Case{"Europa_gory", 27, 0, 0},
           Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
           Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 0, 9},
-          Case{"Azja_fizyczna", 19, 0, 12}, Case{"Ameryka_Pn_fizyczna", 12, 0, 9}, Case{"Ameryka_Pd_fizyczna", 8, 0, 7}}) {
+          Case{"Azja_fizyczna", 19, 0, 12}, Case{"Ameryka_Pn_fizyczna", 12, 0, 9}, Case{"Ameryka_Pd_fizyczna", 8, 0, 7},
+          Case{"Australia_fizyczna", 9, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t land = 0;
@@ -401,6 +402,19 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
         EXPECT_EQ(land, expected.land) << expected.map;
         EXPECT_EQ(waters, expected.waters) << expected.map;
         EXPECT_EQ(rivers, expected.rivers) << expected.map;
+    }
+}
+
+// A strait's point lies on its water, which a narrow strait's smoothing may tint towards the land's
+// colour but never past halfway: more blue than the land's warm colour.
+TEST(BundledPhysicalMaps, StraitPointsLieOnWater)
+{
+    const sf::Image image = bundledImage("Europa_ciesniny");
+    const MapPoints points = bundledPoints("Europa_ciesniny");
+    EXPECT_EQ(points.names.size(), 10u);
+    for (std::size_t i = 0; i < points.names.size(); ++i) {
+        const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+        EXPECT_GE(pixel.b, pixel.r + 30) << pointLabel(points, i);
     }
 }
 

@@ -3,7 +3,7 @@
 // taken from their tables by name, so that a feature keeps one name and place on every map; the
 // lowlands and uplands of a continent's scale are chosen by hand well inside each, and checked by
 // the build to lie on the land of its countries.
-import { GORY_SWIATA } from './gory.js';
+import { GORY_EUROPY, GORY_SWIATA } from './gory.js';
 import { PUSTYNIE_SWIATA } from './pustynie.js';
 import { POLWYSPY_SWIATA, WYSPY_SWIATA } from './wyspy.js';
 
@@ -48,4 +48,34 @@ export const AMERYKA_POLUDNIOWA_FIZYCZNA = [
   ['Wyżyna Gujańska', 4.5, -63.5, ['VE']],
   ['Nizina Amazonki', -4.0, -66.0, ['BR']],
   ['Gran Chaco', -23.0, -61.0, ['PY', 'AR']],
+];
+
+export const AUSTRALIA_FIZYCZNA = [
+  ...fromTheWorld(['Wielka Pustynia Piaszczysta', 'Wielka Pustynia Wiktorii', 'Wielkie Góry Wododziałowe', 'Góra Kościuszki']),
+  ['Wielki Basen Artezyjski', -24.0, 144.0, ['AU']],
+  ['Nizina Nullarbor', -31.0, 129.0, ['AU']],
+  ['Półwysep Jork', -13.5, 142.8, ['AU']],
+  ['Ziemia Arnhema', -13.0, 134.5, ['AU']],
+];
+
+export const WYSPY_AUSTRALII = fromTheWorld(['Tasmania']);
+
+// Australia's waters, [name, latitude, longitude] on open sea, as places/oceany.js.
+export const WODY_AUSTRALII = [
+  ['Wielka Zatoka Australijska', -35.5, 130.0],
+  ['Zatoka Karpentaria', -14.5, 139.5],
+];
+
+const EUROPES_RANGES = ['Alpy', 'Pireneje', 'Karpaty', 'Apeniny', 'Góry Skandynawskie', 'Kaukaz', 'Bałkany', 'Góry Dynarskie',
+  'Masyw Centralny', 'Góry Kantabryjskie', 'Sudety', 'Ardeny'];
+
+export const EUROPA_FIZYCZNA = [
+  ...GORY_EUROPY.filter(([name]) => EUROPES_RANGES.includes(name)),
+  ['Nizina Wschodnioeuropejska', 55.0, 40.0, ['RU']],
+  ['Nizina Środkowoeuropejska', 53.0, 9.5, ['DE']],
+  ['Nizina Padańska', 45.4, 11.6, ['IT']],
+  ['Wielka Nizina Węgierska', 47.0, 20.5, ['HU']],
+  ['Nizina Wołoska', 44.2, 25.5, ['RO']],
+  ['Basen Paryski', 48.75, 3.4, ['FR']],
+  ['Meseta', 41.0, -4.5, ['ES']],
 ];
