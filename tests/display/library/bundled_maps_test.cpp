@@ -375,12 +375,12 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
         std::size_t rivers;
     };
     for (const Case& expected :
-         {Case{"Polska_gory", 19, 0, 0}, Case{"Polska_parki", 23, 0, 0}, Case{"Polska_regiony_hist", 15, 0, 0},
+         {Case{"Polska_gory", 18, 0, 0}, Case{"Polska_parki", 23, 0, 0}, Case{"Polska_regiony_hist", 14, 0, 0},
           Case{"Polska_krainy", 22, 0, 0}, Case{"Polska_wybrzeze", 5, 6, 0}, Case{"Europa_gory", 27, 0, 0},
           Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
           Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 0, 9},
           Case{"Azja_fizyczna", 19, 0, 12}, Case{"Ameryka_Pn_fizyczna", 12, 0, 9}, Case{"Ameryka_Pd_fizyczna", 8, 0, 7},
-          Case{"Australia_fizyczna", 9, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
+          Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t land = 0;

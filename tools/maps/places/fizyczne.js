@@ -53,7 +53,6 @@ export const AMERYKA_POLUDNIOWA_FIZYCZNA = [
 export const AUSTRALIA_FIZYCZNA = [
   ...fromTheWorld(['Wielka Pustynia Piaszczysta', 'Wielka Pustynia Wiktorii', 'Wielkie Góry Wododziałowe', 'Góra Kościuszki']),
   ['Wielki Basen Artezyjski', -24.0, 144.0, ['AU']],
-  ['Nizina Nullarbor', -31.0, 129.0, ['AU']],
   ['Półwysep Jork', -13.5, 142.8, ['AU']],
   ['Ziemia Arnhema', -13.0, 134.5, ['AU']],
 ];

@@ -6,8 +6,8 @@
 const PL = ['PL'];
 
 export const GORY_POLSKI = [
-  ['Tatry', 49.25, 19.85, ['PL', 'SK']],
-  ['Pieniny', 49.43, 20.26, PL],
+  ['Tatry', 49.235, 19.87, ['PL', 'SK']],
+  ['Pieniny', 49.415, 20.38, PL],
   ['Beskidy', 49.70, 19.95, PL],
   ['Bieszczady', 49.28, 22.40, PL],
   ['Sudety', 50.95, 15.95, PL],
@@ -16,14 +16,13 @@ export const GORY_POLSKI = [
   ['Góry Stołowe', 50.47, 16.35, PL],
   ['Góry Sowie', 50.65, 16.56, PL],
   ['Góry Świętokrzyskie', 50.84, 21.17, PL],
-  ['Gorce', 49.60, 20.35, PL],
+  ['Gorce', 49.55, 20.15, PL],
   ['Rysy', 49.1795, 20.0881, ['PL', 'SK']],
   ['Śnieżka', 50.7360, 15.7399, ['PL', 'CZ']],
   ['Babia Góra', 49.5731, 19.5294, ['PL', 'SK']],
   ['Tarnica', 49.0750, 22.7267, PL],
   ['Łysica', 50.8919, 20.8978, PL],
   ['Śnieżnik', 50.2075, 16.8478, ['PL', 'CZ']],
-  ['Turbacz', 49.5431, 20.1114, PL],
   ['Skrzyczne', 49.6844, 19.0306, PL],
 ];
 

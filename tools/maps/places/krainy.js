@@ -21,12 +21,11 @@ export const REGIONY_HISTORYCZNE = inPoland([
   ['Ziemia Lubuska', 52.15, 15.3],
   ['Podhale', 49.45, 20.0],
   ['Ziemia Chełmińska', 53.25, 18.75],
-  ['Żuławy Wiślane', 54.15, 19.0],
 ]);
 
 // The belts of lowlands, lake districts, uplands and mountains, and their main regions.
 export const KRAINY_POLSKI = inPoland([
-  ['Pobrzeże Słowińskie', 54.55, 16.9],
+  ['Pobrzeże Koszalińskie', 54.35, 16.4],
   ['Pobrzeże Gdańskie', 54.55, 18.2],
   ['Pobrzeże Szczecińskie', 53.6, 14.9],
   ['Pojezierze Pomorskie', 53.75, 17.0],

@@ -18,5 +18,5 @@ export const LAD_WYBRZEZA = [
   ['Mierzeja Wiślana', 54.403, 19.513, PL],
   ['Rozewie', 54.825, 18.33, PL],
   ['Żuławy Wiślane', 54.15, 19.0, PL],
-  ['Pobrzeże Słowińskie', 54.55, 16.9, PL],
+  ['Pobrzeże Koszalińskie', 54.35, 16.4, PL],
 ];
