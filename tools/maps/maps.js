@@ -19,7 +19,7 @@ import {
   RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
   RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
-import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
+import { JEZIORA_AFRYKI, JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
 import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
 import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/krainy.js';
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
@@ -521,7 +521,7 @@ export default [
   },
   // Each continent's rivers, ranges, uplands and deserts, on its shaded relief.
   {
-    name: 'Afryka_fizyczna', ...AFRICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI, landPoints: AFRYKA_FIZYCZNA,
+    name: 'Afryka_fizyczna', ...AFRICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI, landPoints: AFRYKA_FIZYCZNA, lakePoints: JEZIORA_AFRYKI,
   },
   {
     name: 'Azja_fizyczna', ...ASIA, physical: true, relief: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI, landPoints: AZJA_FIZYCZNA,

@@ -363,9 +363,13 @@ TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
     }
 }
 
+// A lake narrower than a dozen pixels (Tanganika on Africa's map) has no more water than this around
+// its most open pixel.
+constexpr int offTheShoreRadius = 1;
+
 // The maps of land features (peaks, ranges, regions, parks, deserts, islands, peninsulas), some with
-// waters, lakes or rivers beside them: a point on the sea's colour is a water or a lake with open
-// water around it, one in river ink a river's, and every other lies on land, plain or shaded.
+// waters, lakes or rivers beside them: a point on the sea's colour is a water's or a lake's, off the
+// shore, one in river ink a river's, and every other lies on land, plain or shaded.
 TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
 {
     struct Case {
@@ -378,7 +382,7 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
          {Case{"Polska_gory", 18, 0, 0}, Case{"Polska_parki", 23, 0, 0}, Case{"Polska_regiony_hist", 14, 0, 0},
           Case{"Polska_krainy", 22, 0, 0}, Case{"Polska_wybrzeze", 5, 6, 0}, Case{"Europa_gory", 27, 0, 0},
           Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
-          Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 0, 9},
+          Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 3, 9},
           Case{"Azja_fizyczna", 19, 0, 12}, Case{"Ameryka_Pn_fizyczna", 12, 0, 9}, Case{"Ameryka_Pd_fizyczna", 8, 0, 7},
           Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
         const sf::Image image = bundledImage(expected.map);
@@ -390,7 +394,7 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
             const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
             if (pixel == physicalSea) {
                 ++waters;
-                EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], openSeaRadius)) << expected.map << ": " << pointLabel(points, i);
+                EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], offTheShoreRadius)) << expected.map << ": " << pointLabel(points, i);
             } else if (isRiverInk(pixel)) {
                 ++rivers;
             } else {

@@ -27,3 +27,10 @@ export const JEZIORA_EUROPY = [
   ['Jezioro Bodeńskie', 2885679], // Konstancja
   ['Jezioro Garda', 3177610], // Desenzano del Garda
 ];
+
+// GSHHG's Lake Chad lies 24 km from Bol, its largest town on the shore, so it waits for a town nearer.
+export const JEZIORA_AFRYKI = [
+  ['Jezioro Wiktorii', 233508], // Entebbe
+  ['Jezioro Tanganika', 157738], // Kigoma
+  ['Jezioro Tana', 342884], // Bahyr Dar
+];
