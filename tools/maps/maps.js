@@ -19,7 +19,9 @@ import {
   RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
   RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
-import { JEZIORA_AFRYKI, JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
+import {
+  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI,
+} from './places/jeziora.js';
 import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
 import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/krainy.js';
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
@@ -524,13 +526,13 @@ export default [
     name: 'Afryka_fizyczna', ...AFRICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI, landPoints: AFRYKA_FIZYCZNA, lakePoints: JEZIORA_AFRYKI,
   },
   {
-    name: 'Azja_fizyczna', ...ASIA, physical: true, relief: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI, landPoints: AZJA_FIZYCZNA,
+    name: 'Azja_fizyczna', ...ASIA, physical: true, relief: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI, landPoints: AZJA_FIZYCZNA, lakePoints: JEZIORA_AZJI,
   },
   {
-    name: 'Ameryka_Pn_fizyczna', ...NORTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ, landPoints: AMERYKA_POLNOCNA_FIZYCZNA,
+    name: 'Ameryka_Pn_fizyczna', ...NORTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ, landPoints: AMERYKA_POLNOCNA_FIZYCZNA, lakePoints: JEZIORA_AMERYKI_POLNOCNEJ,
   },
   {
-    name: 'Ameryka_Pd_fizyczna', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ, landPoints: AMERYKA_POLUDNIOWA_FIZYCZNA,
+    name: 'Ameryka_Pd_fizyczna', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ, landPoints: AMERYKA_POLUDNIOWA_FIZYCZNA, lakePoints: JEZIORA_AMERYKI_POLUDNIOWEJ,
   },
   {
     name: 'Polska_wybrzeze', ...POLISH_COAST, physical: true, coast: true, smallLakes: true, riverLevels: 4, regions: COUNTRIES, points: NO_REGION_POINTS,

@@ -383,7 +383,7 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
           Case{"Polska_krainy", 22, 0, 0}, Case{"Polska_wybrzeze", 5, 6, 0}, Case{"Europa_gory", 27, 0, 0},
           Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
           Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 3, 9},
-          Case{"Azja_fizyczna", 19, 0, 12}, Case{"Ameryka_Pn_fizyczna", 12, 0, 9}, Case{"Ameryka_Pd_fizyczna", 8, 0, 7},
+          Case{"Azja_fizyczna", 19, 2, 12}, Case{"Ameryka_Pn_fizyczna", 12, 3, 9}, Case{"Ameryka_Pd_fizyczna", 8, 1, 7},
           Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);

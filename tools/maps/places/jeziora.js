@@ -34,3 +34,21 @@ export const JEZIORA_AFRYKI = [
   ['Jezioro Tanganika', 157738], // Kigoma
   ['Jezioro Tana', 342884], // Bahyr Dar
 ];
+
+// GSHHG draws Lakes Superior, Michigan and Huron as one lake, so that no point can tell them apart;
+// they wait for a source that parts them.
+export const JEZIORA_AMERYKI_POLNOCNEJ = [
+  ['Jezioro Erie', 5150529], // Cleveland
+  ['Jezioro Ontario', 5992500], // Kingston
+  ['Wielkie Jezioro Niewolnicze', 6185377], // Yellowknife
+];
+
+// GSHHG draws Lake Maracaibo as a bay of the sea, not a lake.
+export const JEZIORA_AMERYKI_POLUDNIOWEJ = [
+  ['Jezioro Titicaca', 3931276], // Puno
+];
+
+export const JEZIORA_AZJI = [
+  ['Bajkał', 2016422], // Sludianka
+  ['Bałchasz', 1525798], // Bałchasz
+];
