@@ -1,7 +1,8 @@
 """The quiz screen on a bundled map with the menu shown, a few points found in the easy quiz: Polska,
-Afryka_panstwa for the maps of countries and Polska_rzeki for the physical maps. With MAPOWNIK_SCREENSHOT
-(Polska), MAPOWNIK_SCREENSHOT_COUNTRIES (Afryka_panstwa) or MAPOWNIK_SCREENSHOT_PHYSICAL (Polska_rzeki) set
-to a file name, the picture of both windows is saved there (the README's screenshots are made this way)."""
+Afryka_panstwa for the maps of countries, Polska_rzeki for the physical maps and Europa_gory for those on
+shaded relief. With MAPOWNIK_SCREENSHOT (Polska), MAPOWNIK_SCREENSHOT_COUNTRIES (Afryka_panstwa),
+MAPOWNIK_SCREENSHOT_PHYSICAL (Polska_rzeki) or MAPOWNIK_SCREENSHOT_RELIEF (Europa_gory) set to a file name,
+the picture of both windows is saved there (the README's screenshots are made this way)."""
 
 import os
 import unittest
@@ -21,6 +22,9 @@ class BundledMap(EndToEndTest):
 
     def test_a_physical_map_in_the_easy_quiz_with_the_menu_shown(self):
         self.play_easy_quiz("Polska_rzeki", "MAPOWNIK_SCREENSHOT_PHYSICAL")
+
+    def test_a_map_of_mountains_on_shaded_relief_in_the_easy_quiz_with_the_menu_shown(self):
+        self.play_easy_quiz("Europa_gory", "MAPOWNIK_SCREENSHOT_RELIEF")
 
     def play_easy_quiz(self, map_name, screenshot_variable):
         points = self.data.add_bundled_map(map_name)

@@ -11,6 +11,7 @@ gshhg_version=2.3.7-6
 gshhg="$cache/gshhg/usr/share/gmt-gshhg"
 dcw_version=2.1.1-1
 dcw="$cache/dcw/usr/share/gmt-dcw"
+cartopy_version=0.21.1+dfsg-1
 
 install_tools() {
     if ! command -v ogr2ogr >/dev/null || ! command -v rsvg-convert >/dev/null || ! command -v gmt >/dev/null; then
@@ -69,6 +70,27 @@ fetch_vatican() {
     mv "$out.part" "$out"
 }
 
+# The land of the coast map: GSHHG's high-resolution shorelines rasterised to cells of 0.0005 deg
+# (some 55 m), 1 for land and 0 for sea and lakes, as bytes from the north-west corner (coast.js).
+fetch_coast() {
+    out="$cache/coast.bin"
+    [ -f "$out" ] && return
+    high="$cache/gshhg-high/usr/share/gmt-gshhg"
+    unpack_package gmt-gshhg-high "$gshhg_version" gshhg-high
+    gmt grdlandmask -R14/20/53.4/55.1 -I0.0005 -r -Dh -N0/1/0/1/0 -G"$cache/coast.nc" --DIR_GSHHG="$high" --GMT_HISTORY=false
+    gmt grd2xyz "$cache/coast.nc" -ZTLc --GMT_HISTORY=false >"$out.part"
+    mv "$out.part" "$out"
+}
+
+# Natural Earth I's shaded relief (720 x 360), as cartopy's data package ships it.
+fetch_relief() {
+    out="$cache/relief.png"
+    [ -f "$out" ] && return
+    unpack_package python-cartopy-data "$cartopy_version" cartopy
+    cp "$cache/cartopy/usr/share/cartopy/data/raster/natural_earth/50-natural-earth-1-downsampled.png" "$out.part"
+    mv "$out.part" "$out"
+}
+
 export_layer() {
     out="$cache/$1.geojson"
     [ -f "$out" ] && return
@@ -85,6 +107,8 @@ fetch_lakes
 fetch_small_lakes
 fetch_rivers
 fetch_vatican
+fetch_coast
+fetch_relief
 (cd "$here" && npm ci --no-audit --no-fund)
 node "$here/generate.js" "$cache" "$here/../../Files"
 # Every map as shipped now, so users' unedited copies of an older version are brought up to it.

@@ -4,7 +4,9 @@ import { join } from 'node:path';
 import maps from './maps.js';
 import { loadAdmin1, loadCountries } from './geodata.js';
 import { fittedProjection } from './projection.js';
-import { borderLines, lakeSvg, pictureSvg, regionSvg } from './svg.js';
+import {
+  STYLE, borderLines, lakeSvg, pictureSvg, regionSvg,
+} from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
 import { ruleViolations, zoomOf } from './rules.js';
@@ -12,8 +14,10 @@ import { mapGroupsText } from './groups.js';
 import { mainTerritory } from './territory.js';
 import { insetProblems, lakeProblems, verifyMap } from './verify.js';
 import { loadLakes } from './lakes.js';
+import { loadRelief, reliefPng } from './relief.js';
+import { coastPng, loadCoast } from './coast.js';
 import {
-  lakePoints, landMaskSvg, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints,
+  lakePoints, landMaskSvg, landPoints, landmassesOf, loadRivers, physicalSvg, riverMaskSvg, riverPoints, seaPoints, straitPoints,
 } from './physical.js';
 
 const [cacheDir, filesDir] = process.argv.slice(2);
@@ -22,7 +26,10 @@ const layers = { countries: loadCountries(cacheDir, admin1), admin1 };
 const lakes = loadLakes(cacheDir);
 const smallLakes = loadLakes(cacheDir, 'lakes10.txt');
 const rivers = loadRivers(cacheDir);
+const relief = loadRelief(cacheDir);
+const coast = loadCoast(cacheDir);
 const countryBorders = borderLines(layers.countries);
+const landmasses = landmassesOf(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
 
@@ -49,18 +56,27 @@ function build(map) {
   const regionImage = rasterise(regionSvg(map, projection, placedOn, water), map.width, map.height);
   const placed = placePoints(map, projection, regions, regionImage);
   const lakeImage = rasterise(lakeSvg(map, projection, water), map.width, map.height);
+  const coastMask = map.coast && coastPng(map, projection, coast, '#ffffff', true);
   const masks = map.physical ? {
-    land: rasterise(landMaskSvg(map, projection, layers.countries, water), map.width, map.height),
+    land: rasterise(landMaskSvg(map, projection, layers.countries, water, coastMask), map.width, map.height),
     rivers: rasterise(riverMaskSvg(map, projection, rivers), map.width, map.height),
     lakes: lakeImage,
+    countries: layers.countries,
+    water,
+    landmasses,
   } : {};
   placed.points.push(
     ...seaPoints(map, projection),
     ...riverPoints(map, projection, masks.rivers),
     ...lakePoints(map, water, lakeImage),
+    ...landPoints(map, projection),
+    ...straitPoints(map, projection),
   );
   const svg = map.physical
-    ? physicalSvg(map, projection, layers.countries, water, rivers)
+    ? physicalSvg(map, projection, layers.countries, water, rivers, {
+      relief: map.relief && reliefPng(map, projection, relief),
+      coast: map.coast && coastPng(map, projection, coast, STYLE.physicalLand),
+    })
     : pictureSvg(map, projection, layers.countries, regions, water, countryBorders);
   const picture = rasterise(svg, map.width, map.height);
   writeFileSync(join(filesDir, 'Maps', `${map.name}.png`), encodeRgb(picture));

@@ -15,13 +15,25 @@ import { typable } from './names.js';
 import { projectionWithMovedBox } from './projection.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
 import {
-  KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
+  CIESNINY_EUROPY, KONTYNENTY, MORZA_EUROPY, MORZA_SWIATA, OCEANY,
 } from './places/oceany.js';
 import {
   RZEKI_AFRYKI, RZEKI_AMERYKI_POLNOCNEJ, RZEKI_AMERYKI_POLUDNIOWEJ, RZEKI_AZJI, RZEKI_EUROPY, RZEKI_POLSKI,
-  RZEKI_SWIATA,
+  RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
-import { JEZIORA_EUROPY, JEZIORA_POLSKI } from './places/jeziora.js';
+import {
+  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI,
+} from './places/jeziora.js';
+import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
+import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/krainy.js';
+import { PUSTYNIE_SWIATA } from './places/pustynie.js';
+import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
+import {
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, WODY_AUSTRALII, WYSPY_AUSTRALII,
+} from './places/fizyczne.js';
+import {
+  POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
+} from './places/wyspy.js';
 import {
   COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
   largestCitiesOf,
@@ -42,6 +54,15 @@ const POLAND = {
 };
 
 // Lambert azimuthal equal-area on 10 deg E, 52 deg N, the usual projection for all of Europe.
+// Poland's coast from the Oder's lagoon to the Vistula's, in the national grid's projection.
+const POLISH_COAST = {
+  width: 1600,
+  height: 700,
+  projection: () => geoTransverseMercator().rotate([-19, 0]),
+  frame: [[14.15, 53.6], [19.75, 53.6], [14.15, 54.85], [19.75, 54.85]],
+  isFocusCountry: focusOn(['PL']),
+};
+
 const EUROPE = {
   width: 1100,
   height: 1000,
@@ -615,5 +636,63 @@ export default [
     points: largestCitiesOf(continents.EUROPA, 60, { within: isInEurope, onlyNamedIn: TRANSCRIBED_NAMES }),
     // Europe's cities on the Volga and before the Urals, east of the map of Europe's frame.
     beyondTheFrame: ['Samara', 'Ufa', 'Perm'],
+  },
+  // Land features at positions from the tables (landPoints, islandPoints), on the physical style.
+  {
+    name: 'Polska_gory', ...POLAND, physical: true, riverLevels: 2, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_POLSKI,
+  },
+  {
+    name: 'Polska_parki', ...POLAND, physical: true, smallLakes: true, riverLevels: 2, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: PARKI_NARODOWE,
+  },
+  {
+    name: 'Polska_regiony_hist', ...POLAND, physical: true, riverLevels: 2, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: REGIONY_HISTORYCZNE,
+  },
+  {
+    name: 'Polska_krainy', ...POLAND, physical: true, smallLakes: true, riverLevels: 2, outlined: ['PL'], regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: KRAINY_POLSKI,
+  },
+  {
+    name: 'Europa_gory', ...EUROPE, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_EUROPY,
+  },
+  {
+    name: 'Europa_wyspy_polwyspy', ...EUROPE, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_EUROPY, landPoints: POLWYSPY_EUROPY,
+  },
+  {
+    name: 'Swiat_gory', ...WORLD, physical: true, relief: true, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_SWIATA,
+  },
+  {
+    name: 'Swiat_pustynie', ...WORLD, physical: true, relief: true, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: PUSTYNIE_SWIATA,
+  },
+  {
+    name: 'Swiat_wyspy', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_SWIATA,
+  },
+  {
+    name: 'Swiat_polwyspy', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: POLWYSPY_SWIATA,
+  },
+  // Each continent's rivers, ranges, uplands and deserts, on its shaded relief.
+  {
+    name: 'Afryka_fizyczna', ...AFRICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AFRYKI, landPoints: AFRYKA_FIZYCZNA, lakePoints: JEZIORA_AFRYKI,
+  },
+  {
+    name: 'Azja_fizyczna', ...ASIA, physical: true, relief: true, riverLevels: 2, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AZJI, landPoints: AZJA_FIZYCZNA, lakePoints: JEZIORA_AZJI,
+  },
+  {
+    name: 'Ameryka_Pn_fizyczna', ...NORTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLNOCNEJ, landPoints: AMERYKA_POLNOCNA_FIZYCZNA, lakePoints: JEZIORA_AMERYKI_POLNOCNEJ,
+  },
+  {
+    name: 'Ameryka_Pd_fizyczna', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_AMERYKI_POLUDNIOWEJ, landPoints: AMERYKA_POLUDNIOWA_FIZYCZNA, lakePoints: JEZIORA_AMERYKI_POLUDNIOWEJ,
+  },
+  {
+    name: 'Polska_wybrzeze', ...POLISH_COAST, physical: true, coast: true, smallLakes: true, riverLevels: 4, regions: COUNTRIES, points: NO_REGION_POINTS,
+    seaPoints: WODY_WYBRZEZA, landPoints: LAD_WYBRZEZA, lakePoints: JEZIORA_POLSKI.filter(([name]) => name === 'Łebsko'),
+  },
+  {
+    name: 'Europa_ciesniny', ...EUROPE, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, straitPoints: CIESNINY_EUROPY,
+  },
+  {
+    name: 'Australia_fizyczna', ...AUSTRALIA, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS,
+    riverPoints: RZEKI_AUSTRALII, landPoints: AUSTRALIA_FIZYCZNA, islandPoints: WYSPY_AUSTRALII, seaPoints: WODY_AUSTRALII,
+  },
+  {
+    name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
   },
 ];

@@ -4,11 +4,14 @@
 // rivers and lakes (found in the data beside a city the table names).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { geoDistance, geoPath } from 'd3-geo';
+import {
+  geoArea, geoContains, geoDistance, geoPath,
+} from 'd3-geo';
 import { union } from './geodata.js';
 import { typable } from './names.js';
 import { cityOf } from './points.js';
 import { pixelAt } from './raster.js';
+import { coastImageElement } from './coast.js';
 import { EARTH_RADIUS_KM, pixelKm } from './projection.js';
 import { inlandPoints } from './inland.js';
 import { MIN_DISTANCE } from './rules.js';
@@ -65,16 +68,29 @@ export function continentsOf(table) {
   };
 }
 
-// Sea, the land in one plain colour (Antarctica's ice apart), the lakes, then the rivers of the
+// The shaded relief (relief.js' reliefPng) over the land, clipped to the land's outline.
+function reliefElements(path, countries, png) {
+  const outline = countries.map((country) => pathElement(path(country), {})).join('');
+  return [
+    `<defs><clipPath id="land">${outline}</clipPath></defs>`,
+    `<image width="100%" height="100%" clip-path="url(#land)" href="data:image/png;base64,${png.toString('base64')}"/>`,
+  ];
+}
+
+// Sea, the land in one plain colour (Antarctica's ice apart) or, on a map with `relief`, shaded by
+// height (reliefPng: the relief in the map's projection), the lakes, then the rivers of the
 // classes the map asks for (map.riverLevels), thinner for the less important.
-export function physicalSvg(map, projection, countries, water, rivers) {
+// On a map with `coast`, the land is the coast's picture (images.coast: coast.js' coastPng).
+export function physicalSvg(map, projection, countries, water, rivers, images) {
   const path = geoPath(projection).digits(2);
   const body = background(map, path);
-  for (const country of countries) {
+  if (map.coast) body.push(coastImageElement(images.coast));
+  for (const country of map.coast ? [] : countries) {
     const colour = country.properties.iso_a2 === 'AQ' ? STYLE.ice : STYLE.physicalLand;
     // Outlined in its own colour, so that the smoothing leaves no seam between neighbours.
     body.push(pathElement(path(country), { fill: colour, stroke: colour, 'stroke-width': 0.8 }));
   }
+  if (map.relief) body.push(...reliefElements(path, countries, images.relief));
   body.push(waterElement(path, water, STYLE.sea));
   body.push(...riverElements(map, path, rivers, STYLE.river));
   // The country a map of one country is about keeps its outline, thin and grey.
@@ -85,7 +101,7 @@ export function physicalSvg(map, projection, countries, water, rivers) {
 }
 
 const MASK = '#ffffff';
-const isMasked = (mask, x, y) => x >= 0 && y >= 0 && x < mask.width && y < mask.height && pixelAt(mask, x, y)[0] > 127;
+export const isMasked = (mask, x, y) => x >= 0 && y >= 0 && x < mask.width && y < mask.height && pixelAt(mask, x, y)[0] > 127;
 
 // The nearest masked pixel within `radius` of (x, y), or null; ties go to the first in reading order.
 export function nearestMasked(mask, x, y, radius) {
@@ -109,13 +125,15 @@ export function riverMaskSvg(map, projection, rivers) {
 }
 
 // Land, lakes and what lies beyond the globe's edge in white on black, unsmoothed, for checking
-// that a water point has open sea around it.
-export function landMaskSvg(map, projection, countries, water) {
+// that a water point has open sea around it (on a map with `coast`, coastMask: coast.js' sharp
+// coastPng in white).
+export function landMaskSvg(map, projection, countries, water, coastMask) {
   const path = geoPath(projection).digits(2);
   const body = map.frame === 'sphere'
     ? [`<rect width="100%" height="100%" fill="${MASK}"/>`, pathElement(path({ type: 'Sphere' }), { fill: '#000000' })]
     : [`<rect width="100%" height="100%" fill="#000000"/>`];
-  countries.forEach((country) => body.push(pathElement(path(country), { fill: MASK })));
+  if (map.coast) body.push(coastImageElement(coastMask));
+  else countries.forEach((country) => body.push(pathElement(path(country), { fill: MASK })));
   body.push(waterElement(path, water, MASK));
   return document(map, body, ' shape-rendering="crispEdges"');
 }
@@ -137,13 +155,59 @@ export function riverPoints(map, projection, riverMask) {
   });
 }
 
-// The points of the map's waters (map.seaPoints: [name, latitude, longitude]): the pixel under
-// each projected position.
-export function seaPoints(map, projection) {
-  return (map.seaPoints ?? []).map(([name, latitude, longitude]) => {
-    const [x, y] = projection([longitude, latitude]);
-    return { name: typable(name), x: Math.floor(x), y: Math.floor(y), sea: { latitude, longitude }, placement: 'on' };
-  });
+// Points at [name, latitude, longitude, ...] rows, each at the pixel under its projected position,
+// with its position and what `more` takes from the row kept under `key` for the check.
+const positionedPoints = (rows, projection, key, more = () => ({})) => (rows ?? []).map((row) => {
+  const [name, latitude, longitude] = row;
+  const [x, y] = projection([longitude, latitude]);
+  return {
+    name: typable(name), x: Math.floor(x), y: Math.floor(y), [key]: { latitude, longitude, ...more(row) }, placement: 'on',
+  };
+});
+
+// The points of the map's waters (map.seaPoints: [name, latitude, longitude]).
+export const seaPoints = (map, projection) => positionedPoints(map.seaPoints, projection, 'sea');
+
+// The points of the map's straits (map.straitPoints: [name, latitude, longitude]).
+export const straitPoints = (map, projection) => positionedPoints(map.straitPoints, projection, 'strait');
+
+// The points of the map's land features (map.landPoints: peaks, ranges, regions, parks, deserts,
+// peninsulas; map.islandPoints: islands), each [name, latitude, longitude, ISO codes of the countries
+// it lies in]: the pixel under each projected position.
+export const landPoints = (map, projection) => [
+  ...positionedPoints(map.landPoints, projection, 'land', ([, , , countries]) => ({ countries, island: false })),
+  ...positionedPoints(map.islandPoints, projection, 'land', ([, , , countries]) => ({ countries, island: true })),
+];
+
+// The world's land as one shape per landmass, for telling islands from continents.
+export const landmassesOf = (countries) => {
+  const land = union(countries);
+  return land.coordinates.map((rings) => ({ type: 'Polygon', coordinates: rings }));
+};
+
+// Greenland, the largest island, has 2.2 million km²; Australia, the smallest continent, 7.6 million.
+const LARGEST_ISLAND_KM2 = 3e6;
+
+// Whether a place lies on an island: a landmass smaller than a continent.
+export function isOnIsland(landmasses, lonLat) {
+  const landmass = landmasses.find((shape) => geoContains(shape, lonLat));
+  return Boolean(landmass) && geoArea(landmass) * EARTH_RADIUS_KM ** 2 < LARGEST_ISLAND_KM2;
+}
+
+// How far from a strait's point its two shores may be, in pixels.
+export const STRAIT_REACH = 50;
+const DIRECTIONS = [[1, 0], [1, 1], [0, 1], [-1, 1]];
+
+// Whether (x, y) is water between two lands of the land mask: in one of four directions across it,
+// land lies on both sides within STRAIT_REACH.
+export function isBetweenLands(mask, x, y) {
+  const landAlong = (dx, dy) => {
+    for (let step = 1; step <= STRAIT_REACH; step += 1) {
+      if (isMasked(mask, Math.round(x + (dx * step) / Math.hypot(dx, dy)), Math.round(y + (dy * step) / Math.hypot(dx, dy)))) return true;
+    }
+    return false;
+  };
+  return !isMasked(mask, x, y) && DIRECTIONS.some(([dx, dy]) => landAlong(dx, dy) && landAlong(-dx, -dy));
 }
 
 // How far from a town's centre the shore of the lake it lies on may be.

@@ -9,7 +9,9 @@ import { mainTerritory } from './territory.js';
 import { pixelAt } from './raster.js';
 import { regionIndexAt } from './regions.js';
 import { STYLE, insetBoxes } from './svg.js';
-import { LAKE_SNAP_KM, nearestMasked, riverSnapPixels } from './physical.js';
+import {
+  LAKE_SNAP_KM, isBetweenLands, isMasked, isOnIsland, nearestMasked, riverSnapPixels,
+} from './physical.js';
 import { pixelKm } from './projection.js';
 
 const EARTH_RADIUS_KM = 6371;
@@ -43,7 +45,7 @@ function cityProblem(projection, point, written) {
   return undefined;
 }
 
-const verticesOf = (geometry) => geometry.coordinates.flat(2);
+const verticesOf = (geometry) => (geometry.type === 'Polygon' ? geometry.coordinates.flat(1) : geometry.coordinates.flat(2));
 
 // A point inside a region's main territory: the centre of its pixel turns back into a place of
 // that territory, or (an islet smaller than a pixel) one less than two pixels from its coast.
@@ -117,16 +119,21 @@ export function insetProblems(map, projection, regions, regionImage) {
 // Open sea around a water point: no land or lake within this many pixels of it.
 const SEA_CLEARANCE = 6;
 
-// A water point lies where its table puts it, on open sea (landMask: land, lakes and the space
-// beyond the globe in white).
-function seaProblem(projection, point, written, landMask) {
-  const lonLat = [point.sea.longitude, point.sea.latitude];
+// A point placed at a table's position lies in the pixel under it: within a pixel's diagonal.
+function offPosition(projection, point, written, { latitude, longitude }) {
   const drawnAt = projection.invert([written.x + 0.5, written.y + 0.5]);
-  const off = drawnAt ? kmBetween(drawnAt, lonLat) : Infinity;
+  const off = drawnAt ? kmBetween(drawnAt, [longitude, latitude]) : Infinity;
   const corner = projection.invert([written.x, written.y]);
   const across = projection.invert([written.x + 1, written.y + 1]);
   const pixelDiagonalKm = corner && across ? kmBetween(corner, across) : Infinity;
-  if (off > pixelDiagonalKm) return `${point.name}: ${off.toFixed(1)} km from its coordinates`;
+  return off > pixelDiagonalKm ? `${point.name}: ${off.toFixed(1)} km from its coordinates` : undefined;
+}
+
+// A water point lies where its table puts it, on open sea (landMask: land, lakes and the space
+// beyond the globe in white).
+function seaProblem(projection, point, written, landMask) {
+  const off = offPosition(projection, point, written, point.sea);
+  if (off) return off;
   const land = nearestMasked(landMask, written.x, written.y, SEA_CLEARANCE);
   if (land) return `${point.name}: land, a lake or the globe's edge ${land.distance.toFixed(1)} px from (${written.x}, ${written.y})`;
   return undefined;
@@ -153,7 +160,46 @@ function lakeProblem(point, written, lakeImage) {
   return undefined;
 }
 
+// On a coast map, whose land is GSHHG's finer shore, a place belongs to a country whose Natural Earth
+// outline contains it or passes within this distance (Hel's tip lies beyond the outline).
+const COAST_COUNTRY_KM = 3;
+const isNearCountry = (owners, lonLat) => owners.some((country) => geoContains(country, lonLat)
+  || verticesOf(country.geometry).some((vertex) => kmBetween(vertex, lonLat) < COAST_COUNTRY_KM));
+
+// A land feature's point lies where its table puts it, on the land of one of the countries it lies
+// in (on a coast map, on the drawn shore's land, masks.land) and on no lake or river; an island's
+// on a landmass smaller than a continent (masks.landmasses).
+function landProblem(map, projection, point, written, masks) {
+  const off = offPosition(projection, point, written, point.land);
+  if (off) return off;
+  const lonLat = projection.invert([written.x + 0.5, written.y + 0.5]);
+  const { countries, island } = point.land;
+  const owners = masks.countries.filter((country) => countries.includes(country.properties.iso_a2));
+  if (owners.length !== countries.length) return `${point.name}: not every country of ${countries.join(', ')} is in the data`;
+  const onLand = map.coast
+    ? isNearCountry(owners, lonLat) && isMasked(masks.land, written.x, written.y)
+    : owners.some((country) => geoContains(country, lonLat));
+  if (!onLand) {
+    return `${point.name}: (${written.x}, ${written.y}) is not on the land of ${countries.join(', ')}`;
+  }
+  if (masks.water.lakes.some((lake) => geoContains(lake, lonLat))) return `${point.name}: (${written.x}, ${written.y}) is on a lake`;
+  // A point on a river's line would look like the river's.
+  if (nearestMasked(masks.rivers, written.x, written.y, 1)) return `${point.name}: (${written.x}, ${written.y}) is on a drawn river`;
+  if (island && !isOnIsland(masks.landmasses, lonLat)) return `${point.name}: (${written.x}, ${written.y}) is not on an island`;
+  return undefined;
+}
+
+// A strait's point lies where its table puts it, on water with land on two opposite sides of it.
+function straitProblem(projection, point, written, landMask) {
+  const off = offPosition(projection, point, written, point.strait);
+  if (off) return off;
+  if (!isBetweenLands(landMask, written.x, written.y)) return `${point.name}: (${written.x}, ${written.y}) is not on water between two lands`;
+  return undefined;
+}
+
 function pointProblem(map, projection, regions, point, written, masks) {
+  if (point.strait) return straitProblem(projection, point, written, masks.land);
+  if (point.land) return landProblem(map, projection, point, written, masks);
   if (point.place) return cityProblem(projection, point, written);
   if (point.sea) return seaProblem(projection, point, written, masks.land);
   if (point.river) return riverProblem(projection, point, written, masks.rivers);
@@ -161,8 +207,9 @@ function pointProblem(map, projection, regions, point, written, masks) {
   return regionProblem(map, projection, regions, point, written);
 }
 
-// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg), `rivers` and
-// `lakes` (each lake in its own colour).
+// masks: for physical maps, `land` (the land and lakes, physical.js' landMaskSvg), `rivers`,
+// `lakes` (each lake in its own colour), the `countries` and `water` they were drawn from, and the
+// `landmasses` of the countries' land.
 export function verifyMap(map, projection, regions, placed, filesDir, masks = {}) {
   const written = readPoints(filesDir, map);
   const problems = [];

@@ -417,6 +417,65 @@ TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
     }
 }
 
+// A lake narrower than a dozen pixels (Tanganika on Africa's map) has no more water than this around
+// its most open pixel.
+constexpr int offTheShoreRadius = 1;
+
+// The maps of land features (peaks, ranges, regions, parks, deserts, islands, peninsulas), some with
+// waters, lakes or rivers beside them: a point on the sea's colour is a water's or a lake's, off the
+// shore, one in river ink a river's, and every other lies on land, plain or shaded.
+TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
+{
+    struct Case {
+        std::string map;
+        std::size_t land;
+        std::size_t waters;
+        std::size_t rivers;
+    };
+    for (const Case& expected :
+         {Case{"Polska_gory", 18, 0, 0}, Case{"Polska_parki", 23, 0, 0}, Case{"Polska_regiony_hist", 14, 0, 0},
+          Case{"Polska_krainy", 22, 0, 0}, Case{"Polska_wybrzeze", 5, 6, 0}, Case{"Europa_gory", 27, 0, 0},
+          Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
+          Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 3, 9},
+          Case{"Azja_fizyczna", 19, 2, 12}, Case{"Ameryka_Pn_fizyczna", 12, 3, 9}, Case{"Ameryka_Pd_fizyczna", 8, 1, 7},
+          Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
+        const sf::Image image = bundledImage(expected.map);
+        const MapPoints points = bundledPoints(expected.map);
+        std::size_t land = 0;
+        std::size_t waters = 0;
+        std::size_t rivers = 0;
+        for (std::size_t i = 0; i < points.names.size(); ++i) {
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+            if (pixel == physicalSea) {
+                ++waters;
+                EXPECT_TRUE(isOpenSea(image, points.xs[i], points.ys[i], offTheShoreRadius)) << expected.map << ": " << pointLabel(points, i);
+            } else if (isRiverInk(pixel)) {
+                ++rivers;
+            } else {
+                ++land;
+                // The land's colours, plain or shaded by height, are never the blue of water.
+                EXPECT_LT(pixel.b, pixel.r + 40) << expected.map << ": " << pointLabel(points, i);
+            }
+        }
+        EXPECT_EQ(land, expected.land) << expected.map;
+        EXPECT_EQ(waters, expected.waters) << expected.map;
+        EXPECT_EQ(rivers, expected.rivers) << expected.map;
+    }
+}
+
+// A strait's point lies on its water, which a narrow strait's smoothing may tint towards the land's
+// colour but never past halfway: more blue than the land's warm colour.
+TEST(BundledPhysicalMaps, StraitPointsLieOnWater)
+{
+    const sf::Image image = bundledImage("Europa_ciesniny");
+    const MapPoints points = bundledPoints("Europa_ciesniny");
+    EXPECT_EQ(points.names.size(), 10u);
+    for (std::size_t i = 0; i < points.names.size(); ++i) {
+        const sf::Color pixel = image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i]));
+        EXPECT_GE(pixel.b, pixel.r + 30) << pointLabel(points, i);
+    }
+}
+
 // Test names allow letters and digits only; a map name that had other characters keeps its index so
 // that two such names cannot collide.
 std::string mapTestName(const ::testing::TestParamInfo<std::string>& info)

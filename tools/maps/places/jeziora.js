@@ -27,3 +27,28 @@ export const JEZIORA_EUROPY = [
   ['Jezioro Bodeńskie', 2885679], // Konstancja
   ['Jezioro Garda', 3177610], // Desenzano del Garda
 ];
+
+// GSHHG's Lake Chad lies 24 km from Bol, its largest town on the shore, so it waits for a town nearer.
+export const JEZIORA_AFRYKI = [
+  ['Jezioro Wiktorii', 233508], // Entebbe
+  ['Jezioro Tanganika', 157738], // Kigoma
+  ['Jezioro Tana', 342884], // Bahyr Dar
+];
+
+// GSHHG draws Lakes Superior, Michigan and Huron as one lake, so that no point can tell them apart;
+// they wait for a source that parts them.
+export const JEZIORA_AMERYKI_POLNOCNEJ = [
+  ['Jezioro Erie', 5150529], // Cleveland
+  ['Jezioro Ontario', 5992500], // Kingston
+  ['Wielkie Jezioro Niewolnicze', 6185377], // Yellowknife
+];
+
+// GSHHG draws Lake Maracaibo as a bay of the sea, not a lake.
+export const JEZIORA_AMERYKI_POLUDNIOWEJ = [
+  ['Jezioro Titicaca', 3931276], // Puno
+];
+
+export const JEZIORA_AZJI = [
+  ['Bajkał', 2016422], // Sludianka
+  ['Bałchasz', 1525798], // Bałchasz
+];

@@ -96,3 +96,20 @@ export const MORZA_SWIATA = [
   ['Morze Śródziemne', 34.5, 19],
   ['Morze Weddella', -68, -40],
 ];
+
+// Europe's straits, each a position on its water as OCEANY's; the check asks for water with land on
+// two opposite sides within 50 px, not open sea around it. The Bosporus, the Dardanelles and the
+// Strait of Messina, narrower than a pixel of Europe's map, are drawn closed or nearly so, so they
+// are left out, as is the Little Belt, closer to the Great Belt than two points may be.
+export const CIESNINY_EUROPY = [
+  ['Cieśnina Gibraltarska', 35.97, -5.6],
+  ['Cieśnina Kaletańska', 51.0, 1.5],
+  ['Sund', 55.6, 12.75],
+  ['Wielki Bełt', 55.35, 10.95],
+  ['Cieśnina Otranto', 40.2, 19.0],
+  ['Cieśnina Kerczeńska', 45.3, 36.55],
+  ['Cieśnina Bonifacio', 41.35, 9.2],
+  ['Cieśnina Sycylijska', 37.2, 11.5],
+  ['Kanał Północny', 55.2, -5.7],
+  ['Kanał Świętego Jerzego', 52.0, -6.0],
+];

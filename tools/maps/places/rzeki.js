@@ -117,3 +117,8 @@ export const RZEKI_AMERYKI_POLNOCNEJ = [
   ['Kolumbia', 5815342], // Wenatchee
   ['Święty Wawrzyniec', 6325494], // Quebec
 ];
+
+export const RZEKI_AUSTRALII = [
+  ['Murray', 2157698], // Mildura
+  ['Darling', 2174467], // Bourke
+];

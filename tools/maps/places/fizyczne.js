@@ -1,0 +1,80 @@
+// The land features of each continent's physical map, [name, latitude, longitude, ISO codes of the
+// countries it lies in], as places/gory.js: the world's ranges, peaks, deserts and peninsulas are
+// taken from their tables by name, so that a feature keeps one name and place on every map; the
+// lowlands and uplands of a continent's scale are chosen by hand well inside each, and checked by
+// the build to lie on the land of its countries.
+import { GORY_EUROPY, GORY_SWIATA } from './gory.js';
+import { PUSTYNIE_SWIATA } from './pustynie.js';
+import { POLWYSPY_SWIATA, WYSPY_SWIATA } from './wyspy.js';
+
+const WORLD_FEATURES = [...GORY_SWIATA, ...PUSTYNIE_SWIATA, ...POLWYSPY_SWIATA, ...WYSPY_SWIATA];
+
+function fromTheWorld(names) {
+  return names.map((name) => {
+    const row = WORLD_FEATURES.find(([feature]) => feature === name);
+    if (!row) throw new Error(`${name} is in no table of the world's features`);
+    return row;
+  });
+}
+
+export const AFRYKA_FIZYCZNA = [
+  ...fromTheWorld(['Atlas', 'Sahara', 'Pustynia Libijska', 'Pustynia Nubijska', 'Kalahari', 'Namib', 'Kilimandżaro', 'Góry Smocze',
+    'Półwysep Somalijski']),
+  ['Wyżyna Abisyńska', 9.5, 38.3, ['ET']],
+  ['Kotlina Konga', 0.5, 20.5, ['CD']],
+  ['Tibesti', 21.0, 17.8, ['TD']],
+];
+
+export const AZJA_FIZYCZNA = [
+  ...fromTheWorld(['Himalaje', 'Mount Everest', 'Tienszan', 'Ałtaj', 'Hindukusz', 'Gobi', 'Takla Makan', 'Kara-kum', 'Kyzył-kum',
+    'Thar', 'Rub al-Chali', 'Pustynia Syryjska', 'Półwysep Arabski', 'Półwysep Indyjski', 'Półwysep Indochiński']),
+  ['Wyżyna Tybetańska', 33.0, 88.0, ['CN']],
+  ['Wyżyna Irańska', 32.0, 56.5, ['IR']],
+  ['Nizina Hindustańska', 27.0, 80.5, ['IN']],
+  ['Karakorum', 35.8, 76.5, ['PK', 'CN', 'IN']],
+];
+
+export const AMERYKA_POLNOCNA_FIZYCZNA = [
+  ...fromTheWorld(['Góry Skaliste', 'Appalachy', 'Denali', 'Mojave', 'Floryda', 'Labrador', 'Kalifornia Dolna', 'Jukatan']),
+  ['Wielkie Równiny', 40.0, -101.0, ['US']],
+  ['Wyżyna Meksykańska', 24.0, -102.0, ['MX']],
+  ['Góry Kaskadowe', 45.0, -121.8, ['US']],
+  ['Wyżyna Kolorado', 37.0, -110.5, ['US']],
+];
+
+export const AMERYKA_POLUDNIOWA_FIZYCZNA = [
+  ...fromTheWorld(['Andy', 'Aconcagua', 'Atakama', 'Pustynia Patagońska']),
+  ['Wyżyna Brazylijska', -15.0, -47.0, ['BR']],
+  ['Wyżyna Gujańska', 4.5, -63.5, ['VE']],
+  ['Nizina Amazonki', -4.0, -66.0, ['BR']],
+  ['Gran Chaco', -23.0, -61.0, ['PY', 'AR']],
+];
+
+export const AUSTRALIA_FIZYCZNA = [
+  ...fromTheWorld(['Wielka Pustynia Piaszczysta', 'Wielka Pustynia Wiktorii', 'Wielkie Góry Wododziałowe', 'Góra Kościuszki']),
+  ['Wielki Basen Artezyjski', -24.0, 144.0, ['AU']],
+  ['Półwysep Jork', -13.5, 142.8, ['AU']],
+  ['Ziemia Arnhema', -13.0, 134.5, ['AU']],
+];
+
+export const WYSPY_AUSTRALII = fromTheWorld(['Tasmania']);
+
+// Australia's waters, [name, latitude, longitude] on open sea, as places/oceany.js.
+export const WODY_AUSTRALII = [
+  ['Wielka Zatoka Australijska', -35.5, 130.0],
+  ['Zatoka Karpentaria', -14.5, 139.5],
+];
+
+const EUROPES_RANGES = ['Alpy', 'Pireneje', 'Karpaty', 'Apeniny', 'Góry Skandynawskie', 'Kaukaz', 'Bałkany', 'Góry Dynarskie',
+  'Masyw Centralny', 'Góry Kantabryjskie', 'Sudety', 'Ardeny'];
+
+export const EUROPA_FIZYCZNA = [
+  ...GORY_EUROPY.filter(([name]) => EUROPES_RANGES.includes(name)),
+  ['Nizina Wschodnioeuropejska', 55.0, 40.0, ['RU']],
+  ['Nizina Środkowoeuropejska', 53.0, 9.5, ['DE']],
+  ['Nizina Padańska', 45.4, 11.6, ['IT']],
+  ['Wielka Nizina Węgierska', 47.0, 20.5, ['HU']],
+  ['Nizina Wołoska', 44.2, 25.5, ['RO']],
+  ['Basen Paryski', 48.75, 3.4, ['FR']],
+  ['Meseta', 41.0, -4.5, ['ES']],
+];
