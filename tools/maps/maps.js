@@ -472,6 +472,14 @@ const TRANSCRIBED_NAMES = ['BG', 'BY', 'GR', 'MK', 'RS', 'RU', 'UA'];
 
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
+// Lambert conformal conics of the countries whose divisions and cities were added last.
+const NETHERLANDS = conicOf('NL', [51.5, 53], 5.3, [3.3, 50.7, 7.3, 53.6], 900, 1000);
+const BELGIUM = conicOf('BE', [50, 51], 4.5, [2.5, 49.45, 6.45, 51.55], 1200, 960);
+const SWITZERLAND = conicOf('CH', [46, 47.5], 8.2, [5.9, 45.8, 10.55, 47.85], 1400, 880);
+const SLOVAKIA = conicOf('SK', [48, 49.5], 19.5, [16.8, 47.7, 22.6, 49.65], 1600, 780);
+const HUNGARY = conicOf('HU', [46, 48], 19.5, [16.1, 45.7, 22.95, 48.6], 1500, 920);
+const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
+
 export default [
   { name: 'Polska', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: cities(polska) },
   { name: 'Europa', ...EUROPE, zoom: 2, regions: COUNTRIES, points: cities(europa) },
@@ -695,4 +703,15 @@ export default [
   {
     name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
   },
+  { name: 'Holandia_prowincje', ...NETHERLANDS, regions: divisionsOf('NLD', 'provinces'), points: divisions(divisionNames.PROWINCJE_HOLANDII, divisionNames.HOLANDIA_KARAIBSKA) },
+  { name: 'Belgia_prowincje', ...BELGIUM, regions: divisionsOf('BEL', 'provinces'), points: divisions(divisionNames.PROWINCJE_BELGII) },
+  { name: 'Szwajcaria_kantony', ...SWITZERLAND, regions: divisionsOf('CHE', 'cantons'), points: divisions(divisionNames.KANTONY_SZWAJCARII) },
+  { name: 'Slowacja_kraje', ...SLOVAKIA, regions: divisionsOf('SVK', 'regions'), points: divisions(divisionNames.KRAJE_SLOWACJI) },
+  {
+    name: 'Wegry_komitaty',
+    ...HUNGARY,
+    regions: dissolvedDivisionsOf('HUN', 'counties', divisionBy((unit) => divisionNames.KOMITATY_WEGIER.get(unit.name))),
+    points: divisions({}),
+  },
+  { name: 'Turcja_prowincje', ...TURKEY, regions: divisionsOf('TUR', 'provinces'), points: divisions(divisionNames.PROWINCJE_TURCJI) },
 ];
