@@ -478,6 +478,8 @@ const BELGIUM = conicOf('BE', [50, 51], 4.5, [2.5, 49.45, 6.45, 51.55], 1200, 96
 const SWITZERLAND = conicOf('CH', [46, 47.5], 8.2, [5.9, 45.8, 10.55, 47.85], 1400, 880);
 const SLOVAKIA = conicOf('SK', [48, 49.5], 19.5, [16.8, 47.7, 22.6, 49.65], 1600, 780);
 const HUNGARY = conicOf('HU', [46, 48], 19.5, [16.1, 45.7, 22.95, 48.6], 1500, 920);
+// Okinawa's main island in view; the Sakishima Islands run off the bottom left.
+const JAPAN_WITH_OKINAWA = { ...JAPAN, frame: [...JAPAN.frame, [127.6, 26.05]] };
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
 
 export default [
@@ -714,4 +716,10 @@ export default [
     points: divisions({}),
   },
   { name: 'Turcja_prowincje', ...TURKEY, regions: divisionsOf('TUR', 'provinces'), points: divisions(divisionNames.PROWINCJE_TURCJI) },
+  { name: 'Kanada_miasta', ...CANADA, regions: COUNTRIES, points: largestCities('CA', 40, { first: ['Kelowna'] }) },
+  { name: 'Meksyk_miasta', ...MEXICO, regions: COUNTRIES, points: largestCities('MX', 40) },
+  { name: 'Argentyna_miasta', ...ARGENTINA, regions: COUNTRIES, points: largestCities('AR', 30) },
+  { name: 'Australia_miasta', ...AUSTRALIA, regions: COUNTRIES, points: largestCities('AU', 30) },
+  { name: 'Turcja_miasta', ...TURKEY, regions: COUNTRIES, points: largestCities('TR', 39, { first: ['Aydın', 'İskenderun'] }) },
+  { name: 'Japonia_prefektury', ...JAPAN_WITH_OKINAWA, regions: divisionsOf('JPN', 'prefectures'), points: divisions(divisionNames.PREFEKTURY_JAPONII) },
 ];

@@ -27,6 +27,8 @@ const CITIES = [
   [2240449, 'Luanda', -8.8368, 13.2343],
   // AR
   [3435910, 'Buenos Aires', -34.6131, -58.3772],
+  [3836873, 'Tucumán', -26.8241, -65.2226], // San Miguel de Tucumán
+  [3837702, 'Catamarca', -28.4696, -65.7852], // San Fernando del Valle de Catamarca
   // AT
   [2761369, 'Wieden', 48.2085, 16.3721], // Vienna
   [2778067, 'Graz', 47.0667, 15.4500],
@@ -78,6 +80,8 @@ const CITIES = [
   // CA
   [6094817, 'Ottawa', 45.4112, -75.6981],
   [6173331, 'Vancouver', 49.2497, -123.1193],
+  [5964700, 'Sudbury', 46.4900, -80.9900], // Greater Sudbury
+  [5990579, 'Kelowna', 49.8831, -119.4857],
   // CD
   [2314302, 'Kinszasa', -4.3276, 15.3136], // Kinshasa
   // CF
@@ -421,6 +425,15 @@ const CITIES = [
   [927967, 'Lilongwe', -13.9669, 33.7873],
   // MX
   [3530597, 'Meksyk', 19.4285, -99.1277], // Mexico City
+  [4013708, 'Ciudad Juárez', 31.7202, -106.4608], // Juárez
+  [3998655, 'León', 21.1291, -101.6737], // León de los Aldama
+  [3533462, 'Acapulco', 16.8494, -99.9089], // Acapulco de Juárez
+  [3991164, 'Querétaro', 20.5881, -100.3881], // Santiago de Querétaro
+  [3515001, 'Tuxtla Gutiérrez', 16.7597, -93.1131], // Tuxtla
+  [4011743, 'Durango', 24.0203, -104.6576], // Victoria de Durango
+  [3523466, 'Matamoros', 25.8797, -97.5042], // Heroica Matamoros
+  [3526617, 'Xalapa', 19.5312, -96.9159], // Xalapa de Enríquez
+  [3522210, 'Pachuca', 20.1170, -98.7333], // Pachuca de Soto
   // MY
   [1735161, 'Kuala Lumpur', 3.1412, 101.6865],
   // MZ
@@ -658,6 +671,8 @@ const CITIES = [
   // TR
   [745044, 'Stambul', 41.0138, 28.9497], // Istanbul
   [323786, 'Ankara', 39.9199, 32.8543],
+  [322830, 'Aydın', 37.8450, 27.8396],
+  [311111, 'İskenderun', 36.5872, 36.1735],
   // TT
   [3573890, 'Port of Spain', 10.6667, -61.5189],
   // TV

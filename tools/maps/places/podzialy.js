@@ -464,3 +464,11 @@ export const PROWINCJE_TURCJI = {
   Yozgat: 'Yozgat',
   Zinguldak: 'Zonguldak',
 };
+
+// Japan's prefectures keep their romanised names (the data's Hepburn, macrons dropped), but for the
+// three with Polish forms of their own.
+export const PREFEKTURY_JAPONII = {
+  Hiroshima: 'Hiroszima',
+  Kyōto: 'Kioto',
+  Tokyo: 'Tokio',
+};
