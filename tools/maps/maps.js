@@ -480,6 +480,8 @@ const SLOVAKIA = conicOf('SK', [48, 49.5], 19.5, [16.8, 47.7, 22.6, 49.65], 1600
 const HUNGARY = conicOf('HU', [46, 48], 19.5, [16.1, 45.7, 22.95, 48.6], 1500, 920);
 // Okinawa's main island in view; the Sakishima Islands run off the bottom left.
 const JAPAN_WITH_OKINAWA = { ...JAPAN, frame: [...JAPAN.frame, [127.6, 26.05]] };
+const NIGERIA = conicOf('NG', [6, 12], 8.5, [2.65, 4.25, 14.7, 13.9], 1200, 1000);
+const LITHUANIA = conicOf('LT', [54.5, 56], 24, [20.9, 53.85, 26.9, 56.5], 1300, 950);
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
 
 export default [
@@ -722,4 +724,11 @@ export default [
   { name: 'Australia_miasta', ...AUSTRALIA, regions: COUNTRIES, points: largestCities('AU', 30) },
   { name: 'Turcja_miasta', ...TURKEY, regions: COUNTRIES, points: largestCities('TR', 39, { first: ['Aydın', 'İskenderun'] }) },
   { name: 'Japonia_prefektury', ...JAPAN_WITH_OKINAWA, regions: divisionsOf('JPN', 'prefectures'), points: divisions(divisionNames.PREFEKTURY_JAPONII) },
+  {
+    name: 'Nigeria_stany',
+    ...NIGERIA,
+    regions: divisionsOf('NGA', 'states'),
+    points: divisions(divisionNames.STANY_NIGERII, divisionNames.NIGERYJSKIE_TERYTORIUM_STOLECZNE),
+  },
+  { name: 'Litwa_okregi', ...LITHUANIA, regions: divisionsOf('LTU', 'counties'), points: divisions(divisionNames.OKREGI_LITWY) },
 ];

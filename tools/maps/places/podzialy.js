@@ -472,3 +472,23 @@ export const PREFEKTURY_JAPONII = {
   Kyōto: 'Kioto',
   Tokyo: 'Tokio',
 };
+
+// Nigeria's 36 states keep their own names (Nasarawa as the state writes it, not the data's
+// Nassarawa). The Federal Capital Territory is drawn, not asked: it has no established Polish name.
+export const STANY_NIGERII = {
+  Nassarawa: 'Nasarawa',
+};
+export const NIGERYJSKIE_TERYTORIUM_STOLECZNE = ['Federal Capital Territory'];
+
+export const OKREGI_LITWY = {
+  Alytaus: 'Olicki',
+  Kauno: 'Kowieński',
+  Klaipedos: 'Kłajpedzki',
+  Marijampoles: 'Mariampolski',
+  Panevezio: 'Poniewieski',
+  Šiauliai: 'Szawelski',
+  Taurages: 'Tauroski',
+  Telšiai: 'Telszański',
+  Utenos: 'Uciański',
+  Vilniaus: 'Wileński',
+};
