@@ -472,7 +472,7 @@ const TRANSCRIBED_NAMES = ['BG', 'BY', 'GR', 'MK', 'RS', 'RU', 'UA'];
 
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
-// Lambert conformal conics of the countries whose divisions and cities were added last.
+// Lambert conformal conics of single countries, as conicOf fits them.
 const NETHERLANDS = conicOf('NL', [51.5, 53], 5.3, [3.3, 50.7, 7.3, 53.6], 900, 1000);
 const BELGIUM = conicOf('BE', [50, 51], 4.5, [2.5, 49.45, 6.45, 51.55], 1200, 960);
 const SWITZERLAND = conicOf('CH', [46, 47.5], 8.2, [5.9, 45.8, 10.55, 47.85], 1400, 880);
@@ -482,6 +482,11 @@ const HUNGARY = conicOf('HU', [46, 48], 19.5, [16.1, 45.7, 22.95, 48.6], 1500, 9
 const JAPAN_WITH_OKINAWA = { ...JAPAN, frame: [...JAPAN.frame, [127.6, 26.05]] };
 const NIGERIA = conicOf('NG', [6, 12], 8.5, [2.65, 4.25, 14.7, 13.9], 1200, 1000);
 const LITHUANIA = conicOf('LT', [54.5, 56], 24, [20.9, 53.85, 26.9, 56.5], 1300, 950);
+const COLOMBIA = conicOf('CO', [0, 8], -73.5, [-79.1, -4.3, -66.8, 12.5], 800, 1000);
+const PERU = conicOf('PE', [-16, -4], -75.5, [-81.4, -18.4, -68.6, -0.03], 800, 1000);
+const BELARUS = conicOf('BY', [52, 55.5], 28, [23.1, 51.2, 32.8, 56.2], 1200, 1000);
+const SOUTH_AFRICA = conicOf('ZA', [-32, -25], 25, [16.4, -34.9, 32.95, -22.1], 1150, 1000);
+const PORTUGAL = conicOf('PT', [38, 41.5], -8, [-9.55, 36.9, -6.15, 42.2], 700, 1000);
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
 
 export default [
@@ -731,4 +736,14 @@ export default [
     points: divisions(divisionNames.STANY_NIGERII, divisionNames.NIGERYJSKIE_TERYTORIUM_STOLECZNE),
   },
   { name: 'Litwa_okregi', ...LITHUANIA, regions: divisionsOf('LTU', 'counties'), points: divisions(divisionNames.OKREGI_LITWY) },
+  { name: 'Kolumbia_miasta', ...COLOMBIA, regions: COUNTRIES, points: largestCities('CO', 30) },
+  { name: 'Peru_miasta', ...PERU, regions: COUNTRIES, points: largestCities('PE', 30) },
+  { name: 'Bialorus_obwody', ...BELARUS, regions: divisionsOf('BLR', 'oblasts'), points: divisions(divisionNames.OBWODY_BIALORUSI) },
+  { name: 'RPA_prowincje', ...SOUTH_AFRICA, regions: divisionsOf('ZAF', 'provinces'), points: divisions(divisionNames.PROWINCJE_RPA) },
+  {
+    name: 'Portugalia_dystrykty',
+    ...PORTUGAL,
+    regions: divisionsOf('PRT', 'districts'),
+    points: divisions(divisionNames.DYSTRYKTY_PORTUGALII, divisionNames.REGIONY_AUTONOMICZNE_PORTUGALII),
+  },
 ];

@@ -492,3 +492,33 @@ export const OKREGI_LITWY = {
   Utenos: 'Uciański',
   Vilniaus: 'Wileński',
 };
+
+// Belarus's six oblasts, named as Polish names them (obwód brzeski: Brzeski), and its capital.
+export const OBWODY_BIALORUSI = {
+  Brest: 'Brzeski',
+  'City of Minsk': 'Mińsk',
+  Gomel: 'Homelski',
+  Grodno: 'Grodzieński',
+  Minsk: 'Miński',
+  Mogilev: 'Mohylewski',
+  Vitebsk: 'Witebski',
+};
+
+export const PROWINCJE_RPA = {
+  'Eastern Cape': 'Przylądkowa Wschodnia',
+  'Free State': 'Wolne Państwo',
+  Gauteng: 'Gauteng',
+  'KwaZulu-Natal': 'KwaZulu-Natal',
+  Limpopo: 'Limpopo',
+  Mpumalanga: 'Mpumalanga',
+  'North West': 'Północno-Zachodnia',
+  'Northern Cape': 'Przylądkowa Północna',
+  'Western Cape': 'Przylądkowa Zachodnia',
+};
+
+// Portugal's 18 mainland districts keep their own names, but Lisbon's. Its autonomous regions, the
+// Azores and Madeira, lie far out in the Atlantic and are not districts.
+export const DYSTRYKTY_PORTUGALII = {
+  Lisboa: 'Lizbona',
+};
+export const REGIONY_AUTONOMICZNE_PORTUGALII = ['Azores', 'Madeira'];
