@@ -54,6 +54,7 @@ const GROUP_OF_PREFIX = {
   Argentyna: 'Ameryka_Poludniowa',
   Kolumbia: 'Ameryka_Poludniowa',
   Peru: 'Ameryka_Poludniowa',
+  Wenezuela: 'Ameryka_Poludniowa',
   Australia: 'Australia_i_Oceania',
   Oceania: 'Australia_i_Oceania',
   Pacyfik: 'Australia_i_Oceania',

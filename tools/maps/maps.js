@@ -487,6 +487,7 @@ const PERU = conicOf('PE', [-16, -4], -75.5, [-81.4, -18.4, -68.6, -0.03], 800, 
 const BELARUS = conicOf('BY', [52, 55.5], 28, [23.1, 51.2, 32.8, 56.2], 1200, 1000);
 const SOUTH_AFRICA = conicOf('ZA', [-32, -25], 25, [16.4, -34.9, 32.95, -22.1], 1150, 1000);
 const PORTUGAL = conicOf('PT', [38, 41.5], -8, [-9.55, 36.9, -6.15, 42.2], 700, 1000);
+const VENEZUELA = conicOf('VE', [3, 10], -66, [-73.4, 0.6, -59.8, 12.2], 1150, 1000);
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
 
 export default [
@@ -746,4 +747,5 @@ export default [
     regions: divisionsOf('PRT', 'districts'),
     points: divisions(divisionNames.DYSTRYKTY_PORTUGALII, divisionNames.REGIONY_AUTONOMICZNE_PORTUGALII),
   },
+  { name: 'Wenezuela_miasta', ...VENEZUELA, regions: COUNTRIES, points: largestCities('VE', 30) },
 ];
