@@ -748,4 +748,7 @@ export default [
     points: divisions(divisionNames.DYSTRYKTY_PORTUGALII, divisionNames.REGIONY_AUTONOMICZNE_PORTUGALII),
   },
   { name: 'Wenezuela_miasta', ...VENEZUELA, regions: COUNTRIES, points: largestCities('VE', 30) },
+  { name: 'Holandia_miasta', ...NETHERLANDS, regions: COUNTRIES, points: largestCities('NL', 30) },
+  { name: 'Belgia_miasta', ...BELGIUM, regions: COUNTRIES, points: largestCities('BE', 25) },
+  { name: 'Szwajcaria_miasta', ...SWITZERLAND, regions: COUNTRIES, points: largestCities('CH', 20) },
 ];

@@ -49,6 +49,10 @@ const CITIES = [
   [1185241, 'Dhaka', 23.7104, 90.4074],
   // BE
   [2800866, 'Bruksela', 50.8505, 4.3488], // Brussels
+  [2803138, 'Antwerpia', 51.2205, 4.4003], // Antwerpen
+  [2797656, 'Gandawa', 51.0500, 3.7167], // Gent
+  [2800931, 'Brugia', 51.2089, 3.2242], // Brugge
+  [2789786, 'Ostenda', 51.2155, 2.9270], // Ostend
   // BF
   [2357048, 'Wagadugu', 12.3657, -1.5339], // Ouagadougou
   // BG
@@ -91,6 +95,13 @@ const CITIES = [
   // CH
   [2657896, 'Zurych', 47.3667, 8.5500], // Zürich
   [2661552, 'Berno', 46.9481, 7.4474], // Bern
+  [2660646, 'Genewa', 46.2022, 6.1457], // Genève
+  [2661604, 'Bazylea', 47.5584, 7.5733], // Basel
+  [2659994, 'Lozanna', 46.5160, 6.6328], // Lausanne
+  [2659811, 'Lucerna', 47.0505, 8.3064], // Luzern
+  [2661513, 'Biel', 47.1371, 7.2461], // Biel/Bienne
+  [2658761, 'Szafuza', 47.6973, 8.6349], // Schaffhausen
+  [2658576, 'Sion', 46.2274, 7.3556], // Sitten
   // CI
   [2279755, 'Jamusukro', 6.8205, -5.2767], // Yamoussoukro
   // CL
@@ -449,6 +460,8 @@ const CITIES = [
   [3617763, 'Managua', 12.1328, -86.2504],
   // NL
   [2759794, 'Amsterdam', 52.3740, 4.8897],
+  [2747373, 'Haga', 52.0767, 4.2986], // The Hague
+  [2759879, 'Almere', 52.3702, 5.2141], // Almere Stad
   // NO
   [3143244, 'Oslo', 59.9127, 10.7461],
   // NP
