@@ -472,6 +472,24 @@ const TRANSCRIBED_NAMES = ['BG', 'BY', 'GR', 'MK', 'RS', 'RU', 'UA'];
 
 const WORLD_COUNTRIES = [...new Set(Object.values(continents).filter(Array.isArray).flat())];
 
+// Lambert conformal conics of single countries, as conicOf fits them.
+const NETHERLANDS = conicOf('NL', [51.5, 53], 5.3, [3.3, 50.7, 7.3, 53.6], 900, 1000);
+const BELGIUM = conicOf('BE', [50, 51], 4.5, [2.5, 49.45, 6.45, 51.55], 1200, 960);
+const SWITZERLAND = conicOf('CH', [46, 47.5], 8.2, [5.9, 45.8, 10.55, 47.85], 1400, 880);
+const SLOVAKIA = conicOf('SK', [48, 49.5], 19.5, [16.8, 47.7, 22.6, 49.65], 1600, 780);
+const HUNGARY = conicOf('HU', [46, 48], 19.5, [16.1, 45.7, 22.95, 48.6], 1500, 920);
+// Okinawa's main island in view; the Sakishima Islands run off the bottom left.
+const JAPAN_WITH_OKINAWA = { ...JAPAN, frame: [...JAPAN.frame, [127.6, 26.05]] };
+const NIGERIA = conicOf('NG', [6, 12], 8.5, [2.65, 4.25, 14.7, 13.9], 1200, 1000);
+const LITHUANIA = conicOf('LT', [54.5, 56], 24, [20.9, 53.85, 26.9, 56.5], 1300, 950);
+const COLOMBIA = conicOf('CO', [0, 8], -73.5, [-79.1, -4.3, -66.8, 12.5], 800, 1000);
+const PERU = conicOf('PE', [-16, -4], -75.5, [-81.4, -18.4, -68.6, -0.03], 800, 1000);
+const BELARUS = conicOf('BY', [52, 55.5], 28, [23.1, 51.2, 32.8, 56.2], 1200, 1000);
+const SOUTH_AFRICA = conicOf('ZA', [-32, -25], 25, [16.4, -34.9, 32.95, -22.1], 1150, 1000);
+const PORTUGAL = conicOf('PT', [38, 41.5], -8, [-9.55, 36.9, -6.15, 42.2], 700, 1000);
+const VENEZUELA = conicOf('VE', [3, 10], -66, [-73.4, 0.6, -59.8, 12.2], 1150, 1000);
+const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
+
 export default [
   { name: 'Polska', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: cities(polska) },
   { name: 'Europa', ...EUROPE, zoom: 2, regions: COUNTRIES, points: cities(europa) },
@@ -695,4 +713,42 @@ export default [
   {
     name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
   },
+  { name: 'Holandia_prowincje', ...NETHERLANDS, regions: divisionsOf('NLD', 'provinces'), points: divisions(divisionNames.PROWINCJE_HOLANDII, divisionNames.HOLANDIA_KARAIBSKA) },
+  { name: 'Belgia_prowincje', ...BELGIUM, regions: divisionsOf('BEL', 'provinces'), points: divisions(divisionNames.PROWINCJE_BELGII) },
+  { name: 'Szwajcaria_kantony', ...SWITZERLAND, regions: divisionsOf('CHE', 'cantons'), points: divisions(divisionNames.KANTONY_SZWAJCARII) },
+  { name: 'Slowacja_kraje', ...SLOVAKIA, regions: divisionsOf('SVK', 'regions'), points: divisions(divisionNames.KRAJE_SLOWACJI) },
+  {
+    name: 'Wegry_komitaty',
+    ...HUNGARY,
+    regions: dissolvedDivisionsOf('HUN', 'counties', divisionBy((unit) => divisionNames.KOMITATY_WEGIER.get(unit.name))),
+    points: divisions({}),
+  },
+  { name: 'Turcja_prowincje', ...TURKEY, regions: divisionsOf('TUR', 'provinces'), points: divisions(divisionNames.PROWINCJE_TURCJI) },
+  { name: 'Kanada_miasta', ...CANADA, regions: COUNTRIES, points: largestCities('CA', 40, { first: ['Kelowna'] }) },
+  { name: 'Meksyk_miasta', ...MEXICO, regions: COUNTRIES, points: largestCities('MX', 40) },
+  { name: 'Argentyna_miasta', ...ARGENTINA, regions: COUNTRIES, points: largestCities('AR', 30) },
+  { name: 'Australia_miasta', ...AUSTRALIA, regions: COUNTRIES, points: largestCities('AU', 30) },
+  { name: 'Turcja_miasta', ...TURKEY, regions: COUNTRIES, points: largestCities('TR', 39, { first: ['Aydın', 'İskenderun'] }) },
+  { name: 'Japonia_prefektury', ...JAPAN_WITH_OKINAWA, regions: divisionsOf('JPN', 'prefectures'), points: divisions(divisionNames.PREFEKTURY_JAPONII) },
+  {
+    name: 'Nigeria_stany',
+    ...NIGERIA,
+    regions: divisionsOf('NGA', 'states'),
+    points: divisions(divisionNames.STANY_NIGERII, divisionNames.NIGERYJSKIE_TERYTORIUM_STOLECZNE),
+  },
+  { name: 'Litwa_okregi', ...LITHUANIA, regions: divisionsOf('LTU', 'counties'), points: divisions(divisionNames.OKREGI_LITWY) },
+  { name: 'Kolumbia_miasta', ...COLOMBIA, regions: COUNTRIES, points: largestCities('CO', 30) },
+  { name: 'Peru_miasta', ...PERU, regions: COUNTRIES, points: largestCities('PE', 30) },
+  { name: 'Bialorus_obwody', ...BELARUS, regions: divisionsOf('BLR', 'oblasts'), points: divisions(divisionNames.OBWODY_BIALORUSI) },
+  { name: 'RPA_prowincje', ...SOUTH_AFRICA, regions: divisionsOf('ZAF', 'provinces'), points: divisions(divisionNames.PROWINCJE_RPA) },
+  {
+    name: 'Portugalia_dystrykty',
+    ...PORTUGAL,
+    regions: divisionsOf('PRT', 'districts'),
+    points: divisions(divisionNames.DYSTRYKTY_PORTUGALII, divisionNames.REGIONY_AUTONOMICZNE_PORTUGALII),
+  },
+  { name: 'Wenezuela_miasta', ...VENEZUELA, regions: COUNTRIES, points: largestCities('VE', 30) },
+  { name: 'Holandia_miasta', ...NETHERLANDS, regions: COUNTRIES, points: largestCities('NL', 30) },
+  { name: 'Belgia_miasta', ...BELGIUM, regions: COUNTRIES, points: largestCities('BE', 25) },
+  { name: 'Szwajcaria_miasta', ...SWITZERLAND, regions: COUNTRIES, points: largestCities('CH', 20) },
 ];

@@ -27,6 +27,8 @@ const CITIES = [
   [2240449, 'Luanda', -8.8368, 13.2343],
   // AR
   [3435910, 'Buenos Aires', -34.6131, -58.3772],
+  [3836873, 'Tucumán', -26.8241, -65.2226], // San Miguel de Tucumán
+  [3837702, 'Catamarca', -28.4696, -65.7852], // San Fernando del Valle de Catamarca
   // AT
   [2761369, 'Wieden', 48.2085, 16.3721], // Vienna
   [2778067, 'Graz', 47.0667, 15.4500],
@@ -47,6 +49,10 @@ const CITIES = [
   [1185241, 'Dhaka', 23.7104, 90.4074],
   // BE
   [2800866, 'Bruksela', 50.8505, 4.3488], // Brussels
+  [2803138, 'Antwerpia', 51.2205, 4.4003], // Antwerpen
+  [2797656, 'Gandawa', 51.0500, 3.7167], // Gent
+  [2800931, 'Brugia', 51.2089, 3.2242], // Brugge
+  [2789786, 'Ostenda', 51.2155, 2.9270], // Ostend
   // BF
   [2357048, 'Wagadugu', 12.3657, -1.5339], // Ouagadougou
   // BG
@@ -78,6 +84,8 @@ const CITIES = [
   // CA
   [6094817, 'Ottawa', 45.4112, -75.6981],
   [6173331, 'Vancouver', 49.2497, -123.1193],
+  [5964700, 'Sudbury', 46.4900, -80.9900], // Greater Sudbury
+  [5990579, 'Kelowna', 49.8831, -119.4857],
   // CD
   [2314302, 'Kinszasa', -4.3276, 15.3136], // Kinshasa
   // CF
@@ -87,6 +95,13 @@ const CITIES = [
   // CH
   [2657896, 'Zurych', 47.3667, 8.5500], // Zürich
   [2661552, 'Berno', 46.9481, 7.4474], // Bern
+  [2660646, 'Genewa', 46.2022, 6.1457], // Genève
+  [2661604, 'Bazylea', 47.5584, 7.5733], // Basel
+  [2659994, 'Lozanna', 46.5160, 6.6328], // Lausanne
+  [2659811, 'Lucerna', 47.0505, 8.3064], // Luzern
+  [2661513, 'Biel', 47.1371, 7.2461], // Biel/Bienne
+  [2658761, 'Szafuza', 47.6973, 8.6349], // Schaffhausen
+  [2658576, 'Sion', 46.2274, 7.3556], // Sitten
   // CI
   [2279755, 'Jamusukro', 6.8205, -5.2767], // Yamoussoukro
   // CL
@@ -422,6 +437,15 @@ const CITIES = [
   [927967, 'Lilongwe', -13.9669, 33.7873],
   // MX
   [3530597, 'Meksyk', 19.4285, -99.1277], // Mexico City
+  [4013708, 'Ciudad Juárez', 31.7202, -106.4608], // Juárez
+  [3998655, 'León', 21.1291, -101.6737], // León de los Aldama
+  [3533462, 'Acapulco', 16.8494, -99.9089], // Acapulco de Juárez
+  [3991164, 'Querétaro', 20.5881, -100.3881], // Santiago de Querétaro
+  [3515001, 'Tuxtla Gutiérrez', 16.7597, -93.1131], // Tuxtla
+  [4011743, 'Durango', 24.0203, -104.6576], // Victoria de Durango
+  [3523466, 'Matamoros', 25.8797, -97.5042], // Heroica Matamoros
+  [3526617, 'Xalapa', 19.5312, -96.9159], // Xalapa de Enríquez
+  [3522210, 'Pachuca', 20.1170, -98.7333], // Pachuca de Soto
   // MY
   [1735161, 'Kuala Lumpur', 3.1412, 101.6865],
   // MZ
@@ -437,6 +461,8 @@ const CITIES = [
   [3617763, 'Managua', 12.1328, -86.2504],
   // NL
   [2759794, 'Amsterdam', 52.3740, 4.8897],
+  [2747373, 'Haga', 52.0767, 4.2986], // The Hague
+  [2759879, 'Almere', 52.3702, 5.2141], // Almere Stad
   // NO
   [3143244, 'Oslo', 59.9127, 10.7461],
   // NP
@@ -659,6 +685,8 @@ const CITIES = [
   // TR
   [745044, 'Stambul', 41.0138, 28.9497], // Istanbul
   [323786, 'Ankara', 39.9199, 32.8543],
+  [322830, 'Aydın', 37.8450, 27.8396],
+  [311111, 'İskenderun', 36.5872, 36.1735],
   // TT
   [3573890, 'Port of Spain', 10.6667, -61.5189],
   // TV

@@ -278,3 +278,247 @@ export const OKREGI_ROSJI = new Map(Object.entries(OKREGI)
 
 // France's overseas departments, not on the map of the metropolitan regions.
 export const DEPARTAMENTY_ZAMORSKIE = ['Guadeloupe', 'Guyane française', 'La Réunion', 'Martinique', 'Mayotte'];
+
+export const PROWINCJE_HOLANDII = {
+  Drenthe: 'Drenthe',
+  Flevoland: 'Flevoland',
+  Friesland: 'Fryzja',
+  Gelderland: 'Geldria',
+  Groningen: 'Groningen',
+  Limburg: 'Limburgia',
+  'Noord-Brabant': 'Brabancja Północna',
+  'Noord-Holland': 'Holandia Północna',
+  Overijssel: 'Overijssel',
+  Utrecht: 'Utrecht',
+  Zeeland: 'Zelandia',
+  'Zuid-Holland': 'Holandia Południowa',
+};
+
+// The Caribbean Netherlands, special municipalities rather than provinces, far off the map.
+export const HOLANDIA_KARAIBSKA = ['Bonaire', 'Saba', 'St. Eustatius'];
+
+// Belgium's ten provinces and the Brussels region, which belongs to none.
+export const PROWINCJE_BELGII = {
+  Antwerp: 'Antwerpia',
+  Brussels: 'Bruksela',
+  'East Flanders': 'Flandria Wschodnia',
+  'Flemish Brabant': 'Brabancja Flamandzka',
+  Hainaut: 'Hainaut',
+  Liege: 'Liège',
+  Limburg: 'Limburgia',
+  Luxembourg: 'Luksemburg',
+  Namur: 'Namur',
+  'Walloon Brabant': 'Brabancja Walońska',
+  'West Flanders': 'Flandria Zachodnia',
+};
+
+export const KANTONY_SZWAJCARII = {
+  Aargau: 'Argowia',
+  'Appenzell Ausserrhoden': 'Appenzell Ausserrhoden',
+  'Appenzell Innerrhoden': 'Appenzell Innerrhoden',
+  'Basel-Landschaft': 'Bazylea-Okręg',
+  'Basel-Stadt': 'Bazylea-Miasto',
+  Bern: 'Berno',
+  Fribourg: 'Fryburg',
+  Genève: 'Genewa',
+  Glarus: 'Glarus',
+  Graubünden: 'Gryzonia',
+  Jura: 'Jura',
+  Lucerne: 'Lucerna',
+  Neuchâtel: 'Neuchâtel',
+  Nidwalden: 'Nidwalden',
+  Obwalden: 'Obwalden',
+  'Sankt Gallen': 'Sankt Gallen',
+  Schaffhausen: 'Szafuza',
+  Schwyz: 'Schwyz',
+  Solothurn: 'Solura',
+  Thurgau: 'Turgowia',
+  Ticino: 'Ticino',
+  Uri: 'Uri',
+  Valais: 'Valais',
+  Vaud: 'Vaud',
+  Zug: 'Zug',
+  Zürich: 'Zurych',
+};
+
+export const KRAJE_SLOWACJI = {
+  Banskobystrický: 'Bańskobystrzycki',
+  Bratislavský: 'Bratysławski',
+  Košický: 'Koszycki',
+  Nitriansky: 'Nitrzański',
+  Prešov: 'Preszowski',
+  Trenciansky: 'Trenczyński',
+  Trnavský: 'Trnawski',
+  Žilinský: 'Żyliński',
+};
+
+// Hungary's 19 counties and Budapest. The data has the cities with county rights as units of their
+// own, each inside its county; Csongrád is Csongrád-Csanád since 2020, with the same land.
+const KOMITATY = {
+  'Bács-Kiskun': ['Bács-Kiskun', 'Kecskemét'],
+  Baranya: ['Baranya', 'Pécs'],
+  Békés: ['Békés', 'Békéscsaba'],
+  'Borsod-Abaúj-Zemplén': ['Borsod-Abaúj-Zemplén', 'Miskolc'],
+  Budapeszt: ['Budapest'],
+  'Csongrád-Csanád': ['Csongrád', 'Szeged', 'Hódmezôvásárhely'],
+  Fejér: ['Fejér', 'Székesfehérvár', 'Dunaújváros'],
+  'Győr-Moson-Sopron': ['Gyor-Moson-Sopron', 'Gyôr', 'Sopron'],
+  'Hajdú-Bihar': ['Hajdú-Bihar', 'Debrecen'],
+  Heves: ['Heves', 'Eger'],
+  'Jász-Nagykun-Szolnok': ['Jász-Nagykun-Szolnok', 'Szolnok'],
+  'Komárom-Esztergom': ['Komárom-Esztergom', 'Tatabánya'],
+  Nógrád: ['Nógrád', 'Salgótarján'],
+  Pest: ['Pest', 'Érd'],
+  Somogy: ['Somogy', 'Kaposvár'],
+  'Szabolcs-Szatmár-Bereg': ['Szabolcs-Szatmár-Bereg', 'Nyíregyháza'],
+  Tolna: ['Tolna', 'Szekszárd'],
+  Vas: ['Vas', 'Szombathely'],
+  Veszprém: ['Veszprém'],
+  Zala: ['Zala', 'Zalaegerszeg', 'Nagykanizsa'],
+};
+
+export const KOMITATY_WEGIER = new Map(Object.entries(KOMITATY)
+  .flatMap(([county, units]) => units.map((unit) => [unit, county])));
+
+// Turkey's 81 provinces by the data's names, some of which are misspelt (Zinguldak, Kinkkale).
+export const PROWINCJE_TURCJI = {
+  Adana: 'Adana',
+  Adiyaman: 'Adıyaman',
+  Afyonkarahisar: 'Afyonkarahisar',
+  Agri: 'Ağrı',
+  Aksaray: 'Aksaray',
+  Amasya: 'Amasya',
+  Ankara: 'Ankara',
+  Antalya: 'Antalya',
+  Ardahan: 'Ardahan',
+  Artvin: 'Artvin',
+  Aydin: 'Aydın',
+  Balikesir: 'Balıkesir',
+  Bartın: 'Bartın',
+  Batman: 'Batman',
+  Bayburt: 'Bayburt',
+  Bilecik: 'Bilecik',
+  Bingöl: 'Bingöl',
+  Bitlis: 'Bitlis',
+  Bolu: 'Bolu',
+  Burdur: 'Burdur',
+  Bursa: 'Bursa',
+  Çanakkale: 'Çanakkale',
+  Çankiri: 'Çankırı',
+  Çorum: 'Çorum',
+  Denizli: 'Denizli',
+  Diyarbakir: 'Diyarbakır',
+  Düzce: 'Düzce',
+  Edirne: 'Edirne',
+  Elazig: 'Elazığ',
+  Erzincan: 'Erzincan',
+  Erzurum: 'Erzurum',
+  Eskisehir: 'Eskişehir',
+  Gaziantep: 'Gaziantep',
+  Giresun: 'Giresun',
+  Gümüshane: 'Gümüşhane',
+  Hakkari: 'Hakkari',
+  Hatay: 'Hatay',
+  Iğdir: 'Iğdır',
+  Isparta: 'Isparta',
+  Istanbul: 'Stambuł',
+  Izmir: 'İzmir',
+  'K. Maras': 'Kahramanmaraş',
+  Karabük: 'Karabük',
+  Karaman: 'Karaman',
+  Kars: 'Kars',
+  Kastamonu: 'Kastamonu',
+  Kayseri: 'Kayseri',
+  Kilis: 'Kilis',
+  Kinkkale: 'Kırıkkale',
+  Kirklareli: 'Kırklareli',
+  Kirsehir: 'Kırşehir',
+  Kocaeli: 'Kocaeli',
+  Konya: 'Konya',
+  Kütahya: 'Kütahya',
+  Malatya: 'Malatya',
+  Manisa: 'Manisa',
+  Mardin: 'Mardin',
+  Mersin: 'Mersin',
+  Mugla: 'Muğla',
+  Mus: 'Muş',
+  Nevsehir: 'Nevşehir',
+  Nigde: 'Niğde',
+  Ordu: 'Ordu',
+  Osmaniye: 'Osmaniye',
+  Rize: 'Rize',
+  Sakarya: 'Sakarya',
+  Samsun: 'Samsun',
+  Sanliurfa: 'Şanlıurfa',
+  Siirt: 'Siirt',
+  Sinop: 'Sinop',
+  Sirnak: 'Şırnak',
+  Sivas: 'Sivas',
+  Tekirdag: 'Tekirdağ',
+  Tokat: 'Tokat',
+  Trabzon: 'Trabzon',
+  Tunceli: 'Tunceli',
+  Usak: 'Uşak',
+  Van: 'Van',
+  Yalova: 'Yalova',
+  Yozgat: 'Yozgat',
+  Zinguldak: 'Zonguldak',
+};
+
+// Japan's prefectures keep their romanised names (the data's Hepburn, macrons dropped), but for the
+// three with Polish forms of their own.
+export const PREFEKTURY_JAPONII = {
+  Hiroshima: 'Hiroszima',
+  Kyōto: 'Kioto',
+  Tokyo: 'Tokio',
+};
+
+// Nigeria's 36 states keep their own names (Nasarawa as the state writes it, not the data's
+// Nassarawa). The Federal Capital Territory is drawn, not asked: it has no established Polish name.
+export const STANY_NIGERII = {
+  Nassarawa: 'Nasarawa',
+};
+export const NIGERYJSKIE_TERYTORIUM_STOLECZNE = ['Federal Capital Territory'];
+
+export const OKREGI_LITWY = {
+  Alytaus: 'Olicki',
+  Kauno: 'Kowieński',
+  Klaipedos: 'Kłajpedzki',
+  Marijampoles: 'Mariampolski',
+  Panevezio: 'Poniewieski',
+  Šiauliai: 'Szawelski',
+  Taurages: 'Tauroski',
+  Telšiai: 'Telszański',
+  Utenos: 'Uciański',
+  Vilniaus: 'Wileński',
+};
+
+// Belarus's six oblasts, named as Polish names them (obwód brzeski: Brzeski), and its capital.
+export const OBWODY_BIALORUSI = {
+  Brest: 'Brzeski',
+  'City of Minsk': 'Mińsk',
+  Gomel: 'Homelski',
+  Grodno: 'Grodzieński',
+  Minsk: 'Miński',
+  Mogilev: 'Mohylewski',
+  Vitebsk: 'Witebski',
+};
+
+export const PROWINCJE_RPA = {
+  'Eastern Cape': 'Przylądkowa Wschodnia',
+  'Free State': 'Wolne Państwo',
+  Gauteng: 'Gauteng',
+  'KwaZulu-Natal': 'KwaZulu-Natal',
+  Limpopo: 'Limpopo',
+  Mpumalanga: 'Mpumalanga',
+  'North West': 'Północno-Zachodnia',
+  'Northern Cape': 'Przylądkowa Północna',
+  'Western Cape': 'Przylądkowa Zachodnia',
+};
+
+// Portugal's 18 mainland districts keep their own names, but Lisbon's. Its autonomous regions, the
+// Azores and Madeira, lie far out in the Atlantic and are not districts.
+export const DYSTRYKTY_PORTUGALII = {
+  Lisboa: 'Lizbona',
+};
+export const REGIONY_AUTONOMICZNE_PORTUGALII = ['Azores', 'Madeira'];
