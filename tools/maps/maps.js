@@ -22,14 +22,15 @@ import {
   RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
 import {
-  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI,
+  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI, JEZIORA_SWIATA,
 } from './places/jeziora.js';
 import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
 import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/krainy.js';
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
-  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  WYSPY_AZJI,
 } from './places/fizyczne.js';
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
@@ -694,5 +695,11 @@ export default [
   },
   {
     name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
+  },
+  {
+    name: 'Swiat_jeziora', ...WORLD, zoom: 2, physical: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_SWIATA,
+  },
+  {
+    name: 'Azja_wyspy_polwyspy', ...ASIA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AZJI, landPoints: POLWYSPY_AZJI,
   },
 ];

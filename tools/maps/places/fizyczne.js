@@ -78,3 +78,16 @@ export const EUROPA_FIZYCZNA = [
   ['Basen Paryski', 48.75, 3.4, ['FR']],
   ['Meseta', 41.0, -4.5, ['ES']],
 ];
+
+// Asia's map ends south of Siberia's coast, so the peninsulas of the Arctic and Kamchatka are the world's map's.
+export const WYSPY_AZJI = [
+  ...fromTheWorld(['Borneo', 'Sumatra', 'Honsiu', 'Celebes', 'Jawa', 'Luzon', 'Sachalin', 'Sri Lanka', 'Tajwan', 'Hokkaido']),
+  ['Mindanao', 7.8, 125.0, ['PH']],
+  ['Hajnan', 19.2, 109.7, ['CN']],
+  ['Kiusiu', 32.7, 130.9, ['JP']],
+];
+
+export const POLWYSPY_AZJI = [
+  ...fromTheWorld(['Półwysep Arabski', 'Półwysep Indyjski', 'Półwysep Indochiński', 'Półwysep Malajski', 'Półwysep Koreański']),
+  ['Półwysep Synaj', 29.5, 33.8, ['EG']],
+];

@@ -52,3 +52,12 @@ export const JEZIORA_AZJI = [
   ['Bajkał', 2016422], // Sludianka
   ['Bałchasz', 1525798], // Bałchasz
 ];
+
+// The world's great lakes, from the continents' tables, with the Caspian Sea, the largest of all; of
+// Europe's, those of the continent's first rank (Wetter is 5 px from Wener on the world's scale).
+const EUROPES_LARGEST_LAKES = ['Ładoga', 'Onega', 'Wener', 'Saimaa'];
+
+export const JEZIORA_SWIATA = [
+  ['Morze Kaspijskie', 587084], // Baku
+  ...JEZIORA_EUROPY.filter(([name]) => EUROPES_LARGEST_LAKES.includes(name)), ...JEZIORA_AFRYKI, ...JEZIORA_AMERYKI_POLNOCNEJ, ...JEZIORA_AMERYKI_POLUDNIOWEJ, ...JEZIORA_AZJI,
+];
