@@ -91,3 +91,24 @@ export const POLWYSPY_AZJI = [
   ...fromTheWorld(['Półwysep Arabski', 'Półwysep Indyjski', 'Półwysep Indochiński', 'Półwysep Malajski', 'Półwysep Koreański']),
   ['Półwysep Synaj', 29.5, 33.8, ['EG']],
 ];
+
+// Europe's lowlands and uplands: those of its physical map by name, and the plains and uplands of the
+// East European Plain, the Carpathians' basin and the south, each well inside it. The Caspian Depression
+// lies east of the map's frame.
+const EUROPES_LOWLANDS = ['Nizina Wschodnioeuropejska', 'Nizina Środkowoeuropejska', 'Nizina Padańska', 'Wielka Nizina Węgierska',
+  'Nizina Wołoska', 'Basen Paryski', 'Meseta'];
+
+export const KRAINY_EUROPY = [
+  ...EUROPA_FIZYCZNA.filter(([name]) => EUROPES_LOWLANDS.includes(name)),
+  ['Wyżyna Nadwołżańska', 52.5, 45.5, ['RU']],
+  ['Wyżyna Środkoworosyjska', 52.3, 37.0, ['RU']],
+  ['Nizina Ocko-Dońska', 52.3, 41.0, ['RU']],
+  ['Nizina Naddnieprzańska', 50.3, 32.8, ['UA']],
+  ['Nizina Czarnomorska', 47.0, 33.5, ['UA']],
+  ['Wyżyna Podolska', 49.0, 26.5, ['UA']],
+  ['Wyżyna Wołyńska', 50.6, 25.8, ['UA']],
+  ['Wyżyna Transylwańska', 46.6, 24.3, ['RO']],
+  ['Wyżyna Czesko-Morawska', 49.4, 15.6, ['CZ']],
+  ['Nizina Andaluzyjska', 37.55, -5.5, ['ES']],
+  ['Pojezierze Fińskie', 62.4, 26.5, ['FI']],
+];
