@@ -29,7 +29,7 @@ import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/kra
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
-  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, KRAINY_EUROPY, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, GORY_AZJI, KRAINY_EUROPY, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
   WYSPY_AZJI,
 } from './places/fizyczne.js';
 import {
@@ -704,5 +704,8 @@ export default [
   },
   {
     name: 'Europa_krainy', ...EUROPE, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: KRAINY_EUROPY,
+  },
+  {
+    name: 'Azja_gory', ...ASIA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AZJI,
   },
 ];

@@ -112,3 +112,18 @@ export const KRAINY_EUROPY = [
   ['Nizina Andaluzyjska', 37.55, -5.5, ['ES']],
   ['Pojezierze Fińskie', 62.4, 26.5, ['FI']],
 ];
+
+// Asia's mountains: the world's ranges and peak of the continent, the Caucasus and Karakoram by name,
+// and the ranges of Central Asia, Iran, Anatolia, Siberia's south and India, each well inside it.
+export const GORY_AZJI = [
+  ...fromTheWorld(['Himalaje', 'Mount Everest', 'Tienszan', 'Ałtaj', 'Hindukusz', 'Ural']),
+  ...GORY_EUROPY.filter(([name]) => name === 'Kaukaz'),
+  ...AZJA_FIZYCZNA.filter(([name]) => name === 'Karakorum'),
+  ['Pamir', 38.6, 72.8, ['TJ']],
+  ['Kunlun', 36.3, 84.0, ['CN']],
+  ['Zagros', 32.4, 50.1, ['IR']],
+  ['Elburs', 36.3, 51.5, ['IR']],
+  ['Taurus', 36.95, 32.6, ['TR']],
+  ['Sajany', 52.3, 95.0, ['RU']],
+  ['Ghaty Zachodnie', 12.5, 75.6, ['IN']],
+];
