@@ -29,7 +29,8 @@ import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/kra
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
-  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, GORY_AZJI, KRAINY_EUROPY, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, GORY_AFRYKI, GORY_AMERYKI_POLNOCNEJ, GORY_AMERYKI_POLUDNIOWEJ, GORY_AZJI, KRAINY_EUROPY,
+  POLWYSPY_AMERYKI_POLNOCNEJ, WYSPY_AMERYKI_POLNOCNEJ, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
   WYSPY_AZJI,
 } from './places/fizyczne.js';
 import {
@@ -707,5 +708,18 @@ export default [
   },
   {
     name: 'Azja_gory', ...ASIA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AZJI,
+  },
+  {
+    name: 'Afryka_gory', ...AFRICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AFRYKI,
+  },
+  {
+    name: 'Ameryka_Pn_gory', ...NORTH_AMERICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AMERYKI_POLNOCNEJ,
+  },
+  {
+    name: 'Ameryka_Pd_gory', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AMERYKI_POLUDNIOWEJ,
+  },
+  {
+    name: 'Ameryka_Pn_wyspy_polwyspy', ...NORTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLNOCNEJ,
+    landPoints: POLWYSPY_AMERYKI_POLNOCNEJ,
   },
 ];

@@ -127,3 +127,47 @@ export const GORY_AZJI = [
   ['Sajany', 52.3, 95.0, ['RU']],
   ['Ghaty Zachodnie', 12.5, 75.6, ['IN']],
 ];
+
+// Each continent's mountains: its ranges, peaks and uplands of its physical map and of the world's
+// tables by name, with the ranges and peaks of a continent's scale, each well inside its range or
+// on its summit.
+const onTheContinent = (table, names) => names.map((name) => {
+  const row = table.find(([feature]) => feature === name);
+  if (!row) throw new Error(`${name} is not on the continent's physical map`);
+  return row;
+});
+
+export const GORY_AFRYKI = [
+  ...onTheContinent(AFRYKA_FIZYCZNA, ['Atlas', 'Kilimandżaro', 'Góry Smocze', 'Wyżyna Abisyńska', 'Tibesti']),
+  ['Ahaggar', 23.3, 5.6, ['DZ']],
+  ['Ruwenzori', 0.4, 29.9, ['UG', 'CD']],
+];
+
+export const GORY_AMERYKI_POLNOCNEJ = [
+  ...onTheContinent(AMERYKA_POLNOCNA_FIZYCZNA, ['Góry Skaliste', 'Appalachy', 'Denali', 'Góry Kaskadowe', 'Wyżyna Kolorado',
+    'Wyżyna Meksykańska']),
+  ['Góry Nadbrzeżne', 51.4, -125.3, ['CA']],
+  ['Sierra Nevada', 38.0, -119.6, ['US']],
+  ['Sierra Madre Zachodnia', 25.5, -106.3, ['MX']],
+  ['Sierra Madre Wschodnia', 23.8, -99.6, ['MX']],
+  ['Popocatépetl', 19.0225, -98.6278, ['MX']],
+  ['Mount Logan', 60.5672, -140.4053, ['CA']],
+];
+
+// Cotopaxi is 13 px from Chimborazo on South America's scale, so only the higher of the two is asked.
+export const GORY_AMERYKI_POLUDNIOWEJ = [
+  ...onTheContinent(AMERYKA_POLUDNIOWA_FIZYCZNA, ['Andy', 'Aconcagua', 'Wyżyna Brazylijska', 'Wyżyna Gujańska']),
+  ['Ojos del Salado', -27.1092, -68.5414, ['AR', 'CL']],
+  ['Huascarán', -9.1219, -77.6042, ['PE']],
+  ['Chimborazo', -1.4692, -78.8175, ['EC']],
+];
+
+export const WYSPY_AMERYKI_POLNOCNEJ = [
+  ...fromTheWorld(['Grenlandia', 'Ziemia Baffina', 'Wyspa Wiktorii', 'Ellesmere', 'Kuba', 'Haiti', 'Nowa Fundlandia']),
+  ['Wyspa Vancouver', 50.0, -126.3, ['CA']],
+  ['Jamajka', 18.12, -77.3, ['JM']],
+  ['Portoryko', 18.22, -66.45, ['PR']],
+];
+
+export const POLWYSPY_AMERYKI_POLNOCNEJ = onTheContinent(AMERYKA_POLNOCNA_FIZYCZNA, ['Floryda', 'Labrador', 'Kalifornia Dolna',
+  'Jukatan']);
