@@ -30,7 +30,7 @@ import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
   AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, GORY_AFRYKI, GORY_AMERYKI_POLNOCNEJ, GORY_AMERYKI_POLUDNIOWEJ, GORY_AZJI, KRAINY_EUROPY,
-  POLWYSPY_AMERYKI_POLNOCNEJ, WYSPY_AMERYKI_POLNOCNEJ, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  WYSPY_AMERYKI_POLNOCNEJ, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
   WYSPY_AZJI,
 } from './places/fizyczne.js';
 import {
@@ -698,7 +698,7 @@ export default [
     name: 'Europa_fizyczna', ...EUROPE, physical: true, relief: true, riverLevels: 3, regions: COUNTRIES, points: NO_REGION_POINTS, riverPoints: RZEKI_EUROPY, landPoints: EUROPA_FIZYCZNA,
   },
   {
-    name: 'Swiat_jeziora', ...WORLD, zoom: 2, physical: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_SWIATA,
+    name: 'Swiat_jeziora', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_SWIATA,
   },
   {
     name: 'Azja_wyspy_polwyspy', ...ASIA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AZJI, landPoints: POLWYSPY_AZJI,
@@ -719,7 +719,6 @@ export default [
     name: 'Ameryka_Pd_gory', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AMERYKI_POLUDNIOWEJ,
   },
   {
-    name: 'Ameryka_Pn_wyspy_polwyspy', ...NORTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLNOCNEJ,
-    landPoints: POLWYSPY_AMERYKI_POLNOCNEJ,
+    name: 'Ameryka_Pn_wyspy', ...NORTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLNOCNEJ,
   },
 ];

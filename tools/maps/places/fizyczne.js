@@ -110,7 +110,7 @@ export const KRAINY_EUROPY = [
   ['Wyżyna Transylwańska', 46.6, 24.3, ['RO']],
   ['Wyżyna Czesko-Morawska', 49.4, 15.6, ['CZ']],
   ['Nizina Andaluzyjska', 37.55, -5.5, ['ES']],
-  ['Pojezierze Fińskie', 62.4, 26.5, ['FI']],
+  ['Pojezierze Fińskie', 61.8, 24.8, ['FI']],
 ];
 
 // Asia's mountains: the world's ranges and peak of the continent, the Caucasus and Karakoram by name,
@@ -168,6 +168,3 @@ export const WYSPY_AMERYKI_POLNOCNEJ = [
   ['Jamajka', 18.12, -77.3, ['JM']],
   ['Portoryko', 18.22, -66.45, ['PR']],
 ];
-
-export const POLWYSPY_AMERYKI_POLNOCNEJ = onTheContinent(AMERYKA_POLNOCNA_FIZYCZNA, ['Floryda', 'Labrador', 'Kalifornia Dolna',
-  'Jukatan']);

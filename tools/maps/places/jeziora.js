@@ -53,11 +53,13 @@ export const JEZIORA_AZJI = [
   ['Bałchasz', 1525798], // Bałchasz
 ];
 
-// The world's great lakes, from the continents' tables, with the Caspian Sea, the largest of all; of
-// Europe's, those of the continent's first rank (Wetter is 5 px from Wener on the world's scale).
-const EUROPES_LARGEST_LAKES = ['Ładoga', 'Onega', 'Wener', 'Saimaa'];
+// The world's great lakes: those of the continents' tables wide enough to show open water at the
+// world's scale (Onega, Wener, Saimaa, Ontario, Tanganika and Titicaca show only the shore's blend of
+// land and water at their most open pixel), with the Caspian Sea, the largest of all, and Lake Winnipeg.
+const WORLDS_LAKES = ['Ładoga', 'Jezioro Wiktorii', 'Jezioro Tana', 'Jezioro Erie', 'Wielkie Jezioro Niewolnicze', 'Bajkał', 'Bałchasz'];
 
 export const JEZIORA_SWIATA = [
   ['Morze Kaspijskie', 587084], // Baku
-  ...JEZIORA_EUROPY.filter(([name]) => EUROPES_LARGEST_LAKES.includes(name)), ...JEZIORA_AFRYKI, ...JEZIORA_AMERYKI_POLNOCNEJ, ...JEZIORA_AMERYKI_POLUDNIOWEJ, ...JEZIORA_AZJI,
+  ['Jezioro Winnipeg', 5961417], // Gimli
+  ...[...JEZIORA_EUROPY, ...JEZIORA_AFRYKI, ...JEZIORA_AMERYKI_POLNOCNEJ, ...JEZIORA_AZJI].filter(([name]) => WORLDS_LAKES.includes(name)),
 ];
