@@ -403,7 +403,7 @@ TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
         std::size_t waters;
         std::size_t points;
     };
-    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 21, 21}, Case{"Swiat_morza", 30, 30}}) {
+    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 25, 25}, Case{"Swiat_morza", 30, 30}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t waters = 0;
