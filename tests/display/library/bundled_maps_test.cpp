@@ -381,7 +381,7 @@ TEST(BundledPhysicalMaps, EveryLakePointLiesOnWater)
         std::string map;
         std::size_t lakes;
     };
-    for (const Case& expected : {Case{"Polska_jeziora", 9}, Case{"Europa_jeziora", 9}, Case{"Swiat_jeziora", 9}}) {
+    for (const Case& expected : {Case{"Polska_jeziora", 9}, Case{"Europa_jeziora", 10}, Case{"Swiat_jeziora", 9}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         EXPECT_EQ(points.names.size(), expected.lakes) << expected.map;

@@ -26,6 +26,7 @@ export const JEZIORA_EUROPY = [
   ['Jezioro Genewskie', 2659994], // Lozanna
   ['Jezioro Bodeńskie', 2885679], // Konstancja
   ['Jezioro Garda', 3177610], // Desenzano del Garda
+  ['Jezioro Ochrydzkie', 787487], // Ochryda
 ];
 
 // GSHHG's Lake Chad lies 24 km from Bol, its largest town on the shore, so it waits for a town nearer.
