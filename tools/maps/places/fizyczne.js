@@ -85,6 +85,9 @@ export const WYSPY_AZJI = [
   ['Mindanao', 7.8, 125.0, ['PH']],
   ['Hajnan', 19.2, 109.7, ['CN']],
   ['Kiusiu', 32.7, 130.9, ['JP']],
+  ['Sikoku', 33.7, 133.5, ['JP']],
+  ['Palawan', 9.8, 118.7, ['PH']],
+  ['Timor', -9.0, 125.8, ['TL']],
 ];
 
 export const POLWYSPY_AZJI = [
