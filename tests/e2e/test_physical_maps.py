@@ -7,7 +7,7 @@ import unittest
 from harness import EndToEndTest
 
 MAPS = ["Swiat_jeziora", "Europa_krainy", "Azja_gory", "Azja_wyspy_polwyspy", "Afryka_gory", "Ameryka_Pn_gory",
-        "Ameryka_Pd_gory", "Ameryka_Pn_wyspy"]
+        "Ameryka_Pd_gory", "Ameryka_Pn_wyspy", "Afryka_wyspy_polwyspy"]
 
 
 class PhysicalMaps(EndToEndTest):

@@ -171,3 +171,16 @@ export const WYSPY_AMERYKI_POLNOCNEJ = [
   ['Jamajka', 18.12, -77.3, ['JM']],
   ['Portoryko', 18.22, -66.45, ['PR']],
 ];
+
+export const WYSPY_AFRYKI = [
+  ...fromTheWorld(['Madagaskar']),
+  ['Zanzibar', -6.1, 39.35, ['TZ']],
+  ['Bioko', 3.5, 8.7, ['GQ']],
+  ['Sokotra', 12.5, 53.9, ['YE']],
+  ['Teneryfa', 28.27, -16.6, ['ES']],
+  ['Madera', 32.75, -16.95, ['PT']],
+  ['Reunion', -21.12, 55.5, ['FR']],
+  ['Mauritius', -20.25, 57.55, ['MU']],
+];
+
+export const POLWYSPY_AFRYKI = [...fromTheWorld(['Półwysep Somalijski']), ...POLWYSPY_AZJI.filter(([name]) => name === 'Półwysep Synaj')];
