@@ -6,8 +6,8 @@ import unittest
 
 from harness import EndToEndTest
 
-MAPS = ["Swiat_jeziora", "Europa_krainy", "Azja_gory", "Azja_wyspy_polwyspy", "Afryka_gory", "Ameryka_Pn_gory",
-        "Ameryka_Pd_gory", "Ameryka_Pn_wyspy", "Afryka_wyspy_polwyspy"]
+MAPS = ["Swiat_jeziora", "Europa_krainy", "Azja_gory", "Azja_wyspy_polwyspy", "Afryka_gory", "Afryka_wyspy_polwyspy",
+        "Ameryka_Pn_gory", "Ameryka_Pn_wyspy", "Ameryka_Pd_gory", "Ameryka_Pd_wyspy"]
 
 
 class PhysicalMaps(EndToEndTest):

@@ -445,7 +445,7 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
           Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}, Case{"Azja_wyspy_polwyspy", 22, 0, 0},
           Case{"Europa_krainy", 18, 0, 0}, Case{"Azja_gory", 15, 0, 0}, Case{"Afryka_gory", 7, 0, 0}, Case{"Ameryka_Pn_gory", 12, 0, 0},
           Case{"Ameryka_Pd_gory", 7, 0, 0}, Case{"Ameryka_Pn_wyspy", 10, 0, 0},
-          Case{"Afryka_wyspy_polwyspy", 10, 0, 0}}) {
+          Case{"Afryka_wyspy_polwyspy", 10, 0, 0}, Case{"Ameryka_Pd_wyspy", 5, 0, 0}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t land = 0;

@@ -184,3 +184,11 @@ export const WYSPY_AFRYKI = [
 ];
 
 export const POLWYSPY_AFRYKI = [...fromTheWorld(['Półwysep Somalijski']), ...POLWYSPY_AZJI.filter(([name]) => name === 'Półwysep Synaj')];
+
+export const WYSPY_AMERYKI_POLUDNIOWEJ = [
+  ['Ziemia Ognista', -54.0, -68.8, ['AR', 'CL']],
+  ['Falklandy', -51.7, -58.7, ['FK']],
+  ['Chiloé', -42.6, -73.9, ['CL']],
+  ['Trynidad', 10.45, -61.3, ['TT']],
+  ['Marajó', -1.0, -49.5, ['BR']],
+];
