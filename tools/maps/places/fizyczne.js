@@ -9,13 +9,17 @@ import { POLWYSPY_SWIATA, WYSPY_SWIATA } from './wyspy.js';
 
 const WORLD_FEATURES = [...GORY_SWIATA, ...PUSTYNIE_SWIATA, ...POLWYSPY_SWIATA, ...WYSPY_SWIATA];
 
-function fromTheWorld(names) {
+// The rows of a table that carry the names, in their order; `where` says which table in the error.
+function byName(table, names, where) {
   return names.map((name) => {
-    const row = WORLD_FEATURES.find(([feature]) => feature === name);
-    if (!row) throw new Error(`${name} is in no table of the world's features`);
+    const row = table.find(([feature]) => feature === name);
+    if (!row) throw new Error(`${name} is in no table of ${where}`);
     return row;
   });
 }
+
+const fromTheWorld = (names) => byName(WORLD_FEATURES, names, "the world's features");
+const onTheContinent = (table, names) => byName(table, names, "the continent's physical map");
 
 export const AFRYKA_FIZYCZNA = [
   ...fromTheWorld(['Atlas', 'Sahara', 'Pustynia Libijska', 'Pustynia Nubijska', 'Kalahari', 'Namib', 'Kilimandżaro', 'Góry Smocze',
@@ -79,7 +83,6 @@ export const EUROPA_FIZYCZNA = [
   ['Meseta', 41.0, -4.5, ['ES']],
 ];
 
-// Asia's map ends south of Siberia's coast, so the peninsulas of the Arctic and Kamchatka are the world's map's.
 export const WYSPY_AZJI = [
   ...fromTheWorld(['Borneo', 'Sumatra', 'Honsiu', 'Celebes', 'Jawa', 'Luzon', 'Sachalin', 'Sri Lanka', 'Tajwan', 'Hokkaido']),
   ['Mindanao', 7.8, 125.0, ['PH']],
@@ -90,6 +93,7 @@ export const WYSPY_AZJI = [
   ['Timor', -9.0, 125.8, ['TL']],
 ];
 
+// Asia's map ends south of Siberia's coast, so the peninsulas of the Arctic and Kamchatka are the world's map's.
 export const POLWYSPY_AZJI = [
   ...fromTheWorld(['Półwysep Arabski', 'Półwysep Indyjski', 'Półwysep Indochiński', 'Półwysep Malajski', 'Półwysep Koreański']),
   ['Półwysep Synaj', 29.5, 33.8, ['EG']],
@@ -120,8 +124,8 @@ export const KRAINY_EUROPY = [
 // and the ranges of Central Asia, Iran, Anatolia, Siberia's south and India, each well inside it.
 export const GORY_AZJI = [
   ...fromTheWorld(['Himalaje', 'Mount Everest', 'Tienszan', 'Ałtaj', 'Hindukusz', 'Ural']),
-  ...GORY_EUROPY.filter(([name]) => name === 'Kaukaz'),
-  ...AZJA_FIZYCZNA.filter(([name]) => name === 'Karakorum'),
+  ...byName(GORY_EUROPY, ['Kaukaz'], "Europe's mountains"),
+  ...onTheContinent(AZJA_FIZYCZNA, ['Karakorum']),
   ['Pamir', 38.6, 72.8, ['TJ']],
   ['Kunlun', 36.3, 84.0, ['CN']],
   ['Zagros', 32.4, 50.1, ['IR']],
@@ -134,12 +138,6 @@ export const GORY_AZJI = [
 // Each continent's mountains: its ranges, peaks and uplands of its physical map and of the world's
 // tables by name, with the ranges and peaks of a continent's scale, each well inside its range or
 // on its summit.
-const onTheContinent = (table, names) => names.map((name) => {
-  const row = table.find(([feature]) => feature === name);
-  if (!row) throw new Error(`${name} is not on the continent's physical map`);
-  return row;
-});
-
 export const GORY_AFRYKI = [
   ...onTheContinent(AFRYKA_FIZYCZNA, ['Atlas', 'Kilimandżaro', 'Góry Smocze', 'Wyżyna Abisyńska', 'Tibesti']),
   ['Ahaggar', 23.3, 5.6, ['DZ']],
@@ -183,7 +181,7 @@ export const WYSPY_AFRYKI = [
   ['Mauritius', -20.25, 57.55, ['MU']],
 ];
 
-export const POLWYSPY_AFRYKI = [...fromTheWorld(['Półwysep Somalijski']), ...POLWYSPY_AZJI.filter(([name]) => name === 'Półwysep Synaj')];
+export const POLWYSPY_AFRYKI = [...fromTheWorld(['Półwysep Somalijski']), ...byName(POLWYSPY_AZJI, ['Półwysep Synaj'], "Asia's peninsulas")];
 
 export const WYSPY_AMERYKI_POLUDNIOWEJ = [
   ['Ziemia Ognista', -54.0, -68.8, ['AR', 'CL']],
