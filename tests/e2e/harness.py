@@ -16,7 +16,7 @@ import time
 import unittest
 import zlib
 
-from layout import MENU_DESIGN_SIZE
+from layout import GREEN, MENU_DESIGN_SIZE
 
 BINARY = os.environ.get("MAPOWNIK_BIN", "")
 PREPARE_LIBRARY = os.environ.get("MAPOWNIK_PREPARE_LIBRARY", "")
@@ -630,6 +630,22 @@ class EndToEndTest(unittest.TestCase):
         program = self.program_class(self.data, stdin_text, keep_stdin_open, environment, fixed_order)
         self._programs.append(program)
         return program
+
+    def find_every_point_of_bundled_map(self, map_name):
+        """Plays a bundled map alone through the easy quiz in a fresh data directory: every point is
+        clicked where the map draws it, in the order asked, and must turn green; Escape then ends the
+        program all right."""
+        self.fresh_data()
+        points = self.data.add_bundled_map(map_name)
+        self.data.write("Files/mapnames.txt", map_name + "\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=1))
+        program = self.start()
+        map_window = program.window()
+        for name, x, y in (points[i] for i in easy_quiz_order(len(points))):
+            map_window.click(x, y)
+            map_window.wait_for_colour((x, y), GREEN, "%s found on %s" % (name, map_name))
+        map_window.key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
 
     def assert_colour(self, actual, expected, tolerance=3, where=""):
         self.assertTrue(near_colour(actual, expected, tolerance), "colour %s is not %s %s" % (actual, expected, where))

@@ -22,14 +22,16 @@ import {
   RZEKI_AUSTRALII, RZEKI_SWIATA,
 } from './places/rzeki.js';
 import {
-  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI,
+  JEZIORA_AFRYKI, JEZIORA_AMERYKI_POLNOCNEJ, JEZIORA_AMERYKI_POLUDNIOWEJ, JEZIORA_AZJI, JEZIORA_EUROPY, JEZIORA_POLSKI, JEZIORA_SWIATA,
 } from './places/jeziora.js';
 import { GORY_EUROPY, GORY_POLSKI, GORY_SWIATA } from './places/gory.js';
 import { KRAINY_POLSKI, PARKI_NARODOWE, REGIONY_HISTORYCZNE } from './places/krainy.js';
 import { PUSTYNIE_SWIATA } from './places/pustynie.js';
 import { LAD_WYBRZEZA, WODY_WYBRZEZA } from './places/wybrzeze.js';
 import {
-  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  AFRYKA_FIZYCZNA, AMERYKA_POLNOCNA_FIZYCZNA, AMERYKA_POLUDNIOWA_FIZYCZNA, AUSTRALIA_FIZYCZNA, AZJA_FIZYCZNA, EUROPA_FIZYCZNA, GORY_AFRYKI, GORY_AMERYKI_POLNOCNEJ, GORY_AMERYKI_POLUDNIOWEJ, GORY_AZJI, KRAINY_EUROPY,
+  POLWYSPY_AFRYKI, WYSPY_AFRYKI, WYSPY_AMERYKI_POLNOCNEJ, WYSPY_AMERYKI_POLUDNIOWEJ, POLWYSPY_AZJI, WODY_AUSTRALII, WYSPY_AUSTRALII,
+  WYSPY_AZJI,
 } from './places/fizyczne.js';
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
@@ -751,4 +753,34 @@ export default [
   { name: 'Holandia_miasta', ...NETHERLANDS, regions: COUNTRIES, points: largestCities('NL', 30) },
   { name: 'Belgia_miasta', ...BELGIUM, regions: COUNTRIES, points: largestCities('BE', 25) },
   { name: 'Szwajcaria_miasta', ...SWITZERLAND, regions: COUNTRIES, points: largestCities('CH', 20) },
+  {
+    name: 'Swiat_jeziora', ...WORLD, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, lakePoints: JEZIORA_SWIATA,
+  },
+  {
+    name: 'Azja_wyspy_polwyspy', ...ASIA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AZJI, landPoints: POLWYSPY_AZJI,
+  },
+  {
+    name: 'Europa_krainy', ...EUROPE, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: KRAINY_EUROPY,
+  },
+  {
+    name: 'Azja_gory', ...ASIA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AZJI,
+  },
+  {
+    name: 'Afryka_gory', ...AFRICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AFRYKI,
+  },
+  {
+    name: 'Ameryka_Pn_gory', ...NORTH_AMERICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AMERYKI_POLNOCNEJ,
+  },
+  {
+    name: 'Ameryka_Pd_gory', ...SOUTH_AMERICA, physical: true, relief: true, riverLevels: 1, regions: COUNTRIES, points: NO_REGION_POINTS, landPoints: GORY_AMERYKI_POLUDNIOWEJ,
+  },
+  {
+    name: 'Ameryka_Pn_wyspy', ...NORTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLNOCNEJ,
+  },
+  {
+    name: 'Afryka_wyspy_polwyspy', ...AFRICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AFRYKI, landPoints: POLWYSPY_AFRYKI,
+  },
+  {
+    name: 'Ameryka_Pd_wyspy', ...SOUTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLUDNIOWEJ,
+  },
 ];

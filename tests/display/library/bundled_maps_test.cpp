@@ -377,13 +377,17 @@ TEST(BundledPhysicalMaps, EveryRiverPointLiesOnADrawnRiver)
 
 TEST(BundledPhysicalMaps, EveryLakePointLiesOnWater)
 {
-    for (const std::string map : {"Polska_jeziora", "Europa_jeziora"}) {
-        const sf::Image image = bundledImage(map);
-        const MapPoints points = bundledPoints(map);
-        EXPECT_EQ(points.names.size(), 9u) << map;
+    struct Case {
+        std::string map;
+        std::size_t lakes;
+    };
+    for (const Case& expected : {Case{"Polska_jeziora", 9}, Case{"Europa_jeziora", 10}, Case{"Swiat_jeziora", 9}}) {
+        const sf::Image image = bundledImage(expected.map);
+        const MapPoints points = bundledPoints(expected.map);
+        EXPECT_EQ(points.names.size(), expected.lakes) << expected.map;
         for (std::size_t i = 0; i < points.names.size(); ++i)
             EXPECT_EQ(image.getPixel(static_cast<unsigned>(points.xs[i]), static_cast<unsigned>(points.ys[i])), physicalSea)
-                << map << ": " << pointLabel(points, i);
+                << expected.map << ": " << pointLabel(points, i);
     }
 }
 
@@ -399,7 +403,7 @@ TEST(BundledPhysicalMaps, WaterPointsLieOnOpenSeaAndTheOthersOnLand)
         std::size_t waters;
         std::size_t points;
     };
-    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 21, 21}, Case{"Swiat_morza", 30, 30}}) {
+    for (const Case& expected : {Case{"Swiat_oceany", 5, 12}, Case{"Europa_morza", 25, 25}, Case{"Swiat_morza", 30, 30}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t waters = 0;
@@ -438,7 +442,10 @@ TEST(BundledPhysicalMaps, LandFeaturePointsLieOnLand)
           Case{"Europa_wyspy_polwyspy", 24, 0, 0}, Case{"Swiat_gory", 20, 0, 0}, Case{"Swiat_pustynie", 17, 0, 0},
           Case{"Swiat_wyspy", 23, 0, 0}, Case{"Swiat_polwyspy", 19, 0, 0}, Case{"Afryka_fizyczna", 12, 3, 9},
           Case{"Azja_fizyczna", 19, 2, 12}, Case{"Ameryka_Pn_fizyczna", 12, 3, 9}, Case{"Ameryka_Pd_fizyczna", 8, 1, 7},
-          Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}}) {
+          Case{"Australia_fizyczna", 8, 2, 2}, Case{"Europa_fizyczna", 19, 0, 22}, Case{"Azja_wyspy_polwyspy", 22, 0, 0},
+          Case{"Europa_krainy", 18, 0, 0}, Case{"Azja_gory", 15, 0, 0}, Case{"Afryka_gory", 7, 0, 0}, Case{"Ameryka_Pn_gory", 12, 0, 0},
+          Case{"Ameryka_Pd_gory", 7, 0, 0}, Case{"Ameryka_Pn_wyspy", 10, 0, 0},
+          Case{"Afryka_wyspy_polwyspy", 10, 0, 0}, Case{"Ameryka_Pd_wyspy", 5, 0, 0}}) {
         const sf::Image image = bundledImage(expected.map);
         const MapPoints points = bundledPoints(expected.map);
         std::size_t land = 0;

@@ -26,6 +26,7 @@ export const JEZIORA_EUROPY = [
   ['Jezioro Genewskie', 2659994], // Lozanna
   ['Jezioro Bodeńskie', 2885679], // Konstancja
   ['Jezioro Garda', 3177610], // Desenzano del Garda
+  ['Jezioro Ochrydzkie', 787487], // Ochryda
 ];
 
 // GSHHG's Lake Chad lies 24 km from Bol, its largest town on the shore, so it waits for a town nearer.
@@ -51,4 +52,15 @@ export const JEZIORA_AMERYKI_POLUDNIOWEJ = [
 export const JEZIORA_AZJI = [
   ['Bajkał', 2016422], // Sludianka
   ['Bałchasz', 1525798], // Bałchasz
+];
+
+// The world's great lakes: those of the continents' tables wide enough to show open water at the
+// world's scale (Onega, Wener, Saimaa, Ontario, Tanganika and Titicaca show only the shore's blend of
+// land and water at their most open pixel), with the Caspian Sea, the largest of all, and Lake Winnipeg.
+const WORLDS_LAKES = ['Ładoga', 'Jezioro Wiktorii', 'Jezioro Tana', 'Jezioro Erie', 'Wielkie Jezioro Niewolnicze', 'Bajkał', 'Bałchasz'];
+
+export const JEZIORA_SWIATA = [
+  ['Morze Kaspijskie', 587084], // Baku
+  ['Jezioro Winnipeg', 5961417], // Gimli
+  ...[...JEZIORA_EUROPY, ...JEZIORA_AFRYKI, ...JEZIORA_AMERYKI_POLNOCNEJ, ...JEZIORA_AZJI].filter(([name]) => WORLDS_LAKES.includes(name)),
 ];

@@ -58,6 +58,10 @@ export const MORZA_EUROPY = [
   ['Kanał La Manche', 50.15, -2.3],
   ['Skagerrak', 58.2, 9.5],
   ['Kattegat', 57, 11.6],
+  ['Zatoka Lwia', 42.9, 4.2],
+  ['Morze Alborańskie', 36.0, -3.0],
+  ['Morze Kreteńskie', 36.0, 25.0],
+  ['Zatoka Kadyksu', 36.6, -7.0],
 ];
 
 // The world's largest seas and gulfs, as MORZA_EUROPY. Left out at the world's scale, where a
