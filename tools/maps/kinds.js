@@ -86,9 +86,10 @@ export const divisions = (polishNames, leftOut = []) => ({
 // names are English transcriptions. With `adminCode`, only the cities of that first-level division
 // (GeoNames' admin-1 code) are taken. With `onePerMunicipality`, only the largest place of each
 // municipality (GeoNames' muni code): GeoNames files a city's districts (Warsaw's Mokotow) and
-// a rural municipality's villages under one.
+// a rural municipality's villages under one. With `thenEveryPlaceOver`, the places of more people
+// than that beyond the first `count` are taken too, `atMost` in all.
 export const largestCities = (country, count, {
-  onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false,
+  onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false, thenEveryPlaceOver, atMost,
 } = {}) => ({
   kind: 'largestCities',
   country,
@@ -97,6 +98,8 @@ export const largestCities = (country, count, {
   onlyNamed,
   adminCode,
   onePerMunicipality,
+  thenEveryPlaceOver,
+  atMost,
   first: first.map(placeNamed),
   leftOut: [],
 });

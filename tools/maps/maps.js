@@ -427,7 +427,8 @@ const VOIVODESHIPS = [
   ['PL87', 'Zachodniopomorskie', [14.12, 52.6, 17.06, 54.58]],
 ];
 
-// One voivodeship's largest towns, 20 px apart, the map named by the voivodeship alone (a longer
+// One voivodeship's 40 largest towns, and every other town of more than 5,000 people up to 60 (the
+// populous south and west have more), 20 px apart, the map named by the voivodeship alone (a longer
 // name would run into the chooser row's icons). It is drawn large on Poland's national grid,
 // 1000 px high and as wide as its shape asks (at most 1600 px). The other voivodeships are plain
 // land, but a town is still checked against them.
@@ -445,7 +446,9 @@ function voivodeshipTowns([fips, name, [west, south, east, north], misfiled = []
     isFocusCountry: () => false,
     isFocusDivision: (feature) => feature.properties.fips === fips,
     regions: CITIES_BY_VOIVODESHIP,
-    points: largestCities('PL', 40, { spacing: 20, adminCode: fips.slice(2), onePerMunicipality: true }),
+    points: largestCities('PL', 40, {
+      spacing: 20, adminCode: fips.slice(2), onePerMunicipality: true, thenEveryPlaceOver: 5000, atMost: 60,
+    }),
     beyondTheFrame: misfiled,
     // The data's borders are generalised by a few kilometres, some 40 px at this scale: a town
     // within that of its voivodeship is moved onto its land.

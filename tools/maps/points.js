@@ -69,11 +69,12 @@ function reasonToDrop(map, point, taken, spacing) {
 }
 
 // The capital and the cities a course expects, then the largest cities of a country from the
-// most populous down, skipping any that would crowd a city already taken.
+// most populous down, skipping any that would crowd a city already taken: `count` of them, and
+// beyond that every other place of more than `thenEveryPlaceOver` people, `atMost` in all.
 function largestCityPoints(map, projection, regions, regionImage) {
   const {
     country, countries = [country], within = () => true, onlyNamedIn = [], count, spacing, onlyNamed, first, adminCode,
-    onePerMunicipality,
+    onePerMunicipality, thenEveryPlaceOver = Infinity, atMost = count,
   } = map.points;
   const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
   const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
@@ -86,7 +87,7 @@ function largestCityPoints(map, projection, regions, regionImage) {
   const dropped = [];
   const municipalities = new Set();
   for (const city of candidates) {
-    if (taken.length === count) break;
+    if (taken.length >= count && (taken.length >= atMost || city.population <= thenEveryPlaceOver)) break;
     if (onePerMunicipality && city.muni && municipalities.has(city.muni)) continue;
     if (city.muni) municipalities.add(city.muni);
     const point = checkRegion(regionImage, projectedPlace(map, projection, regions, placeOfCity(city)), map.nudgeRadius);
