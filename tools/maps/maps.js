@@ -828,7 +828,7 @@ export default [
     points: seats(seatTables.SIEDZIBY_HOLANDII, [...seatTables.BEZ_SIEDZIBY_HOLANDII, ...divisionNames.HOLANDIA_KARAIBSKA]),
   },
   {
-    name: 'Belgia_stolice', ...BELGIUM, regions: { ...divisionsOf('BEL', 'provinces'), cityRegion: seatTables.prowincjaBelgii }, points: seats(seatTables.SIEDZIBY_BELGII),
+    name: 'Belgia_stolice', ...BELGIUM, regions: { ...divisionsOf('BEL', 'provinces'), cityRegion: seatTables.belgianProvinceOf }, points: seats(seatTables.SIEDZIBY_BELGII),
   },
   { name: 'Slowacja_stolice', ...SLOVAKIA, regions: divisionsByFips('SVK', 'regions', 'LO'), points: seats(seatTables.SIEDZIBY_SLOWACJI) },
   {

@@ -263,7 +263,7 @@ const PROWINCJE_BELGII_WG_NIS = {
   8: 'Luxembourg',
   9: 'Namur',
 };
-export const prowincjaBelgii = (city) => PROWINCJE_BELGII_WG_NIS[city.muni.slice(0, city.muni.startsWith('2') ? 2 : 1)];
+export const belgianProvinceOf = (city) => PROWINCJE_BELGII_WG_NIS[city.muni.slice(0, city.muni.startsWith('2') ? 2 : 1)];
 
 // Slovakia's kraje by FIPS code.
 export const SIEDZIBY_SLOWACJI = [
