@@ -12,7 +12,9 @@ import { placePoints } from './points.js';
 import { ruleViolations, zoomOf } from './rules.js';
 import { mapGroupsText } from './groups.js';
 import { mainTerritory } from './territory.js';
-import { insetProblems, lakeProblems, verifyMap } from './verify.js';
+import {
+  insetProblems, lakeProblems, seatProblems, verifyMap,
+} from './verify.js';
 import { loadLakes } from './lakes.js';
 import { loadRelief, reliefPng } from './relief.js';
 import { coastPng, loadCoast } from './coast.js';
@@ -85,6 +87,7 @@ function build(map) {
     ...verifyMap(map, projection, regions, placed, filesDir, masks),
     ...lakeProblems(water.lakes, lakeImage, picture),
     ...insetProblems(map, projection, regions, regionImage),
+    ...seatProblems(map, regions, placed),
     ...ruleViolations(map, placed.points),
   ];
   return { ok: report(map, placed, problems), points: placed.points.length };

@@ -2,7 +2,7 @@
 // its points against, and where its points come from.
 import { countryName, typable } from './names.js';
 import { capitalOf } from './places/stolice.js';
-import { placeNamed } from './places/exonyms.js';
+import { placeById, placeNamed } from './places/exonyms.js';
 import { union } from './geodata.js';
 
 export const COUNTRIES = {
@@ -66,6 +66,19 @@ export const capitals = (codes, leftOut = []) => ({
   kind: 'cities',
   places: without(codes, leftOut).map(capitalOf),
   leftOut: leftOut.filter((code) => codes.includes(code)),
+});
+
+// The seat of each division, from a table of places/siedziby.js: rows [division, GeoNames id,
+// name]. The id must be in the table of names under that name; the division the seat's GeoNames
+// record gives must be the row's, and every division of the map but those left out has a seat.
+export const seats = (table, leftOut = []) => ({
+  kind: 'cities',
+  places: table.map(([division, id, name]) => {
+    const place = placeById(id);
+    if (place?.name !== typable(name)) throw new Error(`GeoNames ${id} is not ${name} in the table of names`);
+    return { ...place, division };
+  }),
+  leftOut,
 });
 
 // A point inside each division of the map, except those left out; the table gives the

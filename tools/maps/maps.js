@@ -11,6 +11,7 @@ import europaSrodkowa from './places/europa_srodkowa.js';
 import krajeBaltyckie from './places/kraje_baltyckie.js';
 import * as continents from './places/panstwa.js';
 import * as divisionNames from './places/podzialy.js';
+import * as seatTables from './places/siedziby.js';
 import { typable } from './names.js';
 import { projectionWithMovedBox } from './projection.js';
 import { NO_REGION_POINTS, continentsOf } from './physical.js';
@@ -38,7 +39,7 @@ import {
 } from './places/wyspy.js';
 import {
   COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
-  largestCitiesOf,
+  largestCitiesOf, seats,
 } from './kinds.js';
 
 // The states of a continent of places/panstwa.js with the territories its political map names.
@@ -398,12 +399,23 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
   return division;
 };
 
+// Divisions by FIPS code, a city checked against its division's land: GeoNames' admin-1 code of a
+// city is its division's FIPS code without the country's prefix (PL, GM, AU, UP, LO).
+const divisionsByFips = (adm0, label, prefix) => ({
+  ...divisionsOf(adm0, label, (feature) => feature.properties.fips),
+  cityRegion: (city) => `${prefix}${city.adminCode}`,
+});
+
 // Each Polish city checked against its voivodeship's land.
-const CITIES_BY_VOIVODESHIP = {
-  ...divisionsOf('POL', 'voivodeships', (feature) => feature.properties.fips),
-  // GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
-  cityRegion: (city) => `PL${city.adminCode}`,
-};
+const CITIES_BY_VOIVODESHIP = divisionsByFips('POL', 'voivodeships', 'PL');
+
+// France's regions, Italy's and Spain's communities, merged from the layer's smaller units.
+const FRENCH_REGIONS = dissolvedDivisionsOf('FRA', 'regions', divisionBy((unit) => divisionNames.REGIONY_FRANCJI[unit.fips],
+  (unit) => divisionNames.DEPARTAMENTY_ZAMORSKIE.includes(unit.properties.name)));
+const ITALIAN_REGIONS = dissolvedDivisionsOf('ITA', 'regions', divisionBy((unit) => divisionNames.REGIONY_WLOCH[
+  divisionNames.PROWINCJE_WLOCH_POZA_KODEM[unit.name] ?? unit.fips]));
+const SPANISH_COMMUNITIES = dissolvedDivisionsOf('ESP', 'autonomous communities', divisionBy((unit) => divisionNames.WSPOLNOTY_HISZPANII[
+  divisionNames.PROWINCJE_HISZPANII_POZA_KODEM[unit.name] ?? unit.fips]));
 
 // The voivodeships: FIPS code, name, the extent of the land, [west, south, east, north], and the
 // towns GeoNames files under the voivodeship with coordinates elsewhere.
@@ -625,22 +637,19 @@ export default [
   {
     name: 'Francja_regiony',
     ...FRANCE,
-    regions: dissolvedDivisionsOf('FRA', 'regions', divisionBy((unit) => divisionNames.REGIONY_FRANCJI[unit.fips],
-      (unit) => divisionNames.DEPARTAMENTY_ZAMORSKIE.includes(unit.properties.name))),
+    regions: FRENCH_REGIONS,
     points: divisions({}),
   },
   {
     name: 'Wlochy_regiony',
     ...ITALY,
-    regions: dissolvedDivisionsOf('ITA', 'regions', divisionBy((unit) => divisionNames.REGIONY_WLOCH[
-      divisionNames.PROWINCJE_WLOCH_POZA_KODEM[unit.name] ?? unit.fips])),
+    regions: ITALIAN_REGIONS,
     points: divisions({}),
   },
   {
     name: 'Hiszpania_wspolnoty',
     ...SPAIN_WITH_CANARY_INSET,
-    regions: dissolvedDivisionsOf('ESP', 'autonomous communities', divisionBy((unit) => divisionNames.WSPOLNOTY_HISZPANII[
-      divisionNames.PROWINCJE_HISZPANII_POZA_KODEM[unit.name] ?? unit.fips])),
+    regions: SPANISH_COMMUNITIES,
     points: divisions({}, divisionNames.HISZPANSKIE_MIASTA_AUTONOMICZNE),
   },
   {
@@ -785,5 +794,50 @@ export default [
   },
   {
     name: 'Ameryka_Pd_wyspy', ...SOUTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLUDNIOWEJ,
+  },
+  // The capitals (seats) of the first-level divisions, each checked against its own division's land
+  // (places/siedziby.js).
+  { name: 'Polska_stolice', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: seats(seatTables.SIEDZIBY_POLSKI) },
+  // Mainz and Wiesbaden face each other across the Rhine, 12 px apart: 20 px at 2x.
+  {
+    name: 'Niemcy_stolice', ...GERMANY, zoom: 2, regions: divisionsByFips('DEU', 'Laender', 'GM'), points: seats(seatTables.SIEDZIBY_NIEMIEC),
+  },
+  { name: 'Austria_stolice', ...AUSTRIA, regions: divisionsByFips('AUT', 'Laender', 'AU'), points: seats(seatTables.SIEDZIBY_AUSTRII) },
+  {
+    name: 'Wlochy_stolice',
+    ...ITALY,
+    regions: { ...ITALIAN_REGIONS, cityRegion: (city) => divisionNames.REGIONY_WLOCH[`IT${city.adminCode}`] },
+    points: seats(seatTables.SIEDZIBY_WLOCH, seatTables.BEZ_SIEDZIBY_WLOCH),
+  },
+  {
+    name: 'Hiszpania_stolice',
+    ...SPAIN_WITH_CANARY_INSET,
+    regions: { ...SPANISH_COMMUNITIES, cityRegion: (city) => seatTables.WSPOLNOTY_HISZPANII_WG_KODU[city.adminCode] },
+    points: seats(seatTables.SIEDZIBY_HISZPANII, divisionNames.HISZPANSKIE_MIASTA_AUTONOMICZNE),
+  },
+  {
+    name: 'Francja_stolice',
+    ...FRANCE,
+    regions: { ...FRENCH_REGIONS, cityRegion: (city) => seatTables.REGIONY_FRANCJI_WG_KODU[city.adminCode] },
+    points: seats(seatTables.SIEDZIBY_FRANCJI),
+  },
+  {
+    name: 'Ukraina_stolice', ...UKRAINE, regions: divisionsByFips('UKR', 'oblasts', 'UP'), points: seats(seatTables.SIEDZIBY_UKRAINY, seatTables.BEZ_SIEDZIBY_UKRAINY),
+  },
+  {
+    name: 'Holandia_stolice',
+    ...NETHERLANDS,
+    regions: { ...divisionsOf('NLD', 'provinces'), cityRegion: (city) => seatTables.PROWINCJE_HOLANDII_WG_KODU[city.adminCode] },
+    points: seats(seatTables.SIEDZIBY_HOLANDII, [...seatTables.BEZ_SIEDZIBY_HOLANDII, ...divisionNames.HOLANDIA_KARAIBSKA]),
+  },
+  {
+    name: 'Belgia_stolice', ...BELGIUM, regions: { ...divisionsOf('BEL', 'provinces'), cityRegion: seatTables.belgianProvinceOf }, points: seats(seatTables.SIEDZIBY_BELGII),
+  },
+  { name: 'Slowacja_stolice', ...SLOVAKIA, regions: divisionsByFips('SVK', 'regions', 'LO'), points: seats(seatTables.SIEDZIBY_SLOWACJI) },
+  {
+    name: 'Czechy_stolice',
+    ...CZECHIA,
+    regions: { ...divisionsOf('CZE', 'regions'), cityRegion: (city) => seatTables.KRAJE_CZECH_WG_KODU[city.adminCode] },
+    points: seats(seatTables.SIEDZIBY_CZECH, seatTables.BEZ_SIEDZIBY_CZECH),
   },
 ];

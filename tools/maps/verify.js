@@ -93,6 +93,21 @@ export function lakeProblems(lakes, lakeImage, picture) {
     });
 }
 
+// On a map of the divisions' seats: each seat is filed by GeoNames under the division its row
+// names, and every division but those the map leaves out has one.
+export function seatProblems(map, regions, placed) {
+  const seated = placed.points.filter((point) => point.place?.division !== undefined);
+  if (seated.length === 0) return [];
+  const problems = seated
+    .filter((point) => map.regions.key(regions[point.region]) !== point.place.division)
+    .map((point) => `${point.name}: GeoNames files it under ${map.regions.key(regions[point.region])}, not ${point.place.division}`);
+  const divisions = new Set(seated.map((point) => point.place.division));
+  regions.map((region) => map.regions.key(region))
+    .filter((key) => !divisions.has(key) && !map.points.leftOut.includes(key))
+    .forEach((key) => problems.push(`${key} has no seat`));
+  return [...new Set(problems)];
+}
+
 const overlap = (a, b) => a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom;
 
 // Insets apart from each other and from the main map's land: no pixel of a box shows another

@@ -111,6 +111,27 @@ int pngBitDepth(const std::filesystem::path& path)
     return isPng ? static_cast<unsigned char>(header[24]) : -1;
 }
 
+// A bundled map's points: at least `fewest` of them, those of `among` there and those of `notAmong` not.
+struct ExpectedPoints {
+    std::string map;
+    std::size_t fewest;
+    std::vector<std::string> among;
+    std::vector<std::string> notAmong;
+};
+
+void expectPoints(const ExpectedPoints& expected)
+{
+    const MapPoints points = bundledPoints(expected.map);
+    const auto has = [&](const std::string& name) {
+        return std::find(points.names.begin(), points.names.end(), name) != points.names.end();
+    };
+    EXPECT_GE(points.names.size(), expected.fewest) << expected.map;
+    for (const std::string& name : expected.among)
+        EXPECT_TRUE(has(name)) << name << " missing on " << expected.map;
+    for (const std::string& name : expected.notAmong)
+        EXPECT_FALSE(has(name)) << name << " on " << expected.map;
+}
+
 std::string pointLabel(const MapPoints& points, std::size_t i)
 {
     return points.names[i] + " (" + std::to_string(points.xs[i]) + ", " + std::to_string(points.ys[i]) + ")";
@@ -153,12 +174,7 @@ TEST(BundledCatalogue, ZoomsAreDeclaredForItsMapsAsTwoFourOrEight)
 // dependent territories a school atlas names there, whose seats are on no capitals map.
 TEST(BundledCatalogue, WorldAndContinentMapsCarryEveryStateAndCapital)
 {
-    const struct {
-        std::string map;
-        std::size_t fewest;
-        std::vector<std::string> among;
-        std::vector<std::string> notAmong;
-    } maps[] = {
+    const ExpectedPoints maps[] = {
         {"Swiat_panstwa", 196, {"Czechy", "Wegry", "Izrael", "Belgia", "Malta", "Andora", "Luksemburg", "Barbados", "Watykan"}, {"Grenlandia", "Hongkong"}},
         {"Swiat_stolice", 194, {"Londyn", "Seul", "Amsterdam", "Praga", "Budapeszt", "Bruksela", "Valletta", "Male", "Rzym"}, {"Watykan"}},
         {"Europa", 46, {"Monako", "San_Marino", "Andora", "Vaduz", "Valletta", "Rzym"}, {}},
@@ -176,17 +192,29 @@ TEST(BundledCatalogue, WorldAndContinentMapsCarryEveryStateAndCapital)
         {"Ameryka_Pd_panstwa", 13, {"Gujana_Francuska"}, {"Francja"}},
         {"Ameryka_Pd_stolice", 12, {}, {"Cayenne"}},
     };
-    for (const auto& expected : maps) {
-        const MapPoints points = bundledPoints(expected.map);
-        const auto has = [&](const std::string& name) {
-            return std::find(points.names.begin(), points.names.end(), name) != points.names.end();
-        };
-        EXPECT_GE(points.names.size(), expected.fewest) << expected.map;
-        for (const std::string& name : expected.among)
-            EXPECT_TRUE(has(name)) << name << " missing on " << expected.map;
-        for (const std::string& name : expected.notAmong)
-            EXPECT_FALSE(has(name)) << name << " on " << expected.map;
-    }
+    for (const ExpectedPoints& expected : maps)
+        expectPoints(expected);
+}
+
+// The maps of the divisions' capitals carry a seat for every division, two where two cities share it,
+// and none for a division governed from outside itself or whose seat's name cannot be typed.
+TEST(BundledCatalogue, DivisionCapitalMapsCarryEverySeat)
+{
+    const ExpectedPoints maps[] = {
+        {"Polska_stolice", 18, {"Warszawa", "Bydgoszcz", "Torun", "Gorzow_Wielkopolski", "Zielona_Gora"}, {}},
+        {"Niemcy_stolice", 16, {"Berlin", "Poczdam", "Moguncja", "Wiesbaden", "Brema", "Hamburg"}, {}},
+        {"Austria_stolice", 9, {"Wieden", "Eisenstadt", "Sankt_Polten"}, {}},
+        {"Wlochy_stolice", 19, {"Rzym", "Trydent", "Aosta", "Wenecja"}, {"LAquila", "Aquila"}},
+        {"Hiszpania_stolice", 18, {"Madryt", "Santa_Cruz_de_Tenerife", "Las_Palmas", "Pampeluna"}, {"Ceuta", "Melilla"}},
+        {"Francja_stolice", 13, {"Paryz", "Ajaccio", "Orlean"}, {}},
+        {"Ukraina_stolice", 26, {"Kijow", "Symferopol", "Sewastopol", "Kropywnycki", "Dniepr"}, {}},
+        {"Holandia_stolice", 11, {"Haga", "Haarlem", "Lelystad"}, {"Amsterdam", "sHertogenbosch"}},
+        {"Belgia_stolice", 11, {"Bruksela", "Leuven", "Wavre", "Arlon"}, {}},
+        {"Slowacja_stolice", 8, {"Bratyslawa", "Banska_Bystrzyca", "Preszow"}, {}},
+        {"Czechy_stolice", 13, {"Praga", "Iglawa"}, {}},
+    };
+    for (const ExpectedPoints& expected : maps)
+        expectPoints(expected);
 }
 
 TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
