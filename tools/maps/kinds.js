@@ -86,9 +86,11 @@ export const divisions = (polishNames, leftOut = []) => ({
 // names are English transcriptions. With `adminCode`, only the cities of that first-level division
 // (GeoNames' admin-1 code) are taken. With `onePerMunicipality`, only the largest place of each
 // municipality (GeoNames' muni code): GeoNames files a city's districts (Warsaw's Mokotow) and
-// a rural municipality's villages under one.
+// a rural municipality's villages under one. With `seatsOnly`, only the capital (and a seat of
+// government apart from it) and the seats of the first-level divisions (GeoNames' feature code
+// PPLA) are taken.
 export const largestCities = (country, count, {
-  onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false,
+  onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false, seatsOnly = false,
 } = {}) => ({
   kind: 'largestCities',
   country,
@@ -97,6 +99,7 @@ export const largestCities = (country, count, {
   onlyNamed,
   adminCode,
   onePerMunicipality,
+  seatsOnly,
   first: first.map(placeNamed),
   leftOut: [],
 });

@@ -491,6 +491,31 @@ const SOUTH_AFRICA = conicOf('ZA', [-32, -25], 25, [16.4, -34.9, 32.95, -22.1], 
 const PORTUGAL = conicOf('PT', [38, 41.5], -8, [-9.55, 36.9, -6.15, 42.2], 700, 1000);
 const VENEZUELA = conicOf('VE', [3, 10], -66, [-73.4, 0.6, -59.8, 12.2], 1150, 1000);
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
+const BOLIVIA = conicOf('BO', [-20, -12], -64.5, [-69.75, -22.95, -57.4, -9.6], 900, 1000);
+// The mainland; the Galapagos lie 1,000 km west in the Pacific.
+const ECUADOR = conicOf('EC', [-3, 0], -78.2, [-81.1, -5.1, -75.15, 1.5], 920, 1000);
+const URUGUAY = conicOf('UY', [-34, -31], -55.8, [-58.5, -35.05, -53.05, -30.05], 940, 1000);
+const PARAGUAY = conicOf('PY', [-26, -21], -58.5, [-62.7, -27.65, -54.2, -19.25], 950, 1000);
+// Cuba's main island with the Isle of Youth, on one Lambert conic along the island.
+const CUBA = conicOf('CU', [20.5, 22.5], -79.5, [-85.05, 19.75, -74.05, 23.35], 1600, 560);
+const GUATEMALA = conicOf('GT', [14.5, 17], -90.25, [-92.3, 13.65, -88.15, 17.85], 950, 1000);
+// Each city checked against its own first-level division's land. GeoNames' admin-1 code of a city
+// of these countries is its division's FIPS code without the country's letters; `codes` gives it for
+// the divisions whose code the data leaves out or gets wrong.
+function citiesByDivision(adm0, label, codes = {}) {
+  return {
+    ...divisionsOf(adm0, label, (feature) => codes[feature.properties.name] ?? feature.properties.fips?.slice(2)),
+    cityRegion: (city) => city.adminCode,
+  };
+}
+const IRELAND = {
+  width: 720,
+  height: 1000,
+  // The Irish Transverse Mercator's meridian, 8 deg W.
+  projection: () => geoTransverseMercator().rotate([8, 0]),
+  frame: [[-10.55, 51.4], [-5.9, 51.4], [-10.55, 55.45], [-5.9, 55.45]],
+  isFocusCountry: focusOn(['IE']),
+};
 
 export default [
   { name: 'Polska', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: cities(polska) },
@@ -782,5 +807,90 @@ export default [
   },
   {
     name: 'Ameryka_Pd_wyspy', ...SOUTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLUDNIOWEJ,
+  },
+  { name: 'Kolumbia_departamenty', ...COLOMBIA, regions: divisionsOf('COL', 'departments'), points: divisions({}, divisionNames.KOLUMBIA_POZA_MAPA) },
+  { name: 'Peru_regiony', ...PERU, regions: divisionsOf('PER', 'regions'), points: divisions(divisionNames.REGIONY_PERU) },
+  { name: 'Wenezuela_stany', ...VENEZUELA, regions: divisionsOf('VEN', 'states'), points: divisions(divisionNames.STANY_WENEZUELI, divisionNames.DEPENDENCJE_FEDERALNE) },
+  { name: 'Boliwia_departamenty', ...BOLIVIA, regions: divisionsOf('BOL', 'departments'), points: divisions(divisionNames.DEPARTAMENTY_BOLIWII) },
+  { name: 'Ekwador_prowincje', ...ECUADOR, regions: divisionsOf('ECU', 'provinces'), points: divisions(divisionNames.PROWINCJE_EKWADORU, divisionNames.GALAPAGOS) },
+  { name: 'Urugwaj_departamenty', ...URUGUAY, regions: divisionsOf('URY', 'departments'), points: divisions({}) },
+  { name: 'Paragwaj_departamenty', ...PARAGUAY, regions: divisionsOf('PRY', 'departments'), points: divisions({}) },
+  { name: 'Kuba_prowincje', ...CUBA, regions: divisionsOf('CUB', 'provinces'), points: divisions(divisionNames.PROWINCJE_KUBY, divisionNames.KUBA_BEZ_NAZWY_POLSKIEJ) },
+  { name: 'Gwatemala_departamenty', ...GUATEMALA, regions: divisionsOf('GTM', 'departments'), points: divisions(divisionNames.DEPARTAMENTY_GWATEMALI) },
+  {
+    name: 'Irlandia_hrabstwa',
+    ...IRELAND,
+    regions: dissolvedDivisionsOf('IRL', 'counties', divisionBy((unit) => divisionNames.HRABSTWA_IRLANDII.get(unit.name))),
+    points: divisions({}),
+  },
+  // The capitals of the divisions, checked against their own division's land. Colombia: Bogota is
+  // Cundinamarca's capital as well as the Capital District's (the data gives Bogota Cundinamarca's
+  // code); San Andres, the islands' capital, lies beyond the frame. Armenia is 16 px from Pereira,
+  // Manizales 18: 20 px apart at 2x.
+  {
+    name: 'Kolumbia_stolice',
+    ...COLOMBIA,
+    zoom: 2,
+    regions: citiesByDivision('COL', 'departments', { Bogota: '34', Cundinamarca: '33' }),
+    points: largestCities('CO', 40, { seatsOnly: true, spacing: 10 }),
+    beyondTheFrame: ['San_Andres'],
+  },
+  // Lima is the capital of its own province, Huacho of the region around it; Callao is 5.1 px from
+  // Lima: 20 px apart at 4x.
+  {
+    name: 'Peru_stolice',
+    ...PERU,
+    zoom: 4,
+    regions: citiesByDivision('PER', 'regions', { 'Lima Province': 'LMA' }),
+    points: largestCities('PE', 40, { seatsOnly: true, spacing: 5 }),
+  },
+  // La Guaira is 10.4 px from Caracas: 20 px apart at 2x.
+  {
+    name: 'Wenezuela_stolice',
+    ...VENEZUELA,
+    zoom: 2,
+    regions: citiesByDivision('VEN', 'states'),
+    points: largestCities('VE', 40, { seatsOnly: true, spacing: 10 }),
+  },
+  // The data's Napo is Tungurahua, its Tungurahua Napo (places/podzialy.js). The capital of the
+  // Galapagos lies beyond the frame.
+  {
+    name: 'Ekwador_stolice',
+    ...ECUADOR,
+    regions: citiesByDivision('ECU', 'provinces', { Napo: '19', Tungurahua: '23' }),
+    points: largestCities('EC', 40, { seatsOnly: true, spacing: 20 }),
+    beyondTheFrame: ['Puerto_Baquerizo_Moreno'],
+  },
+  {
+    name: 'Gwatemala_stolice',
+    ...GUATEMALA,
+    regions: citiesByDivision('GTM', 'departments'),
+    points: largestCities('GT', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  // The data files Ciego de Avila under Camaguey's code and has none for the provinces of 2011.
+  {
+    name: 'Kuba_stolice',
+    ...CUBA,
+    regions: citiesByDivision('CUB', 'provinces', { 'Ciego de Ávila': '07', Artemisa: 'AR', Mayabeque: 'MA' }),
+    points: largestCities('CU', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  {
+    name: 'Urugwaj_stolice',
+    ...URUGUAY,
+    regions: citiesByDivision('URY', 'departments'),
+    points: largestCities('UY', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  {
+    name: 'Paragwaj_stolice',
+    ...PARAGUAY,
+    regions: citiesByDivision('PRY', 'departments'),
+    points: largestCities('PY', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  // Sucre is the capital, La Paz the seat of government and its department's capital.
+  {
+    name: 'Boliwia_stolice',
+    ...BOLIVIA,
+    regions: citiesByDivision('BOL', 'departments'),
+    points: largestCities('BO', 40, { seatsOnly: true, spacing: 20 }),
   },
 ];
