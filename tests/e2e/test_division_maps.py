@@ -1,13 +1,14 @@
-"""The bundled maps of divisions merged from smaller units and of a voivodeship's towns play through: in
-the easy quiz every point is found where its map draws it, in the order asked, and turns green, the
-Canary Islands' point among them in Hiszpania_wspolnoty's inset."""
+"""The bundled maps of divisions merged from smaller units, of a voivodeship's towns and of the capitals of
+a country's divisions play through: in the easy quiz every point is found where its map draws it, in the
+order asked, and turns green, the Canary Islands' point among them in Hiszpania_wspolnoty's inset and
+Armenia's, 16 px from Pereira's, on Kolumbia_stolice."""
 
 import unittest
 
 from harness import EndToEndTest
 
 MAPS = ["Hiszpania_wspolnoty", "W_Brytania_kraje", "Francja_regiony", "Wlochy_regiony", "Rosja_okregi",
-        "Mazowieckie"]
+        "Mazowieckie", "Irlandia_hrabstwa", "Kolumbia_stolice"]
 
 
 class DivisionMaps(EndToEndTest):
