@@ -1,15 +1,16 @@
 """The bundled maps of divisions merged from smaller units, of a voivodeship's towns and of the divisions'
 capitals play through: in the easy quiz every point is found where its map draws it, in the order asked,
 and turns green, the Canary Islands' points among them in the inset of Hiszpania_wspolnoty and of
-Hiszpania_stolice (both of the islands' capitals), Poland's two pairs of seats, and Moguncja, 12 px from
-Wiesbaden on Niemcy_stolice."""
+Hiszpania_stolice (both of the islands' capitals), Poland's two pairs of seats, Moguncja, 12 px from
+Wiesbaden on Niemcy_stolice, and Armenia, 16 px from Pereira on Kolumbia_stolice."""
 
 import unittest
 
 from harness import EndToEndTest
 
 MAPS = ["Hiszpania_wspolnoty", "W_Brytania_kraje", "Francja_regiony", "Wlochy_regiony", "Rosja_okregi",
-        "Mazowieckie", "Polska_stolice", "Niemcy_stolice", "Hiszpania_stolice"]
+        "Mazowieckie", "Polska_stolice", "Niemcy_stolice", "Hiszpania_stolice", "Irlandia_hrabstwa",
+        "Kolumbia_stolice"]
 
 
 class DivisionMaps(EndToEndTest):

@@ -100,9 +100,12 @@ export const divisions = (polishNames, leftOut = []) => ({
 // (GeoNames' admin-1 code) are taken. With `onePerMunicipality`, only the largest place of each
 // municipality (GeoNames' muni code): GeoNames files a city's districts (Warsaw's Mokotow) and
 // a rural municipality's villages under one. With `thenEveryPlaceOver`, the places of more people
-// than that beyond the first `count` are taken too, `atMost` in all.
+// than that beyond the first `count` are taken too, `atMost` in all. With `seatsOnly`, only the
+// capital (and a seat of government apart from it) and the seats of the first-level divisions
+// (GeoNames' feature code PPLA) are taken.
 export const largestCities = (country, count, {
   onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false, thenEveryPlaceOver, atMost,
+  seatsOnly = false,
 } = {}) => ({
   kind: 'largestCities',
   country,
@@ -113,6 +116,7 @@ export const largestCities = (country, count, {
   onePerMunicipality,
   thenEveryPlaceOver,
   atMost,
+  seatsOnly,
   first: first.map(placeNamed),
   leftOut: [],
 });

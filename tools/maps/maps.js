@@ -399,10 +399,12 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
   return division;
 };
 
-// Divisions by FIPS code, a city checked against its division's land: GeoNames' admin-1 code of a
-// city is its division's FIPS code without the country's prefix (PL, GM, AU, UP, LO).
-const divisionsByFips = (adm0, label, prefix) => ({
-  ...divisionsOf(adm0, label, (feature) => feature.properties.fips),
+// Divisions by FIPS code, a city checked against its own division's land: GeoNames' admin-1 code of
+// a city is its division's FIPS code without the country's letters (PL, GM, CO, PA for Paraguay);
+// `codes` gives GeoNames' code by name for the divisions whose code the data leaves out or gets wrong.
+const divisionsByFips = (adm0, label, prefix, codes = {}) => ({
+  ...divisionsOf(adm0, label, (feature) => (feature.properties.name in codes
+    ? `${prefix}${codes[feature.properties.name]}` : feature.properties.fips)),
   cityRegion: (city) => `${prefix}${city.adminCode}`,
 });
 
@@ -506,6 +508,22 @@ const SOUTH_AFRICA = conicOf('ZA', [-32, -25], 25, [16.4, -34.9, 32.95, -22.1], 
 const PORTUGAL = conicOf('PT', [38, 41.5], -8, [-9.55, 36.9, -6.15, 42.2], 700, 1000);
 const VENEZUELA = conicOf('VE', [3, 10], -66, [-73.4, 0.6, -59.8, 12.2], 1150, 1000);
 const TURKEY = conicOf('TR', [37, 41], 35, [25.6, 35.8, 44.85, 42.15], 1600, 720);
+const BOLIVIA = conicOf('BO', [-20, -12], -64.5, [-69.75, -22.95, -57.4, -9.6], 900, 1000);
+// The mainland; the Galapagos lie 1,000 km west in the Pacific.
+const ECUADOR = conicOf('EC', [-3, 0], -78.2, [-81.1, -5.1, -75.15, 1.5], 920, 1000);
+const URUGUAY = conicOf('UY', [-34, -31], -55.8, [-58.5, -35.05, -53.05, -30.05], 940, 1000);
+const PARAGUAY = conicOf('PY', [-26, -21], -58.5, [-62.7, -27.65, -54.2, -19.25], 950, 1000);
+// Cuba's main island with the Isle of Youth, on one Lambert conic along the island.
+const CUBA = conicOf('CU', [20.5, 22.5], -79.5, [-85.05, 19.75, -74.05, 23.35], 1600, 560);
+const GUATEMALA = conicOf('GT', [14.5, 17], -90.25, [-92.3, 13.65, -88.15, 17.85], 950, 1000);
+const IRELAND = {
+  width: 720,
+  height: 1000,
+  // The Irish Transverse Mercator's meridian, 8 deg W.
+  projection: () => geoTransverseMercator().rotate([8, 0]),
+  frame: [[-10.55, 51.4], [-5.9, 51.4], [-10.55, 55.45], [-5.9, 55.45]],
+  isFocusCountry: focusOn(['IE']),
+};
 
 export default [
   { name: 'Polska', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: cities(polska) },
@@ -839,5 +857,90 @@ export default [
     ...CZECHIA,
     regions: { ...divisionsOf('CZE', 'regions'), cityRegion: (city) => seatTables.KRAJE_CZECH_WG_KODU[city.adminCode] },
     points: seats(seatTables.SIEDZIBY_CZECH, seatTables.BEZ_SIEDZIBY_CZECH),
+  },
+  { name: 'Kolumbia_departamenty', ...COLOMBIA, regions: divisionsOf('COL', 'departments'), points: divisions({}, divisionNames.KOLUMBIA_POZA_MAPA) },
+  { name: 'Peru_regiony', ...PERU, regions: divisionsOf('PER', 'regions'), points: divisions(divisionNames.REGIONY_PERU) },
+  { name: 'Wenezuela_stany', ...VENEZUELA, regions: divisionsOf('VEN', 'states'), points: divisions(divisionNames.STANY_WENEZUELI, divisionNames.DEPENDENCJE_FEDERALNE) },
+  { name: 'Boliwia_departamenty', ...BOLIVIA, regions: divisionsOf('BOL', 'departments'), points: divisions(divisionNames.DEPARTAMENTY_BOLIWII) },
+  { name: 'Ekwador_prowincje', ...ECUADOR, regions: divisionsOf('ECU', 'provinces'), points: divisions(divisionNames.PROWINCJE_EKWADORU, divisionNames.GALAPAGOS) },
+  { name: 'Urugwaj_departamenty', ...URUGUAY, regions: divisionsOf('URY', 'departments'), points: divisions({}) },
+  { name: 'Paragwaj_departamenty', ...PARAGUAY, regions: divisionsOf('PRY', 'departments'), points: divisions({}) },
+  { name: 'Kuba_prowincje', ...CUBA, regions: divisionsOf('CUB', 'provinces'), points: divisions(divisionNames.PROWINCJE_KUBY, divisionNames.KUBA_BEZ_NAZWY_POLSKIEJ) },
+  { name: 'Gwatemala_departamenty', ...GUATEMALA, regions: divisionsOf('GTM', 'departments'), points: divisions(divisionNames.DEPARTAMENTY_GWATEMALI) },
+  {
+    name: 'Irlandia_hrabstwa',
+    ...IRELAND,
+    regions: dissolvedDivisionsOf('IRL', 'counties', divisionBy((unit) => divisionNames.HRABSTWA_IRLANDII.get(unit.name))),
+    points: divisions({}),
+  },
+  // The capitals of the divisions, checked against their own division's land. Colombia: Bogota is
+  // Cundinamarca's capital as well as the Capital District's (the data gives Bogota Cundinamarca's
+  // code); San Andres, the islands' capital, lies beyond the frame. Armenia is 16 px from Pereira,
+  // Manizales 18: 20 px apart at 2x.
+  {
+    name: 'Kolumbia_stolice',
+    ...COLOMBIA,
+    zoom: 2,
+    regions: divisionsByFips('COL', 'departments', 'CO', { Bogota: '34', Cundinamarca: '33' }),
+    points: largestCities('CO', 40, { seatsOnly: true, spacing: 10 }),
+    beyondTheFrame: ['San_Andres'],
+  },
+  // Lima is the capital of its own province, Huacho of the region around it; Callao is 5.1 px from
+  // Lima: 20 px apart at 4x.
+  {
+    name: 'Peru_stolice',
+    ...PERU,
+    zoom: 4,
+    regions: divisionsByFips('PER', 'regions', 'PE', { 'Lima Province': 'LMA' }),
+    points: largestCities('PE', 40, { seatsOnly: true, spacing: 5 }),
+  },
+  // La Guaira is 10.4 px from Caracas: 20 px apart at 2x.
+  {
+    name: 'Wenezuela_stolice',
+    ...VENEZUELA,
+    zoom: 2,
+    regions: divisionsByFips('VEN', 'states', 'VE'),
+    points: largestCities('VE', 40, { seatsOnly: true, spacing: 10 }),
+  },
+  // The data's Napo is Tungurahua, its Tungurahua Napo (places/podzialy.js). The capital of the
+  // Galapagos lies beyond the frame.
+  {
+    name: 'Ekwador_stolice',
+    ...ECUADOR,
+    regions: divisionsByFips('ECU', 'provinces', 'EC', { Napo: '19', Tungurahua: '23' }),
+    points: largestCities('EC', 40, { seatsOnly: true, spacing: 20 }),
+    beyondTheFrame: ['Puerto_Baquerizo_Moreno'],
+  },
+  {
+    name: 'Gwatemala_stolice',
+    ...GUATEMALA,
+    regions: divisionsByFips('GTM', 'departments', 'GT'),
+    points: largestCities('GT', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  // The data files Ciego de Avila under Camaguey's code and has none for the provinces of 2011.
+  {
+    name: 'Kuba_stolice',
+    ...CUBA,
+    regions: divisionsByFips('CUB', 'provinces', 'CU', { 'Ciego de Ávila': '07', Artemisa: 'AR', Mayabeque: 'MA' }),
+    points: largestCities('CU', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  {
+    name: 'Urugwaj_stolice',
+    ...URUGUAY,
+    regions: divisionsByFips('URY', 'departments', 'UY'),
+    points: largestCities('UY', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  {
+    name: 'Paragwaj_stolice',
+    ...PARAGUAY,
+    regions: divisionsByFips('PRY', 'departments', 'PA'),
+    points: largestCities('PY', 40, { seatsOnly: true, spacing: 20 }),
+  },
+  // Sucre is the capital, La Paz the seat of government and its department's capital.
+  {
+    name: 'Boliwia_stolice',
+    ...BOLIVIA,
+    regions: divisionsByFips('BOL', 'departments', 'BL'),
+    points: largestCities('BO', 40, { seatsOnly: true, spacing: 20 }),
   },
 ];

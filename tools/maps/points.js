@@ -57,6 +57,9 @@ const isInView = (map, point, margin) => point.x >= margin && point.y >= margin
 // GeoNames' feature code of a part of a city; numbered districts (Marseille 13) have other codes.
 const PART_OF_A_CITY = 'PPLX';
 const isPartOfACity = (city) => city.featureCode === PART_OF_A_CITY || /\d/.test(city.name);
+// GeoNames' feature codes of the capital, of a seat of government apart from it (Bolivia's La Paz)
+// and of the seats of first-level divisions.
+const SEATS = ['PPLC', 'PPLG', 'PPLA'];
 
 // Why a city is not taken, or undefined when it is.
 function reasonToDrop(map, point, taken, spacing) {
@@ -74,13 +77,14 @@ function reasonToDrop(map, point, taken, spacing) {
 function largestCityPoints(map, projection, regions, regionImage) {
   const {
     country, countries = [country], within = () => true, onlyNamedIn = [], count, spacing, onlyNamed, first, adminCode,
-    onePerMunicipality, thenEveryPlaceOver = Infinity, atMost = count,
+    onePerMunicipality, thenEveryPlaceOver = Infinity, atMost = count, seatsOnly,
   } = map.points;
   const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
   const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
   const candidates = cities
     .filter((city) => countries.includes(city.country) && within(city) && !isPartOfACity(city))
     .filter((city) => !adminCode || city.adminCode === adminCode)
+    .filter((city) => !seatsOnly || SEATS.includes(city.featureCode))
     .filter((city) => !(onlyNamed || onlyNamedIn.includes(city.country)) || placeById(city.cityId))
     .sort((a, b) => rank(a) - rank(b) || b.population - a.population || a.cityId - b.cityId);
   const taken = [];

@@ -522,3 +522,87 @@ export const DYSTRYKTY_PORTUGALII = {
   Lisboa: 'Lizbona',
 };
 export const REGIONY_AUTONOMICZNE_PORTUGALII = ['Azores', 'Madeira'];
+
+// Colombia's 32 departments and Bogota's Capital District keep their own names. San Andrés y
+// Providencia lies 700 km north-west in the Caribbean, beyond the map, and the data's unnamed speck
+// off the Pacific coast is Malpelo, which is no division.
+export const KOLUMBIA_POZA_MAPA = ['San Andrés y Providencia', null];
+
+// Peru's 25 regions and the province of Lima, which belongs to none: the city's province is Lima,
+// the region around it Region Lima (as Argentina's Prowincja Buenos Aires).
+export const REGIONY_PERU = {
+  'Lima Province': 'Lima',
+  Lima: 'Region Lima',
+};
+
+// Venezuela's 23 states and the Capital District. Vargas is La Guaira since 2019, with the same land.
+export const STANY_WENEZUELI = {
+  'Distrito Capital': 'Dystrykt Stołeczny',
+  Vargas: 'La Guaira',
+};
+// The Federal Dependencies, islets scattered over the Caribbean: drawn, not asked.
+export const DEPENDENCJE_FEDERALNE = ['Dependencias Federales'];
+
+// Bolivia's nine departments; the data's El Beni is the department of Beni.
+export const DEPARTAMENTY_BOLIWII = {
+  'El Beni': 'Beni',
+};
+
+// Ecuador's 24 provinces. The data has the names of Napo and Tungurahua the wrong way round: its
+// "Napo" holds Ambato, Tungurahua's capital, its "Tungurahua" Tena, Napo's.
+export const PROWINCJE_EKWADORU = {
+  Napo: 'Tungurahua',
+  Tungurahua: 'Napo',
+};
+// The Galapagos lie 1,000 km off the coast, beyond the map of the mainland.
+export const GALAPAGOS = ['Galápagos'];
+
+// Cuba's 15 provinces. The province of La Habana (the data's older name, Ciudad de la Habana) is the
+// city of Havana. The special municipality of the Isla de la Juventud is drawn, not asked: no Polish
+// source at hand confirms whether Polish keeps its Spanish name.
+export const PROWINCJE_KUBY = {
+  'Ciudad de la Habana': 'Hawana',
+};
+export const KUBA_BEZ_NAZWY_POLSKIEJ = ['Isla de la Juventud'];
+
+// Guatemala's 22 departments (Quetzaltenango as the department writes it, not the data's
+// Quezaltenango; the department of Guatemala as Polish writes the capital's name).
+export const DEPARTAMENTY_GWATEMALI = {
+  Quezaltenango: 'Quetzaltenango',
+  Guatemala: 'Gwatemala',
+};
+
+// The Republic of Ireland's 26 traditional counties. The data has Dublin as its four local
+// authorities, Tipperary as its two ridings (one county since 2014) and Cork, Galway, Limerick and
+// Waterford each as the county and the city, both by the county's name.
+const HRABSTWA = {
+  Carlow: ['Carlow'],
+  Cavan: ['Cavan'],
+  Clare: ['Clare'],
+  Cork: ['Cork'],
+  Donegal: ['Donegal'],
+  Dublin: ['Dublin', 'Fingal', 'Dún Laoghaire–Rathdown', 'South Dublin'],
+  Galway: ['Galway'],
+  Kerry: ['Kerry'],
+  Kildare: ['Kildare'],
+  Kilkenny: ['Kilkenny'],
+  Laois: ['Laoighis'],
+  Leitrim: ['Leitrim'],
+  Limerick: ['Limerick'],
+  Longford: ['Longford'],
+  Louth: ['Louth'],
+  Mayo: ['Mayo'],
+  Meath: ['Meath'],
+  Monaghan: ['Monaghan'],
+  Offaly: ['Offaly'],
+  Roscommon: ['Roscommon'],
+  Sligo: ['Sligo'],
+  Tipperary: ['North Tipperary', 'South Tipperary'],
+  Waterford: ['Waterford'],
+  Westmeath: ['Westmeath'],
+  Wexford: ['Wexford'],
+  Wicklow: ['Wicklow'],
+};
+
+export const HRABSTWA_IRLANDII = new Map(Object.entries(HRABSTWA)
+  .flatMap(([county, units]) => units.map((unit) => [unit, county])));
