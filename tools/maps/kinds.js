@@ -1,8 +1,8 @@
 // The building blocks of the catalogue in maps.js: which regions a map checks
 // its points against, and where its points come from.
 import { countryName, typable } from './names.js';
-import { capitalOf } from './places/stolice.js';
-import { placeNamed } from './places/exonyms.js';
+import { capitalOf, divisionSeats } from './places/stolice.js';
+import { placeById, placeNamed } from './places/exonyms.js';
 import { union } from './geodata.js';
 
 export const COUNTRIES = {
@@ -21,6 +21,15 @@ export function divisionsOf(adm0, label, key = (feature) => feature.properties.n
     key,
   };
 }
+
+// First-level divisions of one country by their FIPS code, each city checked against the
+// division `fipsOf` gives for its GeoNames record (from its admin-1 code).
+export const divisionsByFips = (adm0, label, fipsOf) => ({
+  ...divisionsOf(adm0, label, (feature) => feature.properties.fips), cityRegion: fipsOf,
+});
+
+// A city's division's FIPS code where GeoNames' admin-1 code is its number: Canada's CA01 is Alberta.
+export const fipsWithPrefix = (prefix) => (city) => `${prefix}${city.adminCode}`;
 
 // First-level divisions that the admin-1 layer has only as their smaller units: `divisionOf`
 // gives each unit's division (undefined for a unit off the map, as France's overseas
@@ -67,6 +76,22 @@ export const capitals = (codes, leftOut = []) => ({
   places: without(codes, leftOut).map(capitalOf),
   leftOut: leftOut.filter((code) => codes.includes(code)),
 });
+
+// The seat of each first-level division of the country (places/stolice.js) but those left out,
+// by GeoNames id; each must have its name in the table of names.
+export const divisionCapitals = (country, leftOut = []) => {
+  const seats = divisionSeats(country);
+  const named = (city) => {
+    const place = placeById(city.cityId);
+    if (!place) throw new Error(`no name in the table of names for ${city.name} (${city.cityId}), a seat in ${country}`);
+    return place;
+  };
+  return {
+    kind: 'cities',
+    places: seats.filter((city) => !leftOut.includes(city.cityId)).map(named),
+    leftOut: seats.filter((city) => leftOut.includes(city.cityId)).map((city) => city.name),
+  };
+};
 
 // A point inside each division of the map, except those left out; the table gives the
 // Polish name where it is not the data's own name.

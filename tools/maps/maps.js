@@ -36,9 +36,10 @@ import {
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
 } from './places/wyspy.js';
+import { LEFT_OUT_SEATS } from './places/stolice.js';
 import {
-  COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
-  largestCitiesOf,
+  COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisionCapitals, divisions, divisionsByFips, divisionsOf,
+  fipsWithPrefix, focusOn, largestCities, largestCitiesOf,
 } from './kinds.js';
 
 // The states of a continent of places/panstwa.js with the territories its political map names.
@@ -399,11 +400,8 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
 };
 
 // Each Polish city checked against its voivodeship's land.
-const CITIES_BY_VOIVODESHIP = {
-  ...divisionsOf('POL', 'voivodeships', (feature) => feature.properties.fips),
-  // GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
-  cityRegion: (city) => `PL${city.adminCode}`,
-};
+// GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
+const CITIES_BY_VOIVODESHIP = divisionsByFips('POL', 'voivodeships', fipsWithPrefix('PL'));
 
 // The voivodeships: FIPS code, name, the extent of the land, [west, south, east, north], and the
 // towns GeoNames files under the voivodeship with coordinates elsewhere.
@@ -783,4 +781,20 @@ export default [
   {
     name: 'Ameryka_Pd_wyspy', ...SOUTH_AMERICA, physical: true, regions: COUNTRIES, points: NO_REGION_POINTS, islandPoints: WYSPY_AMERYKI_POLUDNIOWEJ,
   },
+  // The seats of the divisions, each checked against its own division's land.
+  {
+    name: 'USA_stolice',
+    ...USA,
+    regions: divisionsByFips('USA', 'states', (city) => `US${divisionNames.FIPS_OF_US_STATES[city.adminCode]}`),
+    points: divisionCapitals('US', LEFT_OUT_SEATS.US),
+  },
+  { name: 'Kanada_stolice', ...CANADA, regions: divisionsByFips('CAN', 'provinces', fipsWithPrefix('CA')), points: divisionCapitals('CA', LEFT_OUT_SEATS.CA) },
+  // Tlaxcala is 14 px from Puebla: 20 px apart at 2x.
+  { name: 'Meksyk_stolice', ...MEXICO, zoom: 2, regions: divisionsByFips('MEX', 'states', fipsWithPrefix('MX')), points: divisionCapitals('MX') },
+  { name: 'Brazylia_stolice', ...BRAZIL, regions: divisionsByFips('BRA', 'states', fipsWithPrefix('BR')), points: divisionCapitals('BR') },
+  // Corrientes and Resistencia, and Parana and Santa Fe, face each other across the Parana, 4 px
+  // apart: 20 px apart at 8x.
+  { name: 'Argentyna_stolice', ...ARGENTINA, zoom: 8, regions: divisionsByFips('ARG', 'provinces', fipsWithPrefix('AR')), points: divisionCapitals('AR') },
+  // Natural Earth's FIPS codes of Australia's states begin AS.
+  { name: 'Australia_stolice', ...AUSTRALIA, regions: divisionsByFips('AUS', 'states', fipsWithPrefix('AS')), points: divisionCapitals('AU') },
 ];
