@@ -399,8 +399,8 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
   return division;
 };
 
-// Each Polish city checked against its voivodeship's land.
-// GeoNames' admin-1 code of a Polish city is the voivodeship's FIPS code without PL.
+// Each Polish city checked against its voivodeship's land: GeoNames' admin-1 code of a Polish city
+// is the voivodeship's FIPS code without PL.
 const CITIES_BY_VOIVODESHIP = divisionsByFips('POL', 'voivodeships', fipsWithPrefix('PL'));
 
 // The voivodeships: FIPS code, name, the extent of the land, [west, south, east, north], and the

@@ -29,12 +29,18 @@ const DIVISION_SEAT_IDS = { MX: { 10: 4011743 } };
 // state; St. John's, the seat of Newfoundland and Labrador, whose apostrophe a pupil cannot type.
 export const LEFT_OUT_SEATS = { US: [4140963], CA: [6324733] };
 
-// The GeoNames records of the seats of a country's divisions, by the division's admin-1 code.
+// The GeoNames records of the seats of a country's divisions, one for each admin-1 code, the most
+// populous first.
 export function divisionSeats(code) {
-  const seats = new Map();
   const ofTheCountry = cities.filter((city) => city.country === code);
   const seatsOf = (featureCode) => ofTheCountry.filter((city) => city.featureCode === featureCode);
-  for (const city of [...seatsOf('PPLC'), ...seatsOf('PPLA')]) seats.set(city.adminCode, city);
+  const seats = new Map(seatsOf('PPLC').map((city) => [city.adminCode, city]));
+  const divisionsWithASeat = new Set();
+  for (const city of seatsOf('PPLA')) {
+    if (divisionsWithASeat.has(city.adminCode)) throw new Error(`two seats of ${code}'s division ${city.adminCode}, one of them ${city.name}`);
+    divisionsWithASeat.add(city.adminCode);
+    seats.set(city.adminCode, city);
+  }
   const cityById = new Map(ofTheCountry.map((city) => [city.cityId, city]));
   Object.entries(DIVISION_SEAT_IDS[code] ?? {}).forEach(([adminCode, id]) => seats.set(adminCode, cityById.get(id)));
   return [...seats.values()].sort((a, b) => b.population - a.population || a.cityId - b.cityId);
