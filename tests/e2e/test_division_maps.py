@@ -1,13 +1,15 @@
-"""The bundled maps of divisions merged from smaller units and of a voivodeship's towns play through: in
-the easy quiz every point is found where its map draws it, in the order asked, and turns green, the
-Canary Islands' point among them in Hiszpania_wspolnoty's inset."""
+"""The bundled maps of divisions merged from smaller units, of a voivodeship's towns and of the divisions'
+capitals play through: in the easy quiz every point is found where its map draws it, in the order asked,
+and turns green, the Canary Islands' point among them in Hiszpania_wspolnoty's inset and Juneau's and
+Honolulu's in USA_stolice's. On Argentyna_stolice, whose capitals across the Parana are 4 px apart (20 only
+zoomed in 8 times), every capital named in turn in the hard quiz ends it with all of them right."""
 
 import unittest
 
 from harness import EndToEndTest
 
 MAPS = ["Hiszpania_wspolnoty", "W_Brytania_kraje", "Francja_regiony", "Wlochy_regiony", "Rosja_okregi",
-        "Mazowieckie"]
+        "Mazowieckie", "USA_stolice", "Kanada_stolice", "Meksyk_stolice", "Brazylia_stolice", "Australia_stolice"]
 
 
 class DivisionMaps(EndToEndTest):
@@ -15,6 +17,11 @@ class DivisionMaps(EndToEndTest):
         for map_name in MAPS:
             with self.subTest(map=map_name):
                 self.find_every_point_of_bundled_map(map_name)
+
+    def test_every_capital_named_in_turn_ends_the_hard_quiz_all_right(self):
+        names = self.name_every_point_of_bundled_map("Argentyna_stolice")
+        for across_the_parana in ["Corrientes", "Resistencia", "Parana", "Santa_Fe"]:
+            self.assertIn(across_the_parana, names)
 
 
 if __name__ == "__main__":
