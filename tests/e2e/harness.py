@@ -203,6 +203,14 @@ def xdotool(*args, check=True):
     return result.stdout
 
 
+def answer_in_turn(map_window, names):
+    """Types each name and Return, as a pupil answers: the first letter with Shift, the others as they
+    come, Space for "_" (the quiz takes either)."""
+    for name in names:
+        map_window.key_with("Shift_L", name[0].lower())
+        map_window.key(*["space" if c == "_" else c.lower() for c in name[1:]], "Return")
+
+
 def wait_until(condition, timeout=WAIT_SECONDS, interval=0.05, what="condition"):
     deadline = time.monotonic() + limit(timeout)
     while True:
@@ -646,6 +654,26 @@ class EndToEndTest(unittest.TestCase):
             map_window.wait_for_colour((x, y), GREEN, "%s found on %s" % (name, map_name))
         map_window.key("Escape")
         self.assertEqual(program.wait_exit(), 0)
+
+    def name_every_point_of_bundled_map(self, map_name):
+        """Plays a bundled map alone through the hard quiz in a fresh data directory: every name asked is
+        typed in turn, and the quiz must end with all of them right in the results file; Escape then ends
+        the program all right. Returns the names in the order asked."""
+        self.fresh_data()
+        points = self.data.add_bundled_map(map_name)
+        self.data.write("Files/mapnames.txt", map_name + "\n")
+        self.data.write("Files/Settings.txt", settings_text(tryb=3))
+        names = [points[i][0] for i in easy_quiz_order(len(points))]
+        program = self.start()
+        map_window = program.window()
+        map_window.move_mouse(map_window.size()[0] // 2, 40)
+        answer_in_turn(map_window, names)
+        wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz on " + map_name)
+        result = self.data.read("Files/Wyniki.txt").splitlines()[1].split("\t")
+        self.assertEqual((result[1], result[3], result[5]), (map_name, "100", str(len(points))), result)
+        map_window.key("Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        return names
 
     def assert_colour(self, actual, expected, tolerance=3, where=""):
         self.assertTrue(near_colour(actual, expected, tolerance), "colour %s is not %s %s" % (actual, expected, where))

@@ -6,7 +6,7 @@ them right."""
 
 import unittest
 
-from harness import EndToEndTest, easy_quiz_order, settings_text, wait_until
+from harness import EndToEndTest, answer_in_turn, easy_quiz_order, settings_text
 from layout import ORANGE
 
 # The names the hard quiz asks first on each map (the order rand() gives after srand(0)), and the point
@@ -17,14 +17,6 @@ CASES = [
 ]
 # Enough rand() values for a run to ask each of the world's 197 states once.
 RAND_VALUES = 5000
-
-
-def answer_in_turn(map_window, names):
-    """Types each name and Return, as a pupil answers: the first letter with Shift, the others as they
-    come, Space for "_" (the quiz takes either)."""
-    for name in names:
-        map_window.key_with("Shift_L", name[0].lower())
-        map_window.key(*["space" if c == "_" else c.lower() for c in name[1:]], "Return")
 
 
 class WorldMaps(EndToEndTest):
@@ -49,23 +41,9 @@ class WorldMaps(EndToEndTest):
                 self.assertEqual(program.wait_exit(), 0)
 
     def test_every_microstate_capital_named_in_turn_ends_the_hard_quiz_all_right(self):
-        points = self.data.add_bundled_map("Europa_mikropanstwa")
-        self.data.write("Files/mapnames.txt", "Europa_mikropanstwa\n")
-        self.data.write("Files/Settings.txt", settings_text(tryb=3))
-        names = [points[i][0] for i in easy_quiz_order(len(points))]
+        names = self.name_every_point_of_bundled_map("Europa_mikropanstwa")
         self.assertIn("Watykan", names)
         self.assertIn("Rzym", names)
-
-        program = self.start()
-        map_window = program.window()
-        map_window.move_mouse(map_window.size()[0] // 2, 40)
-        answer_in_turn(map_window, names)
-        wait_until(lambda: self.data.exists("Files/Wyniki.txt"), what="the end of the quiz")
-        result = self.data.read("Files/Wyniki.txt").splitlines()[1].split("\t")
-        self.assertEqual((result[1], result[3], result[5]), ("Europa_mikropanstwa", "100", str(len(points))), result)
-
-        map_window.key("Escape")
-        self.assertEqual(program.wait_exit(), 0)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 // The building blocks of the catalogue in maps.js: which regions a map checks
 // its points against, and where its points come from.
 import { countryName, typable } from './names.js';
-import { capitalOf } from './places/stolice.js';
-import { placeById, placeNamed } from './places/exonyms.js';
+import { capitalOf, divisionSeats } from './places/stolice.js';
+import { placeById, placeNamed, placeOfCity } from './places/exonyms.js';
 import { union } from './geodata.js';
 
 export const COUNTRIES = {
@@ -21,6 +21,17 @@ export function divisionsOf(adm0, label, key = (feature) => feature.properties.n
     key,
   };
 }
+
+// First-level divisions of one country by their FIPS code, each city checked against the
+// division `fipsOf` gives for its GeoNames record (from its admin-1 code); `fipsByName` gives the
+// code of the divisions the data leaves without one or with a wrong one.
+export const divisionsByFips = (adm0, label, fipsOf, fipsByName = {}) => ({
+  ...divisionsOf(adm0, label, (feature) => fipsByName[feature.properties.name] ?? feature.properties.fips),
+  cityRegion: fipsOf,
+});
+
+// A city's division's FIPS code where GeoNames' admin-1 code is its number: Canada's CA01 is Alberta.
+export const fipsWithPrefix = (prefix) => (city) => `${prefix}${city.adminCode}`;
 
 // First-level divisions that the admin-1 layer has only as their smaller units: `divisionOf`
 // gives each unit's division (undefined for a unit off the map, as France's overseas
@@ -81,6 +92,17 @@ export const seats = (table, leftOut = []) => ({
   leftOut,
 });
 
+// The seat of each first-level division of the country (places/stolice.js) but those left out,
+// by GeoNames id, named by the table of names (or by GeoNames where the table has no name).
+export const divisionCapitals = (country, leftOut = []) => {
+  const seats = divisionSeats(country);
+  return {
+    kind: 'cities',
+    places: seats.filter((city) => !leftOut.includes(city.cityId)).map(placeOfCity),
+    leftOut: seats.filter((city) => leftOut.includes(city.cityId)).map((city) => city.name),
+  };
+};
+
 // A point inside each division of the map, except those left out; the table gives the
 // Polish name where it is not the data's own name.
 export const divisions = (polishNames, leftOut = []) => ({
@@ -100,12 +122,9 @@ export const divisions = (polishNames, leftOut = []) => ({
 // (GeoNames' admin-1 code) are taken. With `onePerMunicipality`, only the largest place of each
 // municipality (GeoNames' muni code): GeoNames files a city's districts (Warsaw's Mokotow) and
 // a rural municipality's villages under one. With `thenEveryPlaceOver`, the places of more people
-// than that beyond the first `count` are taken too, `atMost` in all. With `seatsOnly`, only the
-// capital (and a seat of government apart from it) and the seats of the first-level divisions
-// (GeoNames' feature code PPLA) are taken.
+// than that beyond the first `count` are taken too, `atMost` in all.
 export const largestCities = (country, count, {
   onlyNamed = false, spacing = 26, first = [], adminCode, onePerMunicipality = false, thenEveryPlaceOver, atMost,
-  seatsOnly = false,
 } = {}) => ({
   kind: 'largestCities',
   country,
@@ -116,7 +135,6 @@ export const largestCities = (country, count, {
   onePerMunicipality,
   thenEveryPlaceOver,
   atMost,
-  seatsOnly,
   first: first.map(placeNamed),
   leftOut: [],
 });

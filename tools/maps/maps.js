@@ -37,9 +37,10 @@ import {
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
 } from './places/wyspy.js';
+import { LEFT_OUT_SEATS } from './places/stolice.js';
 import {
-  COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisions, divisionsOf, focusOn, largestCities,
-  largestCitiesOf, seats,
+  COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisionCapitals, divisions, divisionsByFips, divisionsOf,
+  fipsWithPrefix, focusOn, largestCities, largestCitiesOf, seats,
 } from './kinds.js';
 
 // The states of a continent of places/panstwa.js with the territories its political map names.
@@ -399,17 +400,8 @@ const divisionBy = (lookup, isOffTheMap = () => false) => (unit) => {
   return division;
 };
 
-// Divisions by FIPS code, a city checked against its own division's land: GeoNames' admin-1 code of
-// a city is its division's FIPS code without the country's letters (PL, GM, CO, PA for Paraguay);
-// `codes` gives GeoNames' code by name for the divisions whose code the data leaves out or gets wrong.
-const divisionsByFips = (adm0, label, prefix, codes = {}) => ({
-  ...divisionsOf(adm0, label, (feature) => (feature.properties.name in codes
-    ? `${prefix}${codes[feature.properties.name]}` : feature.properties.fips)),
-  cityRegion: (city) => `${prefix}${city.adminCode}`,
-});
-
 // Each Polish city checked against its voivodeship's land.
-const CITIES_BY_VOIVODESHIP = divisionsByFips('POL', 'voivodeships', 'PL');
+const CITIES_BY_VOIVODESHIP = divisionsByFips('POL', 'voivodeships', fipsWithPrefix('PL'));
 
 // France's regions, Italy's and Spain's communities, merged from the layer's smaller units.
 const FRENCH_REGIONS = dissolvedDivisionsOf('FRA', 'regions', divisionBy((unit) => divisionNames.REGIONY_FRANCJI[unit.fips],
@@ -818,9 +810,9 @@ export default [
   { name: 'Polska_stolice', ...POLAND, regions: CITIES_BY_VOIVODESHIP, points: seats(seatTables.SIEDZIBY_POLSKI) },
   // Mainz and Wiesbaden face each other across the Rhine, 12 px apart: 20 px at 2x.
   {
-    name: 'Niemcy_stolice', ...GERMANY, zoom: 2, regions: divisionsByFips('DEU', 'Laender', 'GM'), points: seats(seatTables.SIEDZIBY_NIEMIEC),
+    name: 'Niemcy_stolice', ...GERMANY, zoom: 2, regions: divisionsByFips('DEU', 'Laender', fipsWithPrefix('GM')), points: seats(seatTables.SIEDZIBY_NIEMIEC),
   },
-  { name: 'Austria_stolice', ...AUSTRIA, regions: divisionsByFips('AUT', 'Laender', 'AU'), points: seats(seatTables.SIEDZIBY_AUSTRII) },
+  { name: 'Austria_stolice', ...AUSTRIA, regions: divisionsByFips('AUT', 'Laender', fipsWithPrefix('AU')), points: seats(seatTables.SIEDZIBY_AUSTRII) },
   {
     name: 'Wlochy_stolice',
     ...ITALY,
@@ -840,7 +832,7 @@ export default [
     points: seats(seatTables.SIEDZIBY_FRANCJI),
   },
   {
-    name: 'Ukraina_stolice', ...UKRAINE, regions: divisionsByFips('UKR', 'oblasts', 'UP'), points: seats(seatTables.SIEDZIBY_UKRAINY, seatTables.BEZ_SIEDZIBY_UKRAINY),
+    name: 'Ukraina_stolice', ...UKRAINE, regions: divisionsByFips('UKR', 'oblasts', fipsWithPrefix('UP')), points: seats(seatTables.SIEDZIBY_UKRAINY, seatTables.BEZ_SIEDZIBY_UKRAINY),
   },
   {
     name: 'Holandia_stolice',
@@ -851,7 +843,7 @@ export default [
   {
     name: 'Belgia_stolice', ...BELGIUM, regions: { ...divisionsOf('BEL', 'provinces'), cityRegion: seatTables.belgianProvinceOf }, points: seats(seatTables.SIEDZIBY_BELGII),
   },
-  { name: 'Slowacja_stolice', ...SLOVAKIA, regions: divisionsByFips('SVK', 'regions', 'LO'), points: seats(seatTables.SIEDZIBY_SLOWACJI) },
+  { name: 'Slowacja_stolice', ...SLOVAKIA, regions: divisionsByFips('SVK', 'regions', fipsWithPrefix('LO')), points: seats(seatTables.SIEDZIBY_SLOWACJI) },
   {
     name: 'Czechy_stolice',
     ...CZECHIA,
@@ -881,9 +873,8 @@ export default [
     name: 'Kolumbia_stolice',
     ...COLOMBIA,
     zoom: 2,
-    regions: divisionsByFips('COL', 'departments', 'CO', { Bogota: '34', Cundinamarca: '33' }),
-    points: largestCities('CO', 40, { seatsOnly: true, spacing: 10 }),
-    beyondTheFrame: ['San_Andres'],
+    regions: divisionsByFips('COL', 'departments', fipsWithPrefix('CO'), { Bogota: 'CO34', Cundinamarca: 'CO33' }),
+    points: divisionCapitals('CO', LEFT_OUT_SEATS.CO),
   },
   // Lima is the capital of its own province, Huacho of the region around it; Callao is 5.1 px from
   // Lima: 20 px apart at 4x.
@@ -891,56 +882,71 @@ export default [
     name: 'Peru_stolice',
     ...PERU,
     zoom: 4,
-    regions: divisionsByFips('PER', 'regions', 'PE', { 'Lima Province': 'LMA' }),
-    points: largestCities('PE', 40, { seatsOnly: true, spacing: 5 }),
+    regions: divisionsByFips('PER', 'regions', fipsWithPrefix('PE'), { 'Lima Province': 'PELMA' }),
+    points: divisionCapitals('PE'),
   },
   // La Guaira is 10.4 px from Caracas: 20 px apart at 2x.
   {
     name: 'Wenezuela_stolice',
     ...VENEZUELA,
     zoom: 2,
-    regions: divisionsByFips('VEN', 'states', 'VE'),
-    points: largestCities('VE', 40, { seatsOnly: true, spacing: 10 }),
+    regions: divisionsByFips('VEN', 'states', fipsWithPrefix('VE')),
+    points: divisionCapitals('VE'),
   },
   // The data's Napo is Tungurahua, its Tungurahua Napo (places/podzialy.js). The capital of the
   // Galapagos lies beyond the frame.
   {
     name: 'Ekwador_stolice',
     ...ECUADOR,
-    regions: divisionsByFips('ECU', 'provinces', 'EC', { Napo: '19', Tungurahua: '23' }),
-    points: largestCities('EC', 40, { seatsOnly: true, spacing: 20 }),
-    beyondTheFrame: ['Puerto_Baquerizo_Moreno'],
+    regions: divisionsByFips('ECU', 'provinces', fipsWithPrefix('EC'), { Napo: 'EC19', Tungurahua: 'EC23' }),
+    points: divisionCapitals('EC', LEFT_OUT_SEATS.EC),
   },
   {
     name: 'Gwatemala_stolice',
     ...GUATEMALA,
-    regions: divisionsByFips('GTM', 'departments', 'GT'),
-    points: largestCities('GT', 40, { seatsOnly: true, spacing: 20 }),
+    regions: divisionsByFips('GTM', 'departments', fipsWithPrefix('GT')),
+    points: divisionCapitals('GT'),
   },
   // The data files Ciego de Avila under Camaguey's code and has none for the provinces of 2011.
   {
     name: 'Kuba_stolice',
     ...CUBA,
-    regions: divisionsByFips('CUB', 'provinces', 'CU', { 'Ciego de Ávila': '07', Artemisa: 'AR', Mayabeque: 'MA' }),
-    points: largestCities('CU', 40, { seatsOnly: true, spacing: 20 }),
+    regions: divisionsByFips('CUB', 'provinces', fipsWithPrefix('CU'), { 'Ciego de Ávila': 'CU07', Artemisa: 'CUAR', Mayabeque: 'CUMA' }),
+    points: divisionCapitals('CU'),
   },
   {
     name: 'Urugwaj_stolice',
     ...URUGUAY,
-    regions: divisionsByFips('URY', 'departments', 'UY'),
-    points: largestCities('UY', 40, { seatsOnly: true, spacing: 20 }),
+    regions: divisionsByFips('URY', 'departments', fipsWithPrefix('UY')),
+    points: divisionCapitals('UY'),
   },
   {
     name: 'Paragwaj_stolice',
     ...PARAGUAY,
-    regions: divisionsByFips('PRY', 'departments', 'PA'),
-    points: largestCities('PY', 40, { seatsOnly: true, spacing: 20 }),
+    regions: divisionsByFips('PRY', 'departments', fipsWithPrefix('PA')),
+    points: divisionCapitals('PY'),
   },
   // Sucre is the capital, La Paz the seat of government and its department's capital.
   {
     name: 'Boliwia_stolice',
     ...BOLIVIA,
-    regions: divisionsByFips('BOL', 'departments', 'BL'),
-    points: largestCities('BO', 40, { seatsOnly: true, spacing: 20 }),
+    regions: divisionsByFips('BOL', 'departments', fipsWithPrefix('BL')),
+    points: divisionCapitals('BO'),
   },
+  // The seats of the divisions, each checked against its own division's land.
+  {
+    name: 'USA_stolice',
+    ...USA,
+    regions: divisionsByFips('USA', 'states', (city) => `US${divisionNames.FIPS_OF_US_STATES[city.adminCode]}`),
+    points: divisionCapitals('US', LEFT_OUT_SEATS.US),
+  },
+  { name: 'Kanada_stolice', ...CANADA, regions: divisionsByFips('CAN', 'provinces', fipsWithPrefix('CA')), points: divisionCapitals('CA', LEFT_OUT_SEATS.CA) },
+  // Tlaxcala is 14 px from Puebla: 20 px apart at 2x.
+  { name: 'Meksyk_stolice', ...MEXICO, zoom: 2, regions: divisionsByFips('MEX', 'states', fipsWithPrefix('MX')), points: divisionCapitals('MX') },
+  { name: 'Brazylia_stolice', ...BRAZIL, regions: divisionsByFips('BRA', 'states', fipsWithPrefix('BR')), points: divisionCapitals('BR') },
+  // Corrientes and Resistencia, and Parana and Santa Fe, face each other across the Parana, 4 px
+  // apart: 20 px apart at 8x.
+  { name: 'Argentyna_stolice', ...ARGENTINA, zoom: 8, regions: divisionsByFips('ARG', 'provinces', fipsWithPrefix('AR')), points: divisionCapitals('AR') },
+  // Natural Earth's FIPS codes of Australia's states begin AS.
+  { name: 'Australia_stolice', ...AUSTRALIA, regions: divisionsByFips('AUS', 'states', fipsWithPrefix('AS')), points: divisionCapitals('AU') },
 ];

@@ -4,7 +4,7 @@ import { checkRegion, regionIndexOf } from './regions.js';
 import { inlandPoints } from './inland.js';
 import { MIN_DISTANCE, zoomOf } from './rules.js';
 import { typable } from './names.js';
-import { placeById } from './places/exonyms.js';
+import { placeById, placeOfCity } from './places/exonyms.js';
 import { capitalPlace } from './places/stolice.js';
 import { territoryCentre } from './territory.js';
 
@@ -25,9 +25,6 @@ function projectedPlace(map, projection, regions, place) {
   return { name: place.name, x: Math.floor(px), y: Math.floor(py), region, place };
 }
 
-const placeOfCity = (city) => placeById(city.cityId) ?? {
-  id: city.cityId, name: typable(city.name), latitude: city.loc.coordinates[1], longitude: city.loc.coordinates[0],
-};
 
 // Points at the cities a places file names.
 function cityPoints(map, projection, regions, regionImage) {
@@ -57,9 +54,6 @@ const isInView = (map, point, margin) => point.x >= margin && point.y >= margin
 // GeoNames' feature code of a part of a city; numbered districts (Marseille 13) have other codes.
 const PART_OF_A_CITY = 'PPLX';
 const isPartOfACity = (city) => city.featureCode === PART_OF_A_CITY || /\d/.test(city.name);
-// GeoNames' feature codes of the capital, of a seat of government apart from it (Bolivia's La Paz)
-// and of the seats of first-level divisions.
-const SEATS = ['PPLC', 'PPLG', 'PPLA'];
 
 // Why a city is not taken, or undefined when it is.
 function reasonToDrop(map, point, taken, spacing) {
@@ -77,14 +71,13 @@ function reasonToDrop(map, point, taken, spacing) {
 function largestCityPoints(map, projection, regions, regionImage) {
   const {
     country, countries = [country], within = () => true, onlyNamedIn = [], count, spacing, onlyNamed, first, adminCode,
-    onePerMunicipality, thenEveryPlaceOver = Infinity, atMost = count, seatsOnly,
+    onePerMunicipality, thenEveryPlaceOver = Infinity, atMost = count,
   } = map.points;
   const priority = [capitalPlace(country)?.id, ...first.map((place) => place.id)];
   const rank = (city) => { const i = priority.indexOf(city.cityId); return i < 0 ? priority.length : i; };
   const candidates = cities
     .filter((city) => countries.includes(city.country) && within(city) && !isPartOfACity(city))
     .filter((city) => !adminCode || city.adminCode === adminCode)
-    .filter((city) => !seatsOnly || SEATS.includes(city.featureCode))
     .filter((city) => !(onlyNamed || onlyNamedIn.includes(city.country)) || placeById(city.cityId))
     .sort((a, b) => rank(a) - rank(b) || b.population - a.population || a.cityId - b.cityId);
   const taken = [];

@@ -119,22 +119,29 @@ struct ExpectedPoints {
     std::vector<std::string> notAmong;
 };
 
-void expectPoints(const ExpectedPoints& expected)
-{
-    const MapPoints points = bundledPoints(expected.map);
-    const auto has = [&](const std::string& name) {
-        return std::find(points.names.begin(), points.names.end(), name) != points.names.end();
-    };
-    EXPECT_GE(points.names.size(), expected.fewest) << expected.map;
-    for (const std::string& name : expected.among)
-        EXPECT_TRUE(has(name)) << name << " missing on " << expected.map;
-    for (const std::string& name : expected.notAmong)
-        EXPECT_FALSE(has(name)) << name << " on " << expected.map;
-}
-
 std::string pointLabel(const MapPoints& points, std::size_t i)
 {
     return points.names[i] + " (" + std::to_string(points.xs[i]) + ", " + std::to_string(points.ys[i]) + ")";
+}
+
+// Every name of `among` is a point of the map and none of `notAmong` is.
+void expectNamesOn(const std::string& map, const MapPoints& points, const std::vector<std::string>& among,
+                   const std::vector<std::string>& notAmong)
+{
+    const auto has = [&](const std::string& name) {
+        return std::find(points.names.begin(), points.names.end(), name) != points.names.end();
+    };
+    for (const std::string& name : among)
+        EXPECT_TRUE(has(name)) << name << " missing on " << map;
+    for (const std::string& name : notAmong)
+        EXPECT_FALSE(has(name)) << name << " on " << map;
+}
+
+void expectPoints(const ExpectedPoints& expected)
+{
+    const MapPoints points = bundledPoints(expected.map);
+    EXPECT_GE(points.names.size(), expected.fewest) << expected.map;
+    expectNamesOn(expected.map, points, expected.among, expected.notAmong);
 }
 
 TEST(BundledCatalogue, StartsWithPolskaEuropaSwiat)
@@ -215,6 +222,43 @@ TEST(BundledCatalogue, DivisionCapitalMapsCarryEverySeat)
     };
     for (const ExpectedPoints& expected : maps)
         expectPoints(expected);
+}
+
+// A map of the divisions' capitals asks one seat for each division its division map asks (but those a
+// pupil cannot type), the seat of government and not the largest city, and no capital of the country
+// that is not a division's seat.
+TEST(BundledCatalogue, DivisionCapitalMapsCarryTheSeatOfEveryDivision)
+{
+    const struct {
+        std::string map;
+        std::string divisionMap;
+        std::size_t leftOut;
+        std::vector<std::string> among;
+        std::vector<std::string> notAmong;
+    } maps[] = {
+        {"USA_stolice", "USA_stany", 0, {"Saint_Paul", "Carson_City", "Juneau", "Honolulu", "Albany", "Sacramento"},
+         {"Waszyngton", "Nowy_Jork", "Los_Angeles"}},
+        {"Kanada_stolice", "Kanada_prowincje", 1, {"Toronto", "Quebec", "Victoria", "Iqaluit"}, {"Ottawa", "Vancouver"}},
+        {"Meksyk_stolice", "Meksyk_stany", 0, {"Meksyk", "Tlaxcala", "Puebla", "Durango"}, {"Ciudad_Juarez"}},
+        {"Brazylia_stolice", "Brazylia_stany", 0, {"Brasilia", "Sao_Paulo", "Palmas"}, {}},
+        {"Argentyna_stolice", "Argentyna_prowincje", 0, {"Buenos_Aires", "La_Plata", "Corrientes", "Resistencia", "Ushuaia"},
+         {}},
+        {"Australia_stolice", "Australia_stany", 0, {"Canberra", "Sydney", "Hobart", "Darwin"}, {}},
+        {"Kolumbia_stolice", "Kolumbia_departamenty", 1, {"Bogota", "Medellin", "Armenia", "Leticia"}, {"San_Andres"}},
+        {"Peru_stolice", "Peru_regiony", 0, {"Lima", "Huacho", "Callao", "Cusco"}, {}},
+        {"Wenezuela_stolice", "Wenezuela_stany", 0, {"Caracas", "La_Guaira", "Maracaibo"}, {}},
+        {"Ekwador_stolice", "Ekwador_prowincje", 0, {"Quito", "Guayaquil"}, {"Puerto_Baquerizo_Moreno"}},
+        {"Gwatemala_stolice", "Gwatemala_departamenty", 0, {"Gwatemala", "Quetzaltenango"}, {}},
+        {"Urugwaj_stolice", "Urugwaj_departamenty", 0, {"Montevideo", "Salto"}, {}},
+        {"Paragwaj_stolice", "Paragwaj_departamenty", 0, {"Asuncion", "Encarnacion"}, {}},
+        {"Boliwia_stolice", "Boliwia_departamenty", 0, {"Sucre", "La_Paz", "Santa_Cruz_de_la_Sierra"}, {}},
+    };
+    for (const auto& expected : maps) {
+        const MapPoints points = bundledPoints(expected.map);
+        EXPECT_EQ(points.names.size() + expected.leftOut, bundledPoints(expected.divisionMap).names.size())
+            << expected.map;
+        expectNamesOn(expected.map, points, expected.among, expected.notAmong);
+    }
 }
 
 TEST(BundledCatalogue, EveryNameEndsBeforeItsRowsEditIcon)
