@@ -1,5 +1,7 @@
 #include "shared/map_overview.h"
 
+#include "image_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics.hpp>
@@ -8,11 +10,13 @@
 
 namespace {
 
+const sf::Color background(200, 220, 240);
+
 sf::Image drawn(const std::function<void(sf::RenderTarget&)>& draw)
 {
     sf::RenderTexture texture;
     EXPECT_TRUE(texture.create(120, 90));
-    texture.clear(sf::Color(200, 220, 240));
+    texture.clear(background);
     draw(texture);
     texture.display();
     return texture.getTexture().copyToImage();
@@ -45,15 +49,8 @@ TEST(BoxOutline, CoversExactlyThePixelsOfARectangleShapesOutline)
         const sf::Image strip = drawn([&frame](sf::RenderTarget& target) {
             drawBoxOutline(target, frame.box, frame.colour, frame.thickness);
         });
-        int differing = 0;
-        int framePixels = 0;
-        for (unsigned y = 0; y < shape.getSize().y; ++y)
-            for (unsigned x = 0; x < shape.getSize().x; ++x) {
-                differing += shape.getPixel(x, y) != strip.getPixel(x, y);
-                framePixels += strip.getPixel(x, y) != sf::Color(200, 220, 240);
-            }
-        EXPECT_EQ(differing, 0) << "box at " << frame.box.left << ", " << frame.box.top;
-        EXPECT_GT(framePixels, 0) << "box at " << frame.box.left << ", " << frame.box.top;
+        EXPECT_EQ(differingPixels(shape, strip), 0) << "box at " << frame.box.left << ", " << frame.box.top;
+        EXPECT_GT(pixelsOtherThan(strip, background), 0) << "box at " << frame.box.left << ", " << frame.box.top;
     }
 }
 

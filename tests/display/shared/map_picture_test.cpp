@@ -1,5 +1,7 @@
 #include "shared/map_picture.h"
 
+#include "image_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics.hpp>
@@ -29,15 +31,6 @@ sf::Image drawn(MapPicture& picture, const MapView& view, bool smooth)
     drawMapPicture(target, picture, view, smooth);
     target.display();
     return target.getTexture().copyToImage();
-}
-
-int differingPixels(const sf::Image& a, const sf::Image& b)
-{
-    int differing = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y)
-        for (unsigned x = 0; x < a.getSize().x; ++x)
-            differing += a.getPixel(x, y) != b.getPixel(x, y);
-    return differing;
 }
 
 TEST(MapPicture, ZoomedThroughItsShaderShowsWhatTheFixedPipelineShows)
