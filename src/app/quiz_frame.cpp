@@ -43,6 +43,14 @@ bool handOverNewMap(const std::string& picked, const ChooserRows& chooser, Progr
     return true;
 }
 
+// The pointer's moves and the wheel's notches: they move, resize or focus no window and change no button or
+// key held, and they carry the pointer's place themselves.
+bool pointerMoveOrNotch(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseMoved || event.type == sf::Event::MouseWheelScrolled ||
+           event.type == sf::Event::MouseWheelMoved;
+}
+
 // An edit icon: the current map stays as it is.
 bool handOverMap(const std::string& mapName, ProgramState& state)
 {
@@ -246,14 +254,25 @@ private:
     WindowPlace menuWindowPlace() const { return m_windows.menuWindowPlace(); }
 
     // An event may have changed anything: the windows' places are read again at the next tick (a dozen X
-    // round trips), except after the pointer's moves and the wheel's notches, which move, resize or focus
-    // no window, so that a drag or the wheel does not pay for them at every tick.
+    // round trips), except after the pointer's moves and the wheel's notches, so that a drag or the wheel
+    // does not pay for them at every tick.
     void noteWindowEvent(const sf::Event& event)
     {
         m_windowsStirred = true;
-        if (event.type != sf::Event::MouseMoved && event.type != sf::Event::MouseWheelScrolled &&
-            event.type != sf::Event::MouseWheelMoved)
+        if (!pointerMoveOrNotch(event))
             m_placesStale = true;
+    }
+
+    // The keys and buttons held, the pointer and the focus, read for the first event of a tick and again
+    // for every event that is not a move or a notch: a snapshot costs eight X round trips, and a drag with
+    // the wheel brings several moves and notches a tick. No handler takes the pointer's place from the
+    // snapshot of a move or a notch, and a key or button that changes brings an event of its own.
+    static const InputSnapshot& snapshotFor(const sf::Event& event, const sf::Window& window,
+                                            std::optional<InputSnapshot>& taken)
+    {
+        if (!taken || !pointerMoveOrNotch(event))
+            taken = snapshot(window);
+        return *taken;
     }
 
     // Once "Dodaj mapke"'s dialog has ended: its pick handed over, Editor when the editor is to run.
@@ -323,11 +342,12 @@ private:
     {
         const MenuWindowState menuState{m_run.quiz, m_run.entryField, m_run.frame, m_run.menu, m_state.choices};
         sf::Event event;
+        std::optional<InputSnapshot> taken;
         while (m_windows.menuWindow.pollEvent(event)) {
             m_menuRedraw.noteDrawingNeeded();
             noteWindowEvent(event);
             m_windows.refreshMenuGeometry(m_state.menu);
-            const InputSnapshot input = snapshot(m_windows.menuWindow);
+            const InputSnapshot& input = snapshotFor(event, m_windows.menuWindow, taken);
             m_windows.apply(handleMenuWindowEvent(menuState, m_screen.menuLayout, m_state.map, m_state.menu.scale,
                                                   event, input));
         }
@@ -337,10 +357,11 @@ private:
     {
         const MapWindowState mapState{m_run.quiz, m_run.entryField, m_run.frame, m_state.choices, m_run.mapView};
         sf::Event event;
+        std::optional<InputSnapshot> taken;
         while (m_windows.mapWindow.pollEvent(event)) {
             m_mapRedraw.noteDrawingNeeded();
             noteWindowEvent(event);
-            const InputSnapshot input = snapshot(m_windows.mapWindow);
+            const InputSnapshot& input = snapshotFor(event, m_windows.mapWindow, taken);
             m_windows.apply(handleMapWindowEvent(mapState, m_screen.mapLayout, m_state.map.scale, event, input));
         }
     }

@@ -133,7 +133,7 @@ private:
             m_caretClock.restart();
         m_window.draw(m_texts.name);
         m_window.draw(m_texts.saveButton);
-        m_overview.draw(m_window, m_mapPicture.texture, view, {static_cast<float>(m_map.imageSize.x) - 15.f, 15.f});
+        m_overview.draw(m_window, m_mapPicture, view, {static_cast<float>(m_map.imageSize.x) - 15.f, 15.f});
         drawNotice(m_window, m_font, shownNotice(m_notice),
                    {0.f, 0.f, static_cast<float>(m_map.imageSize.x), static_cast<float>(m_map.imageSize.y) / 2.f});
         m_window.display();

@@ -43,7 +43,7 @@ void MapWindowView::drawLayers(sf::RenderTarget& target, const QuizProgress& qui
     for (const QuizPoint& point : quiz.points)
         if (point.status == PointStatus::Marked)
             marked.push_back(point.position);
-    m_overview.draw(target, m_widgets.mapPicture.texture, view,
+    m_overview.draw(target, m_widgets.mapPicture, view,
                     {toggle.left + toggle.width, toggle.top + toggle.height + 15.f}, marked);
 }
 

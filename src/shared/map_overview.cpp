@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,17 +16,21 @@ constexpr float overviewShare = 0.2f;
 const sf::Color frameColour(40, 40, 40, 255);
 const sf::Color shownPartColour(230, 0, 0, 255);
 
-sf::RectangleShape outlinedBox(sf::FloatRect box, sf::Color outline, float thickness)
-{
-    sf::RectangleShape shape({box.width, box.height});
-    shape.setPosition(box.left, box.top);
-    shape.setFillColor(sf::Color::Transparent);
-    shape.setOutlineColor(outline);
-    shape.setOutlineThickness(thickness);
-    return shape;
-}
-
 }  // namespace
+
+void drawBoxOutline(sf::RenderTarget& target, sf::FloatRect box, sf::Color colour, float thickness)
+{
+    const float right = box.left + box.width;
+    const float bottom = box.top + box.height;
+    const sf::Vector2f corners[] = {{box.left, box.top}, {right, box.top}, {right, bottom}, {box.left, bottom}};
+    const sf::Vector2f outward[] = {{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}};
+    sf::Vertex strip[10];
+    for (std::size_t k = 0; k < 5; ++k) {
+        strip[2 * k] = sf::Vertex(corners[k % 4], colour);
+        strip[2 * k + 1] = sf::Vertex(corners[k % 4] + outward[k % 4] * thickness, colour);
+    }
+    target.draw(strip, 10, sf::TriangleStrip);
+}
 
 sf::FloatRect mapOverviewPlace(const MapView& view, sf::Vector2f topRight)
 {
@@ -67,12 +72,13 @@ sf::Image shrunkImage(const sf::Image& image, sf::Vector2u size)
     return result;
 }
 
-void MapOverview::draw(sf::RenderTarget& target, const sf::Texture& map, const MapView& view, sf::Vector2f topRight,
+void MapOverview::draw(sf::RenderTarget& target, const MapPicture& picture, const MapView& view, sf::Vector2f topRight,
                        const std::vector<sf::Vector2i>& marked)
 {
     if (!zoomedIn(view))
         return;
     const sf::FloatRect place = mapOverviewPlace(view, topRight);
+    const sf::Texture& map = picture.texture;
     const sf::Vector2u mapSize = map.getSize();
     if (!m_made) {
         m_made = true;
@@ -90,13 +96,15 @@ void MapOverview::draw(sf::RenderTarget& target, const sf::Texture& map, const M
         thumbnail.setPosition(place.left, place.top);
         thumbnail.setScale(place.width / static_cast<float>(thumbnailSize.x),
                            place.height / static_cast<float>(thumbnailSize.y));
-        target.draw(thumbnail);
+        // The averages of an opaque map are opaque: blending would only read the pixels under it.
+        target.draw(thumbnail, picture.opaque ? sf::BlendNone : sf::BlendAlpha);
     }
-    target.draw(outlinedBox(place, frameColour, 2.f));
+    drawBoxOutline(target, place, frameColour, 2.f);
     const sf::FloatRect shown = visibleMapPart(view);
-    target.draw(outlinedBox({place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,
-                             shown.width * overviewShare, shown.height * overviewShare},
-                            shownPartColour, 1.5f));
+    drawBoxOutline(target,
+              {place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,
+               shown.width * overviewShare, shown.height * overviewShare},
+              shownPartColour, 1.5f);
     constexpr float dotSide = 5.f;
     sf::RectangleShape dot({dotSide, dotSide});
     dot.setFillColor(markedOrange);

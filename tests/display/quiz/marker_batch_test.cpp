@@ -4,6 +4,8 @@
 #include "quiz/point_markers.h"
 #include "quiz/quiz_state.h"
 
+#include "image_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics.hpp>
@@ -26,15 +28,6 @@ sf::Image render(const sf::Drawable& markers, sf::Vector2u size)
     texture.draw(markers);
     texture.display();
     return texture.getTexture().copyToImage();
-}
-
-int differingPixels(const sf::Image& a, const sf::Image& b)
-{
-    int differing = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y)
-        for (unsigned x = 0; x < a.getSize().x; ++x)
-            differing += a.getPixel(x, y) != b.getPixel(x, y);
-    return differing;
 }
 
 class ShapesOneByOne : public sf::Drawable {
