@@ -126,11 +126,12 @@ const NORTH_AMERICA = {
   width: 1100,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([100, -48]),
-  // The Bering Strait, Alaska's north, Ellesmere Island, Greenland's east, Newfoundland,
-  // the Lesser Antilles, Panama, Baja California.
+  // The Bering Strait, Alaska's north, Ellesmere Island, Greenland's north (Cape Morris Jesup) and
+  // north-east (Nordostrundingen), Newfoundland, the Lesser Antilles, Panama's east and south, Baja
+  // California.
   frame: [
-    [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-25, 78], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
-    [-61.5, 10.1], [-77.3, 7.3], [-109.5, 22.9], [-178, 51.8],
+    [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-33.4, 83.7], [-11.3, 81.5], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
+    [-61.5, 10.1], [-77.3, 7.3], [-81.8, 7.2], [-109.5, 22.9], [-178, 51.8],
   ],
   isFocusCountry: focusOn(withTerritories('AMERYKA_POLNOCNA')),
 };
