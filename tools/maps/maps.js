@@ -179,8 +179,9 @@ const USA = {
   // The USA's own composite: Albers equal-area conics for the 48 states, Alaska and Hawaii,
   // the last two in boxes below the first, as American atlases draw them.
   projection: () => geoAlbersUsa(),
-  // Washington's and Maine's corners, Florida's and Texas' south, San Diego, Hawaii, Alaska.
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
+  // Washington's and Maine's corners, Maine's east, Florida's and Texas' south, San Diego, Cape
+  // Mendocino, Hawaii, Alaska.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-66.95, 44.8], [-124.4, 40.4], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
     [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
   isFocusCountry: focusOn(['US']),
   // Drawn in frames on a plain sea, over the Pacific and Mexico the main map would show there.
@@ -192,8 +193,8 @@ const LOWER_48 = {
   width: 1600,
   height: 1000,
   projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
-  // Cape Flattery, Maine, the Keys, Brownsville, San Diego, Cape Mendocino.
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
+  // Cape Flattery, Maine's north and east, the Keys, Brownsville, San Diego, Cape Mendocino.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-66.95, 44.8], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
   isFocusCountry: focusOn(['US']),
   // Alaska and Hawaii are on USA_stany, in their own frames.
   beyondTheFrame: ['Honolulu', 'Anchorage'],
@@ -319,8 +320,8 @@ const BALTIC_STATES = {
   height: 1000,
   // Lambert conformal conic, standard parallels 55 and 58.5 deg N, centred on 24 deg E.
   projection: () => geoConicConformal().parallels([55, 58.5]).rotate([-24, 0]),
-  // Estonia's north-east and west, Latvia's east, Lithuania's south and coast.
-  frame: [[28.2, 59.5], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
+  // Estonia's north-east, north coast and west, Latvia's east, Lithuania's south and coast.
+  frame: [[28.2, 59.5], [25.7, 59.7], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
   isFocusCountry: focusOn(['EE', 'LV', 'LT']),
 };
 
@@ -328,8 +329,9 @@ const WEST_AFRICA = {
   width: 1600,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([5, -14]),
-  // Cape Verde, Mauritania's north, Mali's and Niger's north, Lake Chad, the Niger delta, Cape Palmas.
-  frame: [[-25.4, 17.1], [-17, 24], [-4.8, 25], [12, 23.5], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
+  // Cape Verde, Mauritania's north, Mali's and Niger's north, Niger's east, Lake Chad, the Niger
+  // delta, Cape Palmas.
+  frame: [[-25.4, 17.1], [-17, 24], [-8.7, 27.3], [-4.8, 25], [12, 23.5], [16, 20.4], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
   isFocusCountry: focusOn(continents.AFRYKA_ZACHODNIA),
 };
 
@@ -337,8 +339,9 @@ const EAST_AFRICA = {
   width: 1000,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([-36, -2]),
-  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south, Lake Tanganyika, South Sudan's west.
-  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [30, -8.5], [24, 8.6]],
+  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south (the Ruvuma), Lake Tanganyika, South Sudan's
+  // west.
+  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [37.4, -11.75], [34.9, -11.6], [30, -8.5], [24, 8.6]],
   isFocusCountry: focusOn(continents.AFRYKA_WSCHODNIA),
 };
 
@@ -346,8 +349,9 @@ const SOUTHERN_AFRICA = {
   width: 1600,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([-28, 22]),
-  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south.
-  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34]],
+  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south, Cape
+  // Agulhas.
+  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34], [20, -34.83]],
   isFocusCountry: focusOn(continents.AFRYKA_POLUDNIOWA),
 };
 
@@ -358,8 +362,8 @@ const MICROSTATES = {
   width: 1300,
   height: 1000,
   projection: () => geoConicConformal().parallels([43, 48]).rotate([-9, 0]),
-  // Andorra, Luxembourg, Vienna, Ljubljana, Rome.
-  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [14.6, 45.9], [12.4, 41.8]],
+  // Andorra, Luxembourg, Vienna, Austria's east (Burgenland), Ljubljana, Rome.
+  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [17.16, 47.9], [14.6, 45.9], [12.4, 41.8]],
   isFocusCountry: focusOn(continents.MIKROPANSTWA),
 };
 
