@@ -240,9 +240,11 @@ const UKRAINE = {
 const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
 // Lambert-93's parallels and meridian, France's own conic; Corsica in view.
 const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
+const SPANISH_CONIC = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
 const SPAIN = {
-  ...conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900),
-  // The Canary Islands lie 1,000 km south-west, off this frame.
+  ...SPANISH_CONIC,
+  // Melilla, on Africa's coast, in view; the Canary Islands lie 1,000 km south-west, off this frame.
+  frame: [...SPANISH_CONIC.frame, [-2.93, 35.27]],
   beyondTheFrame: ['Las_Palmas', 'Santa_Cruz_de_Tenerife', 'La_Laguna'],
 };
 const GREAT_BRITAIN = {
@@ -258,7 +260,7 @@ const ITALY = {
   height: 1000,
   // A transverse Mercator on 12.5 deg E, between the two zones of Italy's Gauss-Boaga grid.
   projection: () => geoTransverseMercator().rotate([-12.5, 0]),
-  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.4, 37.8], [8.1, 39],
+  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.55, 35.48], [12.4, 37.8], [8.1, 39],
     [8.2, 41.3]],
   isFocusCountry: focusOn(['IT']),
 };
