@@ -216,8 +216,8 @@ const GERMANY = conicOf('DE', [48.67, 53.67], 10.5, [5.87, 47.27, 15.04, 55.06],
 const AUSTRIA = conicOf('AT', [46, 49], 13.33, [9.53, 46.37, 17.16, 49.02], 1300, 700);
 const CANADA = {
   ...conicOf('CA', [49, 77], -91.87, [-141, 41.7, -52.6, 83.1], 1100, 1000),
-  // Statistics Canada's Lambert conic; the frame follows the border and the Arctic coast.
-  frame: [[-141, 60], [-141, 69.6], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
+  // Statistics Canada's Lambert conic; the frame follows the border, Haida Gwaii and the Arctic coast.
+  frame: [[-141, 60], [-141, 69.6], [-133.1, 53.6], [-131.1, 52], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
     [-64, 60.3], [-61, 66.6], [-70, 82.5], [-95, 82], [-120, 76.5], [-125.5, 72]],
 };
 const AUSTRALIA = {
