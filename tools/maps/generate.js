@@ -2,10 +2,10 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import maps from './maps.js';
-import { loadAdmin1, loadCountries } from './geodata.js';
+import { NO_COUNTRY, loadAdmin1, loadCountries } from './geodata.js';
 import { fittedProjection } from './projection.js';
 import {
-  STYLE, borderLines, lakeSvg, pictureSvg, regionSvg,
+  STYLE, borderLines, lakeSvg, landSvg, pictureSvg, regionSvg,
 } from './svg.js';
 import { encodeRgb, rasterise } from './raster.js';
 import { placePoints } from './points.js';
@@ -13,7 +13,7 @@ import { ruleViolations, zoomOf } from './rules.js';
 import { mapGroupsText } from './groups.js';
 import { mainTerritory } from './territory.js';
 import {
-  insetProblems, lakeProblems, seatProblems, verifyMap,
+  insetProblems, lakeProblems, noCountryProblems, seatProblems, verifyMap,
 } from './verify.js';
 import { loadLakes } from './lakes.js';
 import { loadRelief, reliefPng } from './relief.js';
@@ -31,6 +31,7 @@ const rivers = loadRivers(cacheDir);
 const relief = loadRelief(cacheDir);
 const coast = loadCoast(cacheDir);
 const countryBorders = borderLines(layers.countries);
+const landOfNoCountry = layers.countries.filter((country) => country.properties.iso_a2 === NO_COUNTRY);
 const landmasses = landmassesOf(layers.countries);
 
 const listed = (items) => (items.length ? ` (${items.join(', ')})` : '');
@@ -88,6 +89,7 @@ function build(map) {
     ...lakeProblems(water.lakes, lakeImage, picture),
     ...insetProblems(map, projection, regions, regionImage),
     ...seatProblems(map, regions, placed),
+    ...(map.physical ? [] : noCountryProblems(rasterise(landSvg(map, projection, landOfNoCountry), map.width, map.height))),
     ...ruleViolations(map, placed.points),
   ];
   return { ok: report(map, placed, problems), points: placed.points.length };

@@ -1,7 +1,9 @@
 // Reads the GeoJSON layers exported from Natural Earth by build.sh.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { geoArea, geoCentroid, geoContains } from 'd3-geo';
+import {
+  geoArea, geoBounds, geoCentroid, geoContains,
+} from 'd3-geo';
 import { topology } from 'topojson-server';
 import { merge } from 'topojson-client';
 
@@ -68,11 +70,15 @@ function withoutPolygons(geometry, isLeftOut) {
 }
 
 // Areas Natural Earth draws apart (Somaliland) or leaves out of the countries layer (Northern
-// Cyprus, the Baikonur lease, the Siachen Glacier) which a Polish school atlas draws as part of
-// the country, by their admin-1 country code. Kashmir is divided as it is held, along the line of
-// control: the countries layer already does so, but for the glacier north of the line's end,
-// which India has held since 1984.
-const PARTS_OF = { SO: 'SOL', CY: 'CYN', KZ: 'KAB', IN: 'KAS' };
+// Cyprus, the Baikonur lease, the Siachen Glacier, the bases leased or kept by a foreign state)
+// which a Polish school atlas draws as part of the country around them, by their admin-1 country
+// code: Cyprus with the British bases of Akrotiri and Dhekelia, Cuba with the American base at
+// Guantanamo, Finland with the Aland Islands (its autonomous province). Kashmir is divided as it
+// is held, along the line of control: the countries layer already does so, but for the glacier
+// north of the line's end, which India has held since 1984.
+const PARTS_OF = {
+  SO: ['SOL'], CY: ['CYN', 'WSB', 'ESB'], KZ: ['KAB'], IN: ['KAS'], CU: ['USG'], FI: ['ALD'],
+};
 
 // The Vatican (GMT's dump of the Digital Chart of the World: one ring of longitude and latitude
 // lines after a header), which the GeoPackage leaves inside Italy. It is drawn over Italy's land.
@@ -102,17 +108,61 @@ function withFrenchGuianaApart(countries, admin1) {
   ];
 }
 
+// The layer's feature of areas without a country (code -1) also holds Australia's territories in
+// the Indian Ocean, which are dependent territories like Norfolk Island: their polygons (those
+// within the bounds of the territory's admin-1 unit, by its gu_a3 code: an atoll's middle is in
+// its lagoon) become features of their own.
+// What stays in it is no state's land (the Spratlys, whose islets several states hold, and
+// Clipperton), which verify.js fails a political map for drawing.
+export const NO_COUNTRY = '-1';
+const TERRITORIES_OF_NO_COUNTRY = { CXR: 'CX', CCK: 'CC' };
+const BOUNDS_MARGIN = 0.1;
+
+function withTerritoriesApart(countries, admin1) {
+  const noCountry = countries.find((country) => country.properties.iso_a2 === NO_COUNTRY);
+  const territories = Object.entries(TERRITORIES_OF_NO_COUNTRY).map(([guA3, code]) => {
+    const bounds = admin1.filter((feature) => feature.properties.gu_a3 === guA3).map((unit) => geoBounds(unit));
+    const isIn = (polygon) => {
+      const [lon, lat] = geoCentroid(polygon);
+      return bounds.some(([[west, south], [east, north]]) => lon > west - BOUNDS_MARGIN && lon < east + BOUNDS_MARGIN
+        && lat > south - BOUNDS_MARGIN && lat < north + BOUNDS_MARGIN);
+    };
+    const geometry = withoutPolygons(noCountry.geometry, (polygon) => !isIn(polygon));
+    return { isIn, feature: { type: 'Feature', properties: { iso_a2: code }, geometry } };
+  });
+  const rest = withoutPolygons(noCountry.geometry, (polygon) => territories.some(({ isIn }) => isIn(polygon)));
+  return [
+    ...countries.map((country) => (country === noCountry ? { ...noCountry, geometry: rest } : country)),
+    ...territories.map(({ feature }) => feature),
+  ];
+}
+
+// A polygon of the feature of no country may hold several admin-1 units (Northern Cyprus and
+// Dhekelia are one): when the polygon leaves the feature, each unit of it must be joined to a
+// country, or the map shows a hole of sea in the land.
+function landOfNoCountryKept(layer, countries, admin1) {
+  const noCountry = layer.find((country) => country.properties.iso_a2 === NO_COUNTRY);
+  admin1.map((unit) => ({ unit, middle: geoCentroid(unit) }))
+    .filter(({ middle }) => geoContains(noCountry, middle))
+    .filter(({ middle }) => !countries.some((country) => geoContains(country, middle)))
+    .forEach(({ unit }) => {
+      throw new Error(`${unit.properties.name} (${unit.properties.adm0_a3}) is left in no country: join it to one in PARTS_OF`);
+    });
+}
+
 export function loadCountries(cacheDir, admin1) {
   const held = admin1.filter(isHeldUkrainianLand);
   const isHeld = (polygon) => held.some((feature) => geoContains(feature, geoCentroid(polygon)));
-  const partsOf = (code) => admin1.filter((feature) => feature.properties.adm0_a3 === PARTS_OF[code]);
+  const partsOf = (code) => admin1.filter((feature) => PARTS_OF[code].includes(feature.properties.adm0_a3));
   const joined = Object.keys(PARTS_OF).flatMap(partsOf);
   const isJoinedElsewhere = (polygon) => joined.some((part) => geoContains(part, geoCentroid(polygon)));
   // The layer keeps the areas of no country in one feature without a code, spread over the
-  // world: the parts joined to a country leave it, or their outlines would stay as borders.
-  const withoutJoinedParts = (country) => (/^[A-Z]{2}$/.test(country.properties.iso_a2)
+  // world, and Aland as a feature of its own: the parts joined to a country leave them, or their
+  // outlines would stay as borders.
+  const withoutJoinedParts = (country) => (PARTS_OF[country.properties.iso_a2]
     ? country : { ...country, geometry: withoutPolygons(country.geometry, isJoinedElsewhere) });
-  return withFrenchGuianaApart(loadLayer(cacheDir, 'countries'), admin1)
+  const layer = withFrenchGuianaApart(loadLayer(cacheDir, 'countries'), admin1);
+  const countries = withTerritoriesApart(layer, admin1)
     .map(withoutJoinedParts)
     .filter((country) => country.geometry.coordinates.length)
     .map((country) => {
@@ -121,6 +171,7 @@ export function loadCountries(cacheDir, admin1) {
       if (code === 'UA') return { ...country, geometry: union([country, ...held]) };
       if (PARTS_OF[code]) return { ...country, geometry: union([country, ...partsOf(code)]) };
       return country;
-    })
-    .concat(loadVatican(cacheDir));
+    });
+  landOfNoCountryKept(layer, countries, admin1);
+  return countries.concat(loadVatican(cacheDir));
 }

@@ -128,11 +128,12 @@ const NORTH_AMERICA = {
   width: 1100,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([100, -48]),
-  // The Bering Strait, Alaska's north, Ellesmere Island, Greenland's east, Newfoundland,
-  // the Lesser Antilles, Panama, Baja California.
+  // The Bering Strait, Alaska's north, Ellesmere Island, Greenland's north (Cape Morris Jesup) and
+  // north-east (Nordostrundingen), Newfoundland, the Lesser Antilles, Panama's east and south, Baja
+  // California.
   frame: [
-    [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-25, 78], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
-    [-61.5, 10.1], [-77.3, 7.3], [-109.5, 22.9], [-178, 51.8],
+    [-168.1, 65.6], [-156.8, 71.3], [-78, 83], [-33.4, 83.7], [-11.3, 81.5], [-22, 70], [-52.6, 47.5], [-59.4, 13.1],
+    [-61.5, 10.1], [-77.3, 7.3], [-81.8, 7.2], [-109.5, 22.9], [-178, 51.8],
   ],
   isFocusCountry: focusOn(withTerritories('AMERYKA_POLNOCNA')),
 };
@@ -180,8 +181,9 @@ const USA = {
   // The USA's own composite: Albers equal-area conics for the 48 states, Alaska and Hawaii,
   // the last two in boxes below the first, as American atlases draw them.
   projection: () => geoAlbersUsa(),
-  // Washington's and Maine's corners, Florida's and Texas' south, San Diego, Hawaii, Alaska.
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
+  // Washington's and Maine's corners, Maine's east, Florida's and Texas' south, San Diego, Cape
+  // Mendocino, Hawaii, Alaska.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-66.95, 44.8], [-124.4, 40.4], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-160.2, 22.2],
     [-154.8, 19.5], [-168, 65.6], [-141, 69.6], [-130, 55]],
   isFocusCountry: focusOn(['US']),
   // Drawn in frames on a plain sea, over the Pacific and Mexico the main map would show there.
@@ -193,8 +195,8 @@ const LOWER_48 = {
   width: 1600,
   height: 1000,
   projection: () => geoAlbers().parallels([29.5, 45.5]).rotate([96, 0]),
-  // Cape Flattery, Maine, the Keys, Brownsville, San Diego, Cape Mendocino.
-  frame: [[-124.7, 48.4], [-67, 47.3], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
+  // Cape Flattery, Maine's north and east, the Keys, Brownsville, San Diego, Cape Mendocino.
+  frame: [[-124.7, 48.4], [-67, 47.3], [-66.95, 44.8], [-80.1, 25.1], [-97.4, 25.9], [-117.1, 32.5], [-124.4, 40.4]],
   isFocusCountry: focusOn(['US']),
   // Alaska and Hawaii are on USA_stany, in their own frames.
   beyondTheFrame: ['Honolulu', 'Anchorage'],
@@ -216,8 +218,8 @@ const GERMANY = conicOf('DE', [48.67, 53.67], 10.5, [5.87, 47.27, 15.04, 55.06],
 const AUSTRIA = conicOf('AT', [46, 49], 13.33, [9.53, 46.37, 17.16, 49.02], 1300, 700);
 const CANADA = {
   ...conicOf('CA', [49, 77], -91.87, [-141, 41.7, -52.6, 83.1], 1100, 1000),
-  // Statistics Canada's Lambert conic; the frame follows the border and the Arctic coast.
-  frame: [[-141, 60], [-141, 69.6], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
+  // Statistics Canada's Lambert conic; the frame follows the border, Haida Gwaii and the Arctic coast.
+  frame: [[-141, 60], [-141, 69.6], [-133.1, 53.6], [-131.1, 52], [-125, 48.3], [-95, 49], [-82.5, 41.7], [-67, 44.5], [-52.6, 47.5],
     [-64, 60.3], [-61, 66.6], [-70, 82.5], [-95, 82], [-120, 76.5], [-125.5, 72]],
 };
 const AUSTRALIA = {
@@ -240,9 +242,11 @@ const UKRAINE = {
 const CZECHIA = conicOf('CZ', [49, 50.5], 15.5, [12.09, 48.55, 18.86, 51.06], 1400, 820);
 // Lambert-93's parallels and meridian, France's own conic; Corsica in view.
 const FRANCE = conicOf('FR', [44, 49], 3, [-4.8, 41.3, 9.6, 51.1], 1000, 1000);
+const SPANISH_CONIC = conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900);
 const SPAIN = {
-  ...conicOf('ES', [37, 42], -3.5, [-9.3, 36, 4.4, 43.8], 1200, 900),
-  // The Canary Islands lie 1,000 km south-west, off this frame.
+  ...SPANISH_CONIC,
+  // Melilla, on Africa's coast, in view; the Canary Islands lie 1,000 km south-west, off this frame.
+  frame: [...SPANISH_CONIC.frame, [-2.93, 35.27]],
   beyondTheFrame: ['Las_Palmas', 'Santa_Cruz_de_Tenerife', 'La_Laguna'],
 };
 const GREAT_BRITAIN = {
@@ -258,7 +262,7 @@ const ITALY = {
   height: 1000,
   // A transverse Mercator on 12.5 deg E, between the two zones of Italy's Gauss-Boaga grid.
   projection: () => geoTransverseMercator().rotate([-12.5, 0]),
-  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.4, 37.8], [8.1, 39],
+  frame: [[6.6, 45.8], [12.2, 47.1], [13.9, 45.6], [18.5, 40.1], [15.6, 36.6], [12.55, 35.48], [12.4, 37.8], [8.1, 39],
     [8.2, 41.3]],
   isFocusCountry: focusOn(['IT']),
 };
@@ -320,8 +324,8 @@ const BALTIC_STATES = {
   height: 1000,
   // Lambert conformal conic, standard parallels 55 and 58.5 deg N, centred on 24 deg E.
   projection: () => geoConicConformal().parallels([55, 58.5]).rotate([-24, 0]),
-  // Estonia's north-east and west, Latvia's east, Lithuania's south and coast.
-  frame: [[28.2, 59.5], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
+  // Estonia's north-east, north coast and west, Latvia's east, Lithuania's south and coast.
+  frame: [[28.2, 59.5], [25.7, 59.7], [21.8, 59.3], [28.2, 56.2], [23.5, 53.9], [20.9, 55.5]],
   isFocusCountry: focusOn(['EE', 'LV', 'LT']),
 };
 
@@ -329,8 +333,9 @@ const WEST_AFRICA = {
   width: 1600,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([5, -14]),
-  // Cape Verde, Mauritania's north, Mali's and Niger's north, Lake Chad, the Niger delta, Cape Palmas.
-  frame: [[-25.4, 17.1], [-17, 24], [-4.8, 25], [12, 23.5], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
+  // Cape Verde, Mauritania's north, Mali's and Niger's north, Niger's east, Lake Chad, the Niger
+  // delta, Cape Palmas.
+  frame: [[-25.4, 17.1], [-17, 24], [-8.7, 27.3], [-4.8, 25], [12, 23.5], [16, 20.4], [14.7, 13], [6, 4.2], [-7.6, 4.3]],
   isFocusCountry: focusOn(continents.AFRYKA_ZACHODNIA),
 };
 
@@ -338,8 +343,9 @@ const EAST_AFRICA = {
   width: 1000,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([-36, -2]),
-  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south, Lake Tanganyika, South Sudan's west.
-  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [30, -8.5], [24, 8.6]],
+  // Eritrea, Djibouti, Cape Guardafui, Tanzania's south (the Ruvuma), Lake Tanganyika, South Sudan's
+  // west.
+  frame: [[38.5, 18], [43.4, 12.7], [51.3, 11.8], [40.4, -10.5], [37.4, -11.75], [34.9, -11.6], [30, -8.5], [24, 8.6]],
   isFocusCountry: focusOn(continents.AFRYKA_WSCHODNIA),
 };
 
@@ -347,8 +353,9 @@ const SOUTHERN_AFRICA = {
   width: 1600,
   height: 1000,
   projection: () => geoAzimuthalEqualArea().rotate([-28, 22]),
-  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south.
-  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34]],
+  // The Cape, Namibia's coast, Zambia's north, Malawi's north, Madagascar's north and south, Cape
+  // Agulhas.
+  frame: [[18.4, -34.4], [11.7, -17.3], [29, -8.2], [34, -9.4], [49.3, -11.9], [47, -25.6], [27, -34], [20, -34.83]],
   isFocusCountry: focusOn(continents.AFRYKA_POLUDNIOWA),
 };
 
@@ -359,8 +366,8 @@ const MICROSTATES = {
   width: 1300,
   height: 1000,
   projection: () => geoConicConformal().parallels([43, 48]).rotate([-9, 0]),
-  // Andorra, Luxembourg, Vienna, Ljubljana, Rome.
-  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [14.6, 45.9], [12.4, 41.8]],
+  // Andorra, Luxembourg, Vienna, Austria's east (Burgenland), Ljubljana, Rome.
+  frame: [[1.4, 42.4], [5.7, 50.2], [16.6, 48.3], [17.16, 47.9], [14.6, 45.9], [12.4, 41.8]],
   isFocusCountry: focusOn(continents.MIKROPANSTWA),
 };
 

@@ -176,6 +176,14 @@ export function regionSvg(map, projection, regions, water) {
   return document(map, body, ' shape-rendering="crispEdges"');
 }
 
+// Some land alone, in the colour of region 0 on nothing, unsmoothed: which pixels a map draws of it.
+export function landSvg(map, projection, features) {
+  const path = geoPath(projection).digits(2);
+  const body = [`<rect width="100%" height="100%" fill="${NOTHING}"/>`];
+  features.forEach((feature) => body.push(pathElement(path(feature), { fill: regionColour(0) })));
+  return document(map, body, ' shape-rendering="crispEdges"');
+}
+
 // Each lake's water in the colour of its index, for checking that the picture shows it as water.
 export function lakeSvg(map, projection, water) {
   const path = geoPath(projection).digits(2);

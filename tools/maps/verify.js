@@ -108,6 +108,22 @@ export function seatProblems(map, regions, placed) {
   return [...new Set(problems)];
 }
 
+// landImage: the land of no country the map draws (svg.js' landSvg of it). A political map colours
+// every state's land; grey land of no state would look like a country nobody asks about.
+export function noCountryProblems(landImage) {
+  let count = 0;
+  let first;
+  for (let y = 0; y < landImage.height; y += 1) {
+    for (let x = 0; x < landImage.width; x += 1) {
+      if (regionIndexAt(landImage, x, y) === 0) {
+        count += 1;
+        first = first ?? [x, y];
+      }
+    }
+  }
+  return count ? [`land of no country drawn on ${count} px, first at (${first.join(', ')}): join it to the state that holds it`] : [];
+}
+
 const overlap = (a, b) => a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom;
 
 // Insets apart from each other and from the main map's land: no pixel of a box shows another
