@@ -643,6 +643,7 @@ class EndToEndTest(unittest.TestCase):
         """Plays a bundled map alone through the easy quiz in a fresh data directory: every point is
         clicked where the map draws it, in the order asked, and must turn green; Escape then ends the
         program all right."""
+        self.end_programs()  # a program an earlier failed subtest left open would cover this one's window
         self.fresh_data()
         points = self.data.add_bundled_map(map_name)
         self.data.write("Files/mapnames.txt", map_name + "\n")
@@ -659,6 +660,7 @@ class EndToEndTest(unittest.TestCase):
         """Plays a bundled map alone through the hard quiz in a fresh data directory: every name asked is
         typed in turn, and the quiz must end with all of them right in the results file; Escape then ends
         the program all right. Returns the names in the order asked."""
+        self.end_programs()  # a program an earlier failed subtest left open would cover this one's window
         self.fresh_data()
         points = self.data.add_bundled_map(map_name)
         self.data.write("Files/mapnames.txt", map_name + "\n")
