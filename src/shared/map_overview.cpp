@@ -102,9 +102,9 @@ void MapOverview::draw(sf::RenderTarget& target, const MapPicture& picture, cons
     drawBoxOutline(target, place, frameColour, 2.f);
     const sf::FloatRect shown = visibleMapPart(view);
     drawBoxOutline(target,
-              {place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,
-               shown.width * overviewShare, shown.height * overviewShare},
-              shownPartColour, 1.5f);
+                   {place.left + shown.left * overviewShare, place.top + shown.top * overviewShare,
+                    shown.width * overviewShare, shown.height * overviewShare},
+                   shownPartColour, 1.5f);
     constexpr float dotSide = 5.f;
     sf::RectangleShape dot({dotSide, dotSide});
     dot.setFillColor(markedOrange);

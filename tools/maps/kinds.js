@@ -92,15 +92,11 @@ export const seats = (table, leftOut = []) => ({
   leftOut,
 });
 
-// The seat of each first-level division of the country (places/stolice.js) but those left out,
-// by GeoNames id, named by the table of names (or by GeoNames where the table has no name).
-export const divisionCapitals = (country, leftOut = []) => {
-  const seats = divisionSeats(country);
-  return {
-    kind: 'cities',
-    places: seats.filter((city) => !leftOut.includes(city.cityId)).map(placeOfCity),
-    leftOut: seats.filter((city) => leftOut.includes(city.cityId)).map((city) => city.name),
-  };
+// The seat of each first-level division of the country (places/stolice.js) but those it leaves
+// out, by GeoNames id, named by the table of names (or by GeoNames where the table has no name).
+export const divisionCapitals = (country) => {
+  const { asked, leftOut } = divisionSeats(country);
+  return { kind: 'cities', places: asked.map(placeOfCity), leftOut: leftOut.map((city) => city.name) };
 };
 
 // A point inside each division of the map, except those left out; the table gives the

@@ -37,7 +37,6 @@ import {
 import {
   POLWYSPY_EUROPY, POLWYSPY_SWIATA, WYSPY_EUROPY, WYSPY_SWIATA,
 } from './places/wyspy.js';
-import { LEFT_OUT_SEATS } from './places/stolice.js';
 import {
   COUNTRIES, capitals, cities, countries, dissolvedDivisionsOf, divisionCapitals, divisions, divisionsByFips, divisionsOf,
   fipsWithPrefix, focusOn, largestCities, largestCitiesOf, seats,
@@ -881,7 +880,7 @@ export default [
     ...COLOMBIA,
     zoom: 2,
     regions: divisionsByFips('COL', 'departments', fipsWithPrefix('CO'), { Bogota: 'CO34', Cundinamarca: 'CO33' }),
-    points: divisionCapitals('CO', LEFT_OUT_SEATS.CO),
+    points: divisionCapitals('CO'),
   },
   // Lima is the capital of its own province, Huacho of the region around it; Callao is 5.1 px from
   // Lima: 20 px apart at 4x.
@@ -906,7 +905,7 @@ export default [
     name: 'Ekwador_stolice',
     ...ECUADOR,
     regions: divisionsByFips('ECU', 'provinces', fipsWithPrefix('EC'), { Napo: 'EC19', Tungurahua: 'EC23' }),
-    points: divisionCapitals('EC', LEFT_OUT_SEATS.EC),
+    points: divisionCapitals('EC'),
   },
   {
     name: 'Gwatemala_stolice',
@@ -945,9 +944,9 @@ export default [
     name: 'USA_stolice',
     ...USA,
     regions: divisionsByFips('USA', 'states', (city) => `US${divisionNames.FIPS_OF_US_STATES[city.adminCode]}`),
-    points: divisionCapitals('US', LEFT_OUT_SEATS.US),
+    points: divisionCapitals('US'),
   },
-  { name: 'Kanada_stolice', ...CANADA, regions: divisionsByFips('CAN', 'provinces', fipsWithPrefix('CA')), points: divisionCapitals('CA', LEFT_OUT_SEATS.CA) },
+  { name: 'Kanada_stolice', ...CANADA, regions: divisionsByFips('CAN', 'provinces', fipsWithPrefix('CA')), points: divisionCapitals('CA') },
   // Tlaxcala is 14 px from Puebla: 20 px apart at 2x.
   { name: 'Meksyk_stolice', ...MEXICO, zoom: 2, regions: divisionsByFips('MEX', 'states', fipsWithPrefix('MX')), points: divisionCapitals('MX') },
   { name: 'Brazylia_stolice', ...BRAZIL, regions: divisionsByFips('BRA', 'states', fipsWithPrefix('BR')), points: divisionCapitals('BR') },
