@@ -20,6 +20,7 @@ FAR = (500, 300)
 WHEEL_UP, WHEEL_DOWN = 4, 5
 SHOWN_PART_COLOUR = (230, 0, 0)  # the overview's frame of the part shown
 MARKER_EDGE = 5  # a marker's outline ends 5 pixels from its point
+RING_OVER_MAP = (78, 86, 166)  # the outline's translucent blue over MAP_COLOUR
 HOOKS = {"MAPOWNIK_TEST_HOOKS": "1"}  # the prompt and the hint copied to standard error
 ZOOM_HINT = "Kolko myszy: przybliz"
 
@@ -89,6 +90,7 @@ class Zoom(EndToEndTest):
         self.wheel(BETWEEN, WHEEL_UP, 3)
         self.map.wait_for_colour((east[0] + 3, PAIR_Y), RED, "the east marker where three notches put it")
         self.assertTrue(self.overview_shown(), "the overview frames the part shown while zoomed in")
+        self.assert_zoomed_marker_looks_as_at_1x(east, RED)
 
         # At 1x a press on the east point would find the west one, asked for; zoomed in, a press on the east
         # marker's far edge reaches the east point alone: four of them mark the west point as missed four times.
@@ -108,6 +110,14 @@ class Zoom(EndToEndTest):
         self.map.key("Escape")
         self.assertEqual(self.program.wait_exit(), 0)
         self.assertEqual(self.data.read("Files/Settings.txt"), self.settings_before, "the zoom is not saved")
+
+    def assert_zoomed_marker_looks_as_at_1x(self, point, fill):
+        """Across the marker of `point`, both ways: 7 pixels of fill between 2 of outline on either side."""
+        shot = self.map.screenshot()
+        for along in range(-MARKER_EDGE, MARKER_EDGE + 1):
+            expected = fill if abs(along) <= 3 else RING_OVER_MAP
+            for x, y in ((point[0] + along, point[1]), (point[0], point[1] + along)):
+                self.assert_colour(shot.pixel(x, y), expected, where="at %d,%d of the zoomed marker" % (x, y))
 
     def test_the_zoomed_map_pans_with_the_right_button_and_the_arrows_within_the_map(self):
         self.start_on(FAR, [(WEST_X, PAIR_Y), (EAST_X, PAIR_Y)])

@@ -30,13 +30,17 @@ sf::Image render(const sf::Drawable& markers, sf::Vector2u size)
     return texture.getTexture().copyToImage();
 }
 
+// The markers of `shown` drawn as sf::RectangleShapes one by one in their colours, each moved by its shift.
 class ShapesOneByOne : public sf::Drawable {
 public:
-    ShapesOneByOne()
+    ShapesOneByOne(const std::vector<QuizPoint>& shown, const std::vector<sf::Color>& colours,
+                   const std::vector<sf::Vector2f>& shifts = {})
     {
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            m_shapes.push_back(makePointMarker(points[k].position));
-            m_shapes.back().setFillColor(fills[k]);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            m_shapes.push_back(makePointMarker(shown[k].position));
+            m_shapes.back().setFillColor(colours[k]);
+            if (k < shifts.size())
+                m_shapes.back().move(shifts[k]);
         }
     }
 
@@ -49,14 +53,16 @@ private:
     std::vector<sf::RectangleShape> m_shapes;
 };
 
+const sf::Vector2u windowSizes[] = {{80, 60}, {40, 30}, {133, 97}, {160, 120}, {97, 71}};
+
 TEST(MarkerBatch, LooksExactlyLikeTheShapesDrawnOneByOne)
 {
     MarkerBatch batch(makePointMarkers(points));
     ASSERT_EQ(batch.size(), points.size());
     for (std::size_t k = 0; k < points.size(); ++k)
         batch.setFillColour(k, fills[k]);
-    const ShapesOneByOne shapes;
-    for (sf::Vector2u size : {sf::Vector2u(80, 60), sf::Vector2u(40, 30), sf::Vector2u(133, 97)}) {
+    const ShapesOneByOne shapes(points, {std::begin(fills), std::end(fills)});
+    for (sf::Vector2u size : windowSizes) {
         EXPECT_EQ(differingPixels(render(shapes, size), render(batch, size)), 0) << "at " << size.x << "x" << size.y;
     }
 }
@@ -98,6 +104,28 @@ TEST(MarkerBatch, PlacedMarkersLookLikeMarkersMadeThereAndThoseOutsideAreLeftOut
     EXPECT_EQ(image.getPixel(31, 16), sf::Color::Green);
     EXPECT_EQ(image.getPixel(40, 30), sf::Color::Red);
     EXPECT_EQ(image.getPixel(70, 50), sf::Color(200, 220, 240)) << "c is left out";
+}
+
+// Moved markers are drawn one square each through a shader: every pixel as the shapes give it, at every
+// window size, with the overlaps the moves make and undo, and after colours change.
+TEST(MarkerBatch, MovedMarkersLookExactlyLikeTheShapesMovedOneByOne)
+{
+    ASSERT_TRUE(sf::Shader::isAvailable()) << "the moved markers' shader would not be tried";
+    const std::vector<sf::Vector2f> shifts{{3.f, 2.f}, {1.f, -1.f}, {-2.f, 5.f}, {9.f, 1.f}, {-30.f, 4.f}, {1.f, -2.f}};
+    std::vector<sf::Color> colours(std::begin(fills), std::end(fills));
+    MarkerBatch batch(makePointMarkers(points));
+    for (std::size_t k = 0; k < points.size(); ++k)
+        batch.setFillColour(k, colours[k]);
+    batch.place(shifts, {0.f, 0.f, 80.f, 60.f});
+    for (sf::Vector2u size : windowSizes) {
+        EXPECT_EQ(differingPixels(render(ShapesOneByOne(points, colours, shifts), size), render(batch, size)), 0)
+            << "at " << size.x << "x" << size.y;
+    }
+    std::swap(colours[1], colours[2]);  // b and c overlap
+    colours[4] = dimmedMarkerColour(colours[4]);
+    for (std::size_t k : {1, 2, 4})
+        batch.setFillColour(k, colours[k]);
+    EXPECT_EQ(differingPixels(render(ShapesOneByOne(points, colours, shifts), {80, 60}), render(batch, {80, 60})), 0);
 }
 
 }  // namespace
