@@ -371,10 +371,16 @@ private:
         sf::RenderWindow& mapWindow = m_windows.mapWindow;
         const bool layersChanged = !m_cachedLayers || !(*m_cachedLayers == look.layers);
         m_cachedLayers = look.layers;
+        LayersImage& layers = zoomedIn(look.layers.view) ? m_zoomedLayers : m_wholeMapLayers;
+        const bool asInImage = layers.look && *layers.look == look.layers;
         const bool smoothMap = look.layers.smoothMap;
-        m_mapLayers.draw(mapWindow, layersChanged, [this, blink, smoothMap](sf::RenderTarget& target) {
-            m_mapView.drawLayers(target, m_run.quiz, m_run.mapView.view, smoothMap, m_state.choices.menuShown, blink);
-        });
+        const bool imageDrawn =
+            layers.cache.draw(mapWindow, layersChanged, asInImage, [this, blink, smoothMap](sf::RenderTarget& target) {
+                m_mapView.drawLayers(target, m_run.quiz, m_run.mapView.view, smoothMap, m_state.choices.menuShown,
+                                     blink);
+            });
+        if (imageDrawn)
+            layers.look = look.layers;
         m_mapView.drawPrompt(mapWindow, m_run.quiz.promptText,
                              answerCaretShown(m_run.quiz, m_run.entryField, blink, mapWindowPlace().focus));
     }
@@ -391,8 +397,15 @@ private:
     bool m_placesStale = true;        // the windows' places are to be read at the next tick
     bool m_windowsStirred = false;    // an event or news this tick
     RedrawTracker<MapWindowLook> m_mapRedraw;
-    SceneCache m_mapLayers;
-    std::optional<MapLayersLook> m_cachedLayers;
+    // The whole map and the zoomed map each keep an off-screen image of their own, so that the first
+    // frame back at the whole map copies its image.
+    struct LayersImage {
+        SceneCache cache;
+        std::optional<MapLayersLook> look;  // as the cache last drew them into its image
+    };
+    LayersImage m_wholeMapLayers;
+    LayersImage m_zoomedLayers;
+    std::optional<MapLayersLook> m_cachedLayers;  // as the last drawing had them
     MapView m_viewLastTick;  // as the look of the last tick had it
     RedrawTracker<MenuWindowLook> m_menuRedraw;
     TickPacer m_ticks;

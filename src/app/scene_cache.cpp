@@ -22,7 +22,7 @@ bool SceneCache::fitTo(sf::Vector2u size)
     return true;
 }
 
-void SceneCache::draw(sf::RenderTarget& window, bool changed,
+bool SceneCache::draw(sf::RenderTarget& window, bool changed, bool asInImage,
                       const std::function<void(sf::RenderTarget&)>& drawLayers)
 {
     const sf::Vector2u size = window.getSize();
@@ -31,15 +31,15 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
     m_drawnBefore = true;
     const bool changingOn = changed && m_changedLastTime;
     m_changedLastTime = changed;
-    if (changingOn) {
+    if (changingOn && !asInImage) {
         m_imageBehind = true;
         drawLayers(window);
-        return;
+        return false;
     }
     if (firstDrawing || stretched || std::uint64_t{size.x} * size.y > largestImagePixels) {
         m_size = {};  // the image no longer follows the layers
         drawLayers(window);
-        return;
+        return false;
     }
     // The off-screen image is made, drawn and copied in the window's own OpenGL context: drawn in another
     // (the menu window's, active after it was shown) the copy could run before the drawing and show white.
@@ -47,10 +47,11 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
     const bool resized = fitTo(size);
     if (!m_usable) {
         drawLayers(window);
-        return;
+        return false;
     }
-    if (changed || resized || m_imageBehind) {
-        m_imageBehind = false;
+    const bool redrawn = resized || (!asInImage && (changed || m_imageBehind));
+    m_imageBehind = false;
+    if (redrawn) {
         m_image.setView(window.getView());
         drawLayers(m_image);
         m_image.display();
@@ -59,4 +60,5 @@ void SceneCache::draw(sf::RenderTarget& window, bool changed,
     window.setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
     window.draw(sf::Sprite(m_image.getTexture()), sf::BlendNone);
     window.setView(view);
+    return redrawn;
 }

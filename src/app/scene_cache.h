@@ -8,7 +8,8 @@
 // takes time, and the first picture should be on the screen as soon as possible. While the layers change
 // at every drawing (the map zoomed or dragged), drawing them into the image and copying it would cost a
 // copy of the whole window each time for nothing: from the second change in a row they are drawn
-// straight, and the image is drawn again at the next drawing without a change.
+// straight, and the image is drawn again at the next drawing without a change. Layers that come back to
+// the look the image holds (the map zoomed out to the whole map again) are copied from it at once.
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
@@ -19,8 +20,11 @@ public:
     // Draws the layers into the window: through the cache, redrawn with `drawLayers` when `changed` or
     // when the window's size changed; straight into the window the first time, at the second and later
     // changes in a row, while its view is stretched, while it is larger than a 4K screen, or when no
-    // off-screen image of its size can be made.
-    void draw(sf::RenderTarget& window, bool changed, const std::function<void(sf::RenderTarget&)>& drawLayers);
+    // off-screen image of its size can be made. `asInImage`: the layers look as they did at the last
+    // drawing that returned true, which drew them into the image; the image then shows them unless the
+    // window's size changed since.
+    bool draw(sf::RenderTarget& window, bool changed, bool asInImage,
+              const std::function<void(sf::RenderTarget&)>& drawLayers);
 
 private:
     bool fitTo(sf::Vector2u size);

@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <optional>
+
 namespace {
 
 // Translucent squares over a stretched picture: what the map window's layers are made of.
@@ -48,6 +50,8 @@ bool samePixels(const sf::Image& a, const sf::Image& b)
     return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
 }
 
+// The caller's part: the square's colour is the layers' look, and the look of the image is the one of
+// the last drawing that drew into it.
 TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResized)
 {
     Layers layers;
@@ -56,32 +60,47 @@ TEST(SceneCache, ShowsWhatDrawingTheLayersShowsAndRedrawsThemOnlyWhenAskedOrResi
     ASSERT_TRUE(direct.create(80, 60));
     ASSERT_TRUE(cached.create(80, 60));
     SceneCache cache;
+    const sf::Color blue(0, 0, 119, 155);
 
     const struct {
         const char* what;
-        bool changed;
         sf::Color square;
         int drawings;
     } frames[] = {
-        {"first frame, drawn straight", false, sf::Color(0, 0, 119, 155), 1},
-        {"second frame, the image made", false, sf::Color(0, 0, 119, 155), 2},
-        {"unchanged", false, sf::Color(0, 0, 119, 155), 2},
-        {"changed", true, sf::Color::Green, 3},
-        {"unchanged again", false, sf::Color::Green, 3},
-        {"changed once more", true, sf::Color::Red, 4},
-        {"changed in a row, drawn straight", true, sf::Color::Yellow, 5},
-        {"and again", true, sf::Color::Blue, 6},
-        {"unchanged, the image drawn again", false, sf::Color::Blue, 7},
-        {"unchanged, copied", false, sf::Color::Blue, 7},
+        {"first frame, drawn straight", blue, 1},
+        {"second frame, the image made", blue, 2},
+        {"unchanged", blue, 2},
+        {"changed", sf::Color::Green, 3},
+        {"unchanged again", sf::Color::Green, 3},
+        {"changed once more", sf::Color::Red, 4},
+        {"changed in a row, drawn straight", sf::Color::Yellow, 5},
+        {"and again", sf::Color::Blue, 6},
+        {"unchanged, the image drawn again", sf::Color::Blue, 7},
+        {"unchanged, copied", sf::Color::Blue, 7},
+        {"changed", sf::Color::Red, 8},
+        {"changed in a row, drawn straight", sf::Color::Yellow, 9},
+        {"back to the look of the image, copied", sf::Color::Red, 9},
+        {"changed, straight after a change", sf::Color::Green, 10},
+        {"back again, copied", sf::Color::Red, 10},
+        {"unchanged, copied", sf::Color::Red, 10},
     };
+    std::optional<sf::Color> last, inImage;
     for (const auto& frame : frames) {
         layers.square = frame.square;
-        cache.draw(cached, frame.changed, drawLayers);
+        const bool changed = last && *last != frame.square;
+        last = frame.square;
+        if (cache.draw(cached, changed, inImage == frame.square, drawLayers))
+            inImage = frame.square;
         EXPECT_EQ(layers.drawings, frame.drawings) << frame.what;
         layers.draw(direct);
         --layers.drawings;
         EXPECT_TRUE(samePixels(shown(direct), shown(cached))) << frame.what;
     }
+    ASSERT_TRUE(cached.create(70, 50));
+    ASSERT_TRUE(direct.create(70, 50));
+    EXPECT_TRUE(cache.draw(cached, false, true, drawLayers)) << "a new size needs the image drawn again";
+    layers.draw(direct);
+    EXPECT_TRUE(samePixels(shown(direct), shown(cached)));
 }
 
 TEST(SceneCache, DrawsAStretchedOrHugeWindowStraightIntoItEveryTime)
@@ -95,7 +114,7 @@ TEST(SceneCache, DrawsAStretchedOrHugeWindowStraightIntoItEveryTime)
         Layers layers;
         SceneCache cache;
         for (int frame = 1; frame <= 3; ++frame) {
-            cache.draw(*target, false, [&layers](sf::RenderTarget& t) { layers.draw(t); });
+            cache.draw(*target, false, true, [&layers](sf::RenderTarget& t) { layers.draw(t); });
             EXPECT_EQ(layers.drawings, frame) << target->getSize().x;
         }
     }
