@@ -54,18 +54,21 @@ endfunction()
 # What differs between systems is in src/platform/windows/ and src/platform/posix/ (Linux and the other
 # Unix-like systems with X11), one of which is built. On X the window watch reads the X server's news on a
 # connection of its own and waits on SFML's (found through GLX), and window icons are read with libpng
-# straight into X; on Windows the watch reads the windows' messages.
+# straight into X; on Windows the watch reads the windows' messages. The map window's markers switch one
+# OpenGL state that SFML does not offer.
 if(WIN32)
   mapownik_folder(platform SYSTEM windows LIBRARIES sfml-window shell32 ole32 uuid)
+  set(MAPOWNIK_OPENGL opengl32)
 else()
   find_package(X11 REQUIRED)
-  find_package(OpenGL REQUIRED COMPONENTS GLX)
+  find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
   find_package(PNG REQUIRED)
   mapownik_folder(platform SYSTEM posix LIBRARIES sfml-window X11::X11 OpenGL::GLX PNG::PNG)
+  set(MAPOWNIK_OPENGL OpenGL::OpenGL)
 endif()
 mapownik_folder(library USES platform LIBRARIES sfml-graphics)
 mapownik_folder(shared USES library platform LIBRARIES sfml-graphics sfml-window sfml-system)
-mapownik_folder(quiz USES shared library)
+mapownik_folder(quiz USES shared library LIBRARIES ${MAPOWNIK_OPENGL})
 mapownik_folder(editor USES shared library platform)
 mapownik_folder(menu USES quiz shared library)
 mapownik_folder(app USES menu quiz editor shared library platform EXCLUDE main.cpp)

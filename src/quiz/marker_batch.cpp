@@ -1,26 +1,39 @@
 #include "quiz/marker_batch.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 
 namespace {
 
-// The square's texture coordinates are the place within the marker (no texture is bound, so they arrive
-// as they are); a pixel whose centre lies in the fill square takes the vertices' colour, the fill colour.
-// A centre on an edge of the fill square goes the way the rasteriser takes it for the fill square itself:
-// inside on the left and bottom edges, outside on the right and top ones (OpenGL's rows count upwards, the
-// map's downwards). Such centres are common when the window shrinks the map, and the interpolated place
-// misses the edge by a little either way: the nudge, far below a pixel, settles them.
-const char* const oneSquareMarkerShader =
-    "uniform vec4 outlineColour;\n"
-    "uniform vec4 fillArea;\n"
+// A point's size is its vertex's first texture coordinate (no texture is bound); the fragments keep the
+// renderer's plain colour fill.
+const char* const pointSizeShaderSource =
     "void main()\n"
     "{\n"
-    "    vec2 p = gl_TexCoord[0].xy + vec2(1.0, -1.0) / 1024.0;\n"
-    "    bool fill = p.x >= fillArea.x && p.x < fillArea.z && p.y > fillArea.y && p.y <= fillArea.w;\n"
-    "    gl_FragColor = fill ? gl_Color : outlineColour;\n"
+    "    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;\n"
+    "    gl_FrontColor = gl_Color;\n"
+    "    gl_PointSize = gl_MultiTexCoord0.x;\n"
     "}\n";
+
+// OpenGL 2.0's switch for sizes set by a vertex shader, which Windows' OpenGL 1.1 header lacks.
+constexpr GLenum vertexProgramPointSize = 0x8642;
+
+// The design space's pixels are the target's: no stretch, no shift.
+bool pixelForPixel(const sf::RenderTarget& target)
+{
+    const sf::View& view = target.getView();
+    const sf::Vector2f size(target.getSize());
+    return view.getSize() == size && view.getCenter() == size / 2.f && view.getRotation() == 0.f &&
+           view.getViewport() == sf::FloatRect(0.f, 0.f, 1.f, 1.f);
+}
+
+// An axis-aligned square's centre and side, from its first and third corners.
+sf::Vertex squareAsPoint(sf::Vector2f topLeft, sf::Vector2f bottomRight, sf::Color colour, sf::Vector2f shift)
+{
+    return sf::Vertex((topLeft + bottomRight) / 2.f + shift, colour, {bottomRight.x - topLeft.x, 0.f});
+}
 
 }  // namespace
 
@@ -28,11 +41,8 @@ MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers)
     : m_vertices(sf::Triangles), m_drawn(sf::Triangles)
 {
     for (const sf::RectangleShape& marker : markers) {
-        const sf::RectangleShape& first = markers.front();
-        m_oneLook = m_oneLook && marker.getSize() == first.getSize() &&
-                    marker.getOutlineThickness() == first.getOutlineThickness() &&
-                    marker.getOutlineColor() == first.getOutlineColor();
         const sf::Vector2f size = marker.getSize();
+        m_allSquare = m_allSquare && size.x == size.y;
         const float outline = marker.getOutlineThickness();
         const sf::FloatRect fill(0.f, 0.f, size.x, size.y);
         const sf::FloatRect outer(-outline, -outline, size.x + 2 * outline, size.y + 2 * outline);
@@ -68,7 +78,7 @@ void MarkerBatch::place(const std::vector<sf::Vector2f>& shifts, sf::FloatRect w
 {
     m_shifts = shifts;
     m_within = within;
-    collectDrawn();
+    collectDrawn(m_drawnAsPoints);
 }
 
 // Where placed. The outline's outer square is the marker's first square; its first and third corners are
@@ -81,12 +91,13 @@ bool MarkerBatch::touches(std::size_t marker, sf::FloatRect area) const
            std::max(a.y, b.y) >= area.top && std::min(a.y, b.y) <= area.top + area.height;
 }
 
-void MarkerBatch::collectDrawn() const
+void MarkerBatch::collectDrawn(bool asPoints) const
 {
     m_drawn.clear();
+    m_drawn.setPrimitiveType(asPoints ? sf::Points : sf::Triangles);
     m_allDrawn = true;
     m_drawnStale = false;
-    m_drawnAsOneSquare = m_shader != nullptr;
+    m_drawnAsPoints = asPoints;
     for (std::size_t k = 0; k < size(); ++k) {
         const sf::Vector2f shift = m_shifts[k];
         const bool inside = touches(k, m_within);
@@ -99,40 +110,28 @@ void MarkerBatch::collectDrawn() const
 void MarkerBatch::appendMoved(std::size_t marker, sf::Vector2f shift) const
 {
     const std::size_t first = marker * verticesPerMarker;
-    if (!m_drawnAsOneSquare) {
-        for (std::size_t v = first; v < first + verticesPerMarker; ++v) {
-            sf::Vertex vertex = m_vertices[v];
-            vertex.position += shift;
-            m_drawn.append(vertex);
-        }
+    if (m_drawnAsPoints) {
+        const std::size_t fill = first + verticesPerSquare;
+        m_drawn.append(squareAsPoint(m_vertices[first].position, m_vertices[first + 2].position,
+                                     m_vertices[first].color, shift));
+        m_drawn.append(squareAsPoint(m_vertices[fill].position, m_vertices[fill + 2].position,
+                                     m_vertices[fill].color, shift));
         return;
     }
-    const sf::Vector2f topLeft = m_vertices[first].position;
-    const sf::Color fill = m_vertices[first + verticesPerSquare].color;
-    for (std::size_t v = first; v < first + verticesPerSquare; ++v) {
-        const sf::Vector2f corner = m_vertices[v].position;
-        m_drawn.append(sf::Vertex(corner + shift, fill, corner - topLeft));
+    for (std::size_t v = first; v < first + verticesPerMarker; ++v) {
+        sf::Vertex vertex = m_vertices[v];
+        vertex.position += shift;
+        m_drawn.append(vertex);
     }
 }
 
-const sf::Shader* MarkerBatch::oneSquareShader() const
+const sf::Shader* MarkerBatch::pointSizeShader() const
 {
     if (!m_shaderTried) {
         m_shaderTried = true;
         auto shader = std::make_unique<sf::Shader>();
-        if (m_oneLook && size() > 0 && sf::Shader::isAvailable() &&
-            shader->loadFromMemory(oneSquareMarkerShader, sf::Shader::Fragment)) {
-            // The first marker's outer square starts at vertex 0, its fill square at verticesPerSquare;
-            // the third corner of each is the bottom-right one.
-            const sf::Vector2f topLeft = m_vertices[0].position;
-            const sf::Vector2f fillTopLeft = m_vertices[verticesPerSquare].position - topLeft;
-            const sf::Vector2f fillBottomRight = m_vertices[verticesPerSquare + 2].position - topLeft;
-            shader->setUniform("outlineColour", sf::Glsl::Vec4(m_vertices[0].color));
-            shader->setUniform("fillArea",
-                               sf::Glsl::Vec4(fillTopLeft.x, fillTopLeft.y, fillBottomRight.x, fillBottomRight.y));
+        if (m_allSquare && sf::Shader::isAvailable() && shader->loadFromMemory(pointSizeShaderSource, sf::Shader::Vertex))
             m_shader = std::move(shader);
-            m_drawnStale = true;
-        }
     }
     return m_shader.get();
 }
@@ -143,8 +142,16 @@ void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(m_vertices, states);
         return;
     }
-    states.shader = oneSquareShader();
-    if (m_drawnStale)
-        collectDrawn();
+    const bool asPoints = pixelForPixel(target) && pointSizeShader() != nullptr;
+    if (m_drawnStale || asPoints != m_drawnAsPoints)
+        collectDrawn(asPoints);
+    if (!asPoints) {
+        target.draw(m_drawn, states);
+        return;
+    }
+    states.shader = m_shader.get();
+    target.setActive(true);
+    glEnable(vertexProgramPointSize);
     target.draw(m_drawn, states);
+    glDisable(vertexProgramPointSize);
 }

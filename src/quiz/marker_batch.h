@@ -4,11 +4,11 @@
 // markers use, every pixel ends up exactly as when the sf::RectangleShape markers are drawn one by one
 // (fill, then outline ring), overlaps included, at a third of the triangles.
 //
-// Moved (on a zoomed map), the markers are drawn as one square each, whose fragment shader gives the
-// pixels of the fill square the fill colour and the others the outline colour: the same pixels at half
-// the triangles and with no pixel drawn twice, which under a software renderer halves the markers' cost
-// at the shallow zooms that show thousands of them. Unmoved, and where the shader cannot be made, the
-// two squares are drawn.
+// Moved (on a zoomed map) in a window that shows the design space pixel for pixel, each marker is drawn as
+// two points instead, the outline's square and then the fill's, each one vertex whose size a vertex shader
+// sets: the same pixels, in the same order, from a sixth of the vertices. Under a software renderer that
+// makes the markers about three times cheaper at the shallow zooms that show thousands of them. Unmoved,
+// in a stretched window, and where the shader cannot be made, the squares are drawn.
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -40,21 +40,19 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
     void appendSquare(sf::FloatRect square, const sf::Transform& transform, sf::Color colour);
     bool touches(std::size_t marker, sf::FloatRect area) const;
-    void collectDrawn() const;
+    void collectDrawn(bool asPoints) const;
     void appendMoved(std::size_t marker, sf::Vector2f shift) const;
-    const sf::Shader* oneSquareShader() const;
+    const sf::Shader* pointSizeShader() const;
 
     sf::VertexArray m_vertices;         // as made, with the current colours
     std::vector<sf::Vector2f> m_shifts;  // each marker's, once placed
     sf::FloatRect m_within;              // where markers are drawn, once placed
-    // Every marker has the first one's size, outline thickness and outline colour, so that one shader
-    // draws them all.
-    bool m_oneLook = true;
-    // Gathered when placed, and again at the drawing after a colour changed or once the shader was tried.
+    bool m_allSquare = true;  // as points must be
+    // Gathered when placed, and again at the drawing after a colour changed or the form drawn changed.
     mutable bool m_allDrawn = true;      // and none moved: m_vertices are drawn
     mutable sf::VertexArray m_drawn;     // otherwise the markers touching m_within, moved
     mutable bool m_drawnStale = false;
-    mutable bool m_drawnAsOneSquare = false;  // m_drawn holds one square a marker, for m_shader
+    mutable bool m_drawnAsPoints = false;  // m_drawn holds two points a marker, for m_shader
     // Made at the first drawing of moved markers.
     mutable std::unique_ptr<sf::Shader> m_shader;
     mutable bool m_shaderTried = false;

@@ -106,11 +106,12 @@ TEST(MarkerBatch, PlacedMarkersLookLikeMarkersMadeThereAndThoseOutsideAreLeftOut
     EXPECT_EQ(image.getPixel(70, 50), sf::Color(200, 220, 240)) << "c is left out";
 }
 
-// Moved markers are drawn one square each through a shader: every pixel as the shapes give it, at every
-// window size, with the overlaps the moves make and undo, and after colours change.
+// Moved markers are drawn as points where the window shows the design space pixel for pixel (80 x 60),
+// as squares where it is stretched: every pixel as the shapes give it, with the overlaps the moves make
+// and undo, and after colours change.
 TEST(MarkerBatch, MovedMarkersLookExactlyLikeTheShapesMovedOneByOne)
 {
-    ASSERT_TRUE(sf::Shader::isAvailable()) << "the moved markers' shader would not be tried";
+    ASSERT_TRUE(sf::Shader::isAvailable()) << "the moved markers would not be drawn as points";
     const std::vector<sf::Vector2f> shifts{{3.f, 2.f}, {1.f, -1.f}, {-2.f, 5.f}, {9.f, 1.f}, {-30.f, 4.f}, {1.f, -2.f}};
     std::vector<sf::Color> colours(std::begin(fills), std::end(fills));
     MarkerBatch batch(makePointMarkers(points));
