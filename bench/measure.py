@@ -54,7 +54,8 @@ def cpu_figures():
 def fps_figures():
     for points in (100, 1000, 10000):
         yield figures.measure("fps_%d" % points, "fps", 1, RUNS, lambda: figures.map_fps(points))
-    yield figures.measure("fps_zoom_10000", "fps", 1, RUNS, lambda: figures.zoom_fps(10000))
+    for points in (100, 10000):
+        yield figures.measure("fps_zoom_%d" % points, "fps", 1, RUNS, lambda: figures.zoom_fps(points))
     for maps in (10, 1000):
         yield figures.measure("chooser_fps_%d" % maps, "fps", 1, RUNS, lambda: figures.chooser_fps(maps))
 
