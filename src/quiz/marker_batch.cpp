@@ -4,6 +4,7 @@
 #include <SFML/OpenGL.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,20 @@ bool pixelForPixel(const sf::RenderTarget& target)
            view.getViewport() == sf::FloatRect(0.f, 0.f, 1.f, 1.f);
 }
 
+// The target's own view on a viewport `margin` pixels larger on every side: the same pixels for the same
+// places. OpenGL drops a point whose centre lies outside the viewport, though its square reaches in, so
+// the markers whose centres lie just beyond the window's edges need the margin. SFML takes a viewport's
+// pixel edges as 0.5 + size * fraction with the fraction dropped toward zero, hence the extra pixel asked
+// for on the left and top.
+sf::View viewWithMargin(sf::Vector2u targetSize, float margin)
+{
+    const sf::Vector2f size(targetSize);
+    sf::View view(sf::FloatRect(-margin, -margin, size.x + 2 * margin, size.y + 2 * margin));
+    view.setViewport(sf::FloatRect(-(margin + 1) / size.x, -(margin + 1) / size.y, (size.x + 2 * margin) / size.x,
+                                   (size.y + 2 * margin) / size.y));
+    return view;
+}
+
 // An axis-aligned square's centre and side, from its first and third corners.
 sf::Vertex squareAsPoint(sf::Vector2f topLeft, sf::Vector2f bottomRight, sf::Color colour, sf::Vector2f shift)
 {
@@ -43,6 +58,7 @@ MarkerBatch::MarkerBatch(const std::vector<sf::RectangleShape>& markers)
     for (const sf::RectangleShape& marker : markers) {
         const sf::Vector2f size = marker.getSize();
         m_allSquare = m_allSquare && size.x == size.y;
+        m_largestSide = std::max(m_largestSide, std::ceil(size.x + 2 * std::abs(marker.getOutlineThickness())));
         const float outline = marker.getOutlineThickness();
         const sf::FloatRect fill(0.f, 0.f, size.x, size.y);
         const sf::FloatRect outer(-outline, -outline, size.x + 2 * outline, size.y + 2 * outline);
@@ -150,8 +166,11 @@ void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
         return;
     }
     states.shader = m_shader.get();
+    const sf::View view = target.getView();
+    target.setView(viewWithMargin(target.getSize(), m_largestSide));
     target.setActive(true);
     glEnable(vertexProgramPointSize);
     target.draw(m_drawn, states);
     glDisable(vertexProgramPointSize);
+    target.setView(view);
 }

@@ -48,6 +48,7 @@ private:
     std::vector<sf::Vector2f> m_shifts;  // each marker's, once placed
     sf::FloatRect m_within;              // where markers are drawn, once placed
     bool m_allSquare = true;  // as points must be
+    float m_largestSide = 0.f;  // of the outline's squares, in whole pixels
     // Gathered when placed, and again at the drawing after a colour changed or the form drawn changed.
     mutable bool m_allDrawn = true;      // and none moved: m_vertices are drawn
     mutable sf::VertexArray m_drawn;     // otherwise the markers touching m_within, moved

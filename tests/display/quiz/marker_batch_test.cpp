@@ -112,7 +112,8 @@ TEST(MarkerBatch, PlacedMarkersLookLikeMarkersMadeThereAndThoseOutsideAreLeftOut
 TEST(MarkerBatch, MovedMarkersLookExactlyLikeTheShapesMovedOneByOne)
 {
     ASSERT_TRUE(sf::Shader::isAvailable()) << "the moved markers would not be drawn as points";
-    const std::vector<sf::Vector2f> shifts{{3.f, 2.f}, {1.f, -1.f}, {-2.f, 5.f}, {9.f, 1.f}, {-30.f, 4.f}, {1.f, -2.f}};
+    // a and f end with their centres beyond the window's edges, their squares partly in it.
+    const std::vector<sf::Vector2f> shifts{{-3.f, -2.f}, {1.f, -1.f}, {-2.f, 5.f}, {9.f, 1.f}, {-30.f, 4.f}, {21.f, 18.f}};
     std::vector<sf::Color> colours(std::begin(fills), std::end(fills));
     MarkerBatch batch(makePointMarkers(points));
     for (std::size_t k = 0; k < points.size(); ++k)
