@@ -143,13 +143,7 @@ void MarkerBatch::appendMoved(std::size_t marker, sf::Vector2f shift) const
 
 const sf::Shader* MarkerBatch::pointSizeShader() const
 {
-    if (!m_shaderTried) {
-        m_shaderTried = true;
-        auto shader = std::make_unique<sf::Shader>();
-        if (m_allSquare && sf::Shader::isAvailable() && shader->loadFromMemory(pointSizeShaderSource, sf::Shader::Vertex))
-            m_shader = std::move(shader);
-    }
-    return m_shader.get();
+    return m_allSquare ? madeOnce(m_pointSizeShader, pointSizeShaderSource, sf::Shader::Vertex) : nullptr;
 }
 
 void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
@@ -165,7 +159,7 @@ void MarkerBatch::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(m_drawn, states);
         return;
     }
-    states.shader = m_shader.get();
+    states.shader = pointSizeShader();
     const sf::View view = target.getView();
     target.setView(viewWithMargin(target.getSize(), m_largestSide));
     target.setActive(true);

@@ -10,13 +10,13 @@
 // makes the markers about three times cheaper at the shallow zooms that show thousands of them. Unmoved,
 // in a stretched window, and where the shader cannot be made, the squares are drawn.
 
+#include "shared/lazy_shader.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 class MarkerBatch : public sf::Drawable {
@@ -53,8 +53,7 @@ private:
     mutable bool m_allDrawn = true;      // and none moved: m_vertices are drawn
     mutable sf::VertexArray m_drawn;     // otherwise the markers touching m_within, moved
     mutable bool m_drawnStale = false;
-    mutable bool m_drawnAsPoints = false;  // m_drawn holds two points a marker, for m_shader
+    mutable bool m_drawnAsPoints = false;  // m_drawn holds two points a marker, for the point-size shader
     // Made at the first drawing of moved markers.
-    mutable std::unique_ptr<sf::Shader> m_shader;
-    mutable bool m_shaderTried = false;
+    mutable LazyShader m_pointSizeShader;
 };

@@ -20,19 +20,6 @@ const char* const plainTextureShader =
     "uniform sampler2D texture;\n"
     "void main() { gl_FragColor = texture2D(texture, gl_TexCoord[0].xy); }\n";
 
-const sf::Shader* zoomedShader(MapPicture& map)
-{
-    if (!map.zoomedShaderTried) {
-        map.zoomedShaderTried = true;
-        auto shader = std::make_unique<sf::Shader>();
-        if (sf::Shader::isAvailable() && shader->loadFromMemory(plainTextureShader, sf::Shader::Fragment)) {
-            shader->setUniform("texture", sf::Shader::CurrentTexture);
-            map.zoomedShader = std::move(shader);
-        }
-    }
-    return map.zoomedShader.get();
-}
-
 }  // namespace
 
 bool loadMapPicture(const sf::Image& image, MapPicture& picture)
@@ -57,7 +44,9 @@ void drawMapPicture(sf::RenderTarget& target, MapPicture& map, const MapView& vi
     sf::RenderStates states(map.opaque ? sf::BlendNone : sf::BlendAlpha);
     states.texture = &map.texture;
     if (zoomedIn(view))
-        states.shader = zoomedShader(map);
+        states.shader = madeOnce(map.zoomedShader, plainTextureShader, sf::Shader::Fragment, [](sf::Shader& shader) {
+            shader.setUniform("texture", sf::Shader::CurrentTexture);
+        });
     if (!map.opaque)
         target.clear(sf::Color::White);
     target.draw(quad, 4, sf::TriangleStrip, states);

@@ -1,22 +1,19 @@
 #pragma once
 // The map image on its texture, and drawing it through a view over the whole design space.
 
+#include "shared/lazy_shader.h"
 #include "shared/map_view.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Texture.hpp>
-
-#include <memory>
 
 struct MapPicture {
     sf::Texture texture;
     bool opaque = false;  // no pixel of the image lets the background through
     // The zoomed map's fragment shader, which takes the texture's colours as they are (below); made at the
-    // first zoomed drawing, none where shaders cannot be made.
-    std::unique_ptr<sf::Shader> zoomedShader;
-    bool zoomedShaderTried = false;
+    // first zoomed drawing.
+    LazyShader zoomedShader;
 };
 
 // False when the texture could not be made.

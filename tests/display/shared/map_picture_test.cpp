@@ -45,11 +45,11 @@ TEST(MapPicture, ZoomedThroughItsShaderShowsWhatTheFixedPipelineShows)
         MapPicture fixedPipeline;
         ASSERT_TRUE(loadMapPicture(image, shaded));
         ASSERT_TRUE(loadMapPicture(image, fixedPipeline));
-        fixedPipeline.zoomedShaderTried = true;  // as where shaders cannot be made
+        fixedPipeline.zoomedShader.tried = true;  // as where shaders cannot be made
         for (const MapView& view : views)
             for (const bool smooth : {false, true}) {
                 const sf::Image withShader = drawn(shaded, view, smooth);
-                ASSERT_TRUE(shaded.zoomedShader || !sf::Shader::isAvailable());
+                ASSERT_TRUE(shaded.zoomedShader.shader || !sf::Shader::isAvailable());
                 EXPECT_EQ(differingPixels(withShader, drawn(fixedPipeline, view, smooth)), 0)
                     << "alpha " << int(alpha) << ", zoom " << view.zoom << (smooth ? ", smoothed" : "");
             }
@@ -62,7 +62,7 @@ TEST(MapPicture, WholeMapNeedsNoShader)
     ASSERT_TRUE(loadMapPicture(patternImage(255), picture));
     const sf::Image shown = drawn(picture, wholeMap(sf::Vector2f(imageSize)), false);
     EXPECT_EQ(differingPixels(shown, patternImage(255)), 0);
-    EXPECT_FALSE(picture.zoomedShaderTried);
+    EXPECT_FALSE(picture.zoomedShader.tried);
 }
 
 }  // namespace
